@@ -179,13 +179,17 @@ double Scheduler::RealSecondsToNextWake(float timeScale) const {
                 if (timeScale > 0.0f) best = std::min(best, std::max(0.0, (task->wakeAt - gameTime) / timeScale));
                 break;
             case WakeKind::RealTime: best = std::min(best, std::max(0.0, task->wakeAt - realTime)); break;
-            case WakeKind::NextFrame:
-            case WakeKind::EndOfFrame:
-            case WakeKind::Until: best = 0.0; break;
-            case WakeKind::Start: break;
+            default: break;
         }
     }
     return best == std::numeric_limits<double>::infinity() ? -1.0 : best;
+}
+
+bool Scheduler::HasFrameWaits() const {
+    return std::any_of(tasks.begin(), tasks.end(), [](const auto& t) {
+        return !t->finished && !t->stopped &&
+               (t->wake == WakeKind::NextFrame || t->wake == WakeKind::EndOfFrame || t->wake == WakeKind::Until);
+    });
 }
 
 }  // namespace delvyn

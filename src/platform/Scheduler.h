@@ -25,9 +25,11 @@ public:
     void ResumeDue();         // game-time, real-time, next-frame and until waits
     void ResumeEndOfFrame();  // end-of-frame waits
 
-    // Seconds of real time until the earliest timed wake-up, given the time scale; 0 when a
-    // sequence waits for the next frame or a predicate; negative when nothing waits at all.
+    // Seconds of real time until the earliest timed wake-up, given the time scale; negative when
+    // no sequence waits on a timer.
     double RealSecondsToNextWake(float timeScale) const;
+    // True when some sequence waits for the next frame, the end of a frame or a predicate.
+    bool HasFrameWaits() const;
 
     // Used by the awaiters.
     void Suspend(SequenceTask& task, std::coroutine_handle<> leaf, WakeKind kind, double seconds,

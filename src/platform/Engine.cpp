@@ -1,0 +1,123 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/World.h"
+
+namespace delvyn {
+
+Engine::Engine(Clock& c) : clock(c) {
+    lastClock = clock.RealtimeSeconds();
+    SetCurrentScheduler(&scheduler);
+    if (World* world = World::Current()) world->Provide<Scheduler>(scheduler);
+}
+
+Engine::~Engine() {
+    scheduler.StopAll();
+    if (CurrentScheduler() == &scheduler) SetCurrentScheduler(nullptr);
+}
+
+Engine* Engine::Instance() {
+    World* world = World::Current();
+    return world ? world->TryGet<Engine>() : nullptr;
+}
+
+void Engine::RemoveSystem(FrameSystem& system) {
+    systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end());
+}
+
+int Engine::AddUpdate(Update update) {
+    updates.push_back({nextUpdateId, std::move(update)});
+    return nextUpdateId++;
+}
+
+void Engine::RemoveUpdate(int id) {
+    // Cleared now, erased after the update pass so that an update may remove itself.
+    for (auto& entry : updates) {
+        if (entry.id == id) entry.update = nullptr;
+    }
+}
+
+void Engine::DispatchInput() {
+    if (taps.empty()) return;
+    std::vector<PendingTap> pending;
+    pending.swap(taps);
+    if (!tapDispatcher) return;
+    for (const auto& tap : pending) tapDispatcher(tap.x, tap.y);
+}
+
+void Engine::RunUpdates(float scaledDelta) {
+    const size_t count = updates.size();
+    for (size_t i = 0; i < count && i < updates.size(); ++i) {
+        if (updates[i].update) {
+            Update copy = updates[i].update;  // the vector may grow while it runs
+            copy(scaledDelta);
+        }
+    }
+    updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& e) { return !e.update; }),
+                  updates.end());
+}
+
+void Engine::Step() {
+    SetCurrentScheduler(&scheduler);
+    const double now = clock.RealtimeSeconds();
+    double unscaled = std::max(0.0, now - lastClock);
+    lastClock = now;
+    if (clampDelta) unscaled = std::min(unscaled, MAX_FRAME_DELTA);
+    const double scaled = unscaled * timeScale;
+    realTime += unscaled;
+    gameTime += scaled;
+    ++frame;
+    lastUnscaledDelta = static_cast<float>(unscaled);
+    lastScaledDelta = static_cast<float>(scaled);
+
+    DispatchInput();
+    RunUpdates(lastScaledDelta);
+    scheduler.BeginFrame(frame, gameTime, realTime);
+    scheduler.ResumeDue();
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->Advance(lastScaledDelta, lastUnscaledDelta);
+    if (http) http->Poll();
+    if (renderer) renderer->Draw();
+    scheduler.ResumeEndOfFrame();
+}
+
+double Engine::SecondsToNextDue() const {
+    double best = scheduler.RealSecondsToNextWake(timeScale);
+    auto consider = [&](double s) {
+        if (s < 0.0) return;
+        best = best < 0.0 ? s : std::min(best, s);
+    };
+    for (const auto* system : systems) consider(system->SecondsToNextEvent(timeScale));
+    // Per-frame updates scale with the frame delta, so they never hold fast-forward back.
+    if (scheduler.HasFrameWaits() || !taps.empty() || (http && http->PendingCount() > 0)) {
+        consider(FRAME_SECONDS);
+    }
+    return best;
+}
+
+void Engine::RunFor(double seconds, const ClockAdvance& advance, double maxStep) {
+    RunUntil([] { return false; }, seconds, advance, maxStep);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double limitSeconds, const ClockAdvance& advance,
+                      double maxStep) {
+    const bool oldClamp = clampDelta;
+    clampDelta = false;
+    double remaining = limitSeconds;
+    bool reached = done();
+    while (!reached && remaining > 0.0) {
+        double step = SecondsToNextDue();
+        if (step < 0.0) step = maxStep;
+        // Land just past the wake-up so that rounding never leaves a timer a hair short.
+        step = std::clamp(step + 1e-6, 1e-6, std::min(maxStep, remaining));
+        advance(step);
+        remaining -= step;
+        Step();
+        reached = done();
+    }
+    clampDelta = oldClamp;
+    return reached;
+}
+
+}  // namespace delvyn

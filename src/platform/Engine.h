@@ -1,0 +1,123 @@
+#pragma once
+// The single-threaded frame loop. One frame:
+//   input -> taps dispatched -> per-frame updates -> due sequences resumed -> tweens and animators
+//   advanced -> finished HTTP requests call back -> draw -> end-of-frame sequences.
+// Time comes only from the injected Clock. Tests and the simulator drive a ManualClock and may
+// fast-forward: jump straight to the next due wake-up instead of stepping frame by frame.
+#include <functional>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Scheduler.h"
+
+namespace delvyn {
+
+// Something the frame loop advances after the sequences (tweens, animators).
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Advance(float scaledDelta, float unscaledDelta) = 0;
+    // Real seconds until this system next does something observable; negative when idle.
+    virtual double SecondsToNextEvent(float timeScale) const = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Draw() = 0;
+};
+
+class Engine {
+public:
+    static constexpr int TARGET_FRAME_RATE = 60;
+    static constexpr double FRAME_SECONDS = 1.0 / TARGET_FRAME_RATE;
+    // A stalled frame (debugger, suspended window) never advances game time by more than this.
+    static constexpr double MAX_FRAME_DELTA = 0.25;
+
+    explicit Engine(Clock& clock);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Instance();
+
+    Scheduler& Sequences() { return scheduler; }
+    Clock& GetClock() const { return clock; }
+
+    void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }
+    float TimeScale() const { return timeScale; }
+    double GameTime() const { return gameTime; }
+    double RealTime() const { return realTime; }
+    long long FrameCount() const { return frame; }
+    float DeltaTime() const { return lastScaledDelta; }
+    float UnscaledDeltaTime() const { return lastUnscaledDelta; }
+
+    void SetHttp(HttpClient* client) { http = client; }
+    void SetRenderer(Renderer* r) { renderer = r; }
+    void AddSystem(FrameSystem& system) { systems.push_back(&system); }
+    void RemoveSystem(FrameSystem& system);
+
+    // Input: taps are queued by the front end or the automation console and dispatched at the
+    // start of the next frame.
+    using TapDispatcher = std::function<void(float x, float y)>;
+    void SetTapDispatcher(TapDispatcher dispatcher) { tapDispatcher = std::move(dispatcher); }
+    void QueueTap(float x, float y) { taps.push_back({x, y}); }
+
+    // Per-frame updates; the returned id removes it again.
+    using Update = std::function<void(float scaledDelta)>;
+    int AddUpdate(Update update);
+    void RemoveUpdate(int id);
+
+    // Runs one frame with the time elapsed on the clock since the previous frame.
+    void Step();
+
+    // Real seconds until the next thing due (a timer, a tween, a pending request answered within a
+    // frame); FRAME_SECONDS when something waits frame by frame; negative when nothing is pending.
+    double SecondsToNextDue() const;
+
+    // Advances a manual clock by `seconds`, running every frame in between. Frames are as long as
+    // the next due wake-up allows (fast-forward), never longer than `maxStep`.
+    using ClockAdvance = std::function<void(double seconds)>;
+    void RunFor(double seconds, const ClockAdvance& advance, double maxStep = 1.0);
+    // Like RunFor, but stops early once `done` holds after a frame. Returns whether it held.
+    bool RunUntil(const std::function<bool()>& done, double limitSeconds, const ClockAdvance& advance,
+                  double maxStep = 1.0);
+
+private:
+    struct PendingTap {
+        float x, y;
+    };
+    struct UpdateEntry {
+        int id;
+        Update update;
+    };
+
+    void DispatchInput();
+    void RunUpdates(float scaledDelta);
+
+    Clock& clock;
+    Scheduler scheduler;
+    HttpClient* http = nullptr;
+    Renderer* renderer = nullptr;
+    std::vector<FrameSystem*> systems;
+    TapDispatcher tapDispatcher;
+    std::vector<PendingTap> taps;
+    std::vector<UpdateEntry> updates;
+    int nextUpdateId = 1;
+
+    float timeScale = 1.0f;
+    double gameTime = 0.0;
+    double realTime = 0.0;
+    double lastClock = 0.0;
+    float lastScaledDelta = 0.0f;
+    float lastUnscaledDelta = 0.0f;
+    long long frame = 0;
+    bool clampDelta = true;
+
+public:
+    // The manual-clock drivers turn the stall clamp off: a fast-forwarded frame may be long.
+    void SetClampDelta(bool clamp) { clampDelta = clamp; }
+};
+
+}  // namespace delvyn
