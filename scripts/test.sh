@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
+# the server suite against SQLite and a throw-away PostgreSQL, the content check, a bounded fuzz
+# run, and the whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+JOBS="${JOBS:-$(nproc)}"
+
+bash scripts/install-deps.sh
+
+echo "== build (warnings are errors)"
+cmake -S . -B build -G Ninja -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C build -j "$JOBS"
+
+if [ -x build/tools/delvyn-content/delvyn-content ]; then
+  echo "== content check"
+  build/tools/delvyn-content/delvyn-content check assets/content/content.json
+fi
+
+echo "== tests"
+run_ctest() {
+  local dir="$1"
+  if [ -f scripts/with-postgres.sh ]; then
+    bash scripts/with-postgres.sh ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 300
+  else
+    ctest --test-dir "$dir" --output-on-failure -j "$JOBS" --timeout 300
+  fi
+}
+run_ctest build
+
+if [ -f fuzz/CMakeLists.txt ]; then
+  echo "== fuzz (bounded)"
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  ninja -C build-fuzz -j "$JOBS" fuzz_targets
+  for target in build-fuzz/fuzz/fuzz_*; do
+    [ -x "$target" ] || continue
+    corpus="fuzz/corpus/$(basename "$target")"
+    mkdir -p "$corpus"
+    "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+  done
+fi
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DDELVYN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+ninja -C build-asan -j "$JOBS"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+run_ctest build-asan
+
+echo "All test stages passed."
