@@ -1,0 +1,22 @@
+#pragma once
+// The engine shell's scene: the retained tree of named nodes, their parts (image, rich text,
+// button, drag handler, animator), behaviours attached to nodes, input dispatch and the draw list.
+#include "platform/scene/Affine.h"
+#include "platform/scene/AnimationClip.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/AnimatorTransition.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/ClipLibrary.h"
+#include "platform/scene/Color.h"
+#include "platform/scene/DragHandler.h"
+#include "platform/scene/DrawItem.h"
+#include "platform/scene/FixedAdvanceMeasurer.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/NodeHandle.h"
+#include "platform/scene/Rect.h"
+#include "platform/scene/RichText.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/TextMeasurer.h"
+#include "platform/scene/Vec2.h"
