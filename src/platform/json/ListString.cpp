@@ -1,0 +1,82 @@
+#include "platform/json/ListString.h"
+
+#include <limits>
+
+#include "platform/json/JsonText.h"
+#include "platform/json/JsonValue.h"
+
+namespace delvyn {
+
+namespace {
+
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+// The parsed array, an empty array for blank text, nullopt for anything else.
+std::optional<nlohmann::json> ParseArrayText(std::string_view text) {
+    if (IsBlank(text)) return nlohmann::json::array();
+    std::optional<nlohmann::json> parsed = ParseJson(text);
+    if (!parsed || !parsed->is_array()) return std::nullopt;
+    return parsed;
+}
+
+}  // namespace
+
+std::string CompactIntArray(const std::vector<int>& values) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(values[i]);
+    }
+    text += ']';
+    return text;
+}
+
+std::optional<std::vector<int>> ParseIntArray(std::string_view text) {
+    std::optional<nlohmann::json> array = ParseArrayText(text);
+    if (!array) return std::nullopt;
+    std::vector<int> values;
+    values.reserve(array->size());
+    JsonReadError ignored;
+    for (const nlohmann::json& element : *array) {
+        int value = 0;
+        if (!ReadValue(element, value, ignored)) return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string CompactStringArray(const std::vector<std::string>& values) {
+    return ToJsonText(nlohmann::json(values));
+}
+
+std::optional<std::vector<std::string>> ParseStringArray(std::string_view text) {
+    std::optional<nlohmann::json> array = ParseArrayText(text);
+    if (!array) return std::nullopt;
+    std::vector<std::string> values;
+    values.reserve(array->size());
+    for (const nlohmann::json& element : *array) {
+        if (!element.is_string()) return std::nullopt;
+        values.push_back(element.get<std::string>());
+    }
+    return values;
+}
+
+FieldCodec<std::vector<int>> IntListOrText() {
+    FieldCodec<std::vector<int>> codec;
+    codec.read = [](const nlohmann::json& in, std::vector<int>& out, JsonReadError& error) {
+        if (!in.is_string()) return ReadValue(in, out, error);
+        std::optional<std::vector<int>> values = ParseIntArray(in.get_ref<const std::string&>());
+        if (!values) {
+            error.message = "not an array of integers: \"" + in.get<std::string>() + "\"";
+            return false;
+        }
+        out = std::move(*values);
+        return true;
+    };
+    codec.write = [](const std::vector<int>& values) { return nlohmann::ordered_json(CompactIntArray(values)); };
+    return codec;
+}
+
+}  // namespace delvyn
