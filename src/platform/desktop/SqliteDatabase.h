@@ -1,0 +1,53 @@
+#pragma once
+// One SQLite connection, shared by the device's plain settings and its encrypted store (one file,
+// one table each). Write-ahead logging with full syncs: a committed write survives a crash or a
+// power cut, and an interrupted one leaves the previous state. Owned by the desktop platform set-up;
+// the stores hold it through a shared pointer.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/desktop/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace delvyn {
+
+class SqliteDatabase {
+public:
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Opens (creating) the file and checks it is a sound database. Nullptr and `error` on failure.
+    static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string& error);
+    // A database that lives only as long as the process: the last resort when no file can be used.
+    static std::unique_ptr<SqliteDatabase> OpenInMemory();
+    // Opens the file; a damaged or unreadable one is logged and moved aside (never deleted) and a
+    // fresh file started. When even that fails, falls back to memory so the game still runs.
+    static std::shared_ptr<SqliteDatabase> OpenWithRecovery(const std::filesystem::path& file, const Clock& clock);
+
+    SqliteStatement Prepare(std::string_view sql) const;
+    // Runs statements without parameters (schema, pragmas).
+    bool Execute(std::string_view sql);
+    // Runs `work` inside one write transaction: committed when it returns true, rolled back when it
+    // returns false or throws.
+    bool InTransaction(const std::function<bool()>& work);
+
+    const std::filesystem::path& File() const { return file; }
+    bool InMemory() const { return file.empty(); }
+    std::string LastError() const;
+
+private:
+    SqliteDatabase(sqlite3* handle, std::filesystem::path path);
+    bool Configure(std::string& error);
+    bool QuickCheck(std::string& error);
+
+    sqlite3* db = nullptr;
+    std::filesystem::path file;
+};
+
+}  // namespace delvyn
