@@ -1,6 +1,58 @@
-#include <cstdio>
+// Delvyn's entry point: parses the options, picks the platform and runs the frame loop.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    std::puts("Delvyn");
+#include "app/AppOptions.h"
+#include "app/AutomationConsole.h"
+#include "app/GameApp.h"
+#include "app/HeadlessPlatform.h"
+#include "common/DebugLog.h"
+#include "frontend/DesktopMain.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace {
+
+int RunAutomation(delvyn::GameApp& app) {
+    // Answers go to stdout, one line each; everything else the game says goes to stderr.
+    delvyn::AutomationConsole console(app.GetEngine(), app.GetScene(), *app.GetPlatform().settings,
+                                      app.GetPlatform().advanceClock);
+    std::string line;
+    while (!console.Finished() && std::getline(std::cin, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::cout << console.HandleLine(line) << std::endl;
+    }
     return 0;
+}
+
+int RunHeadless(const delvyn::AppOptions& options) {
+    std::string error;
+    auto platform = delvyn::MakeHeadlessPlatform(options, error);
+    if (!platform) {
+        std::cerr << "delvyn: " << error << '\n';
+        return 1;
+    }
+    delvyn::GameApp app(std::move(*platform), options);
+    if (options.automation) return RunAutomation(app);
+    app.RunFor(options.screenshotAfter);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = delvyn::AppOptions::Parse(args, error);
+    if (!options) {
+        std::cerr << "delvyn: " << error << '\n';
+        return 2;
+    }
+    if (options->help) {
+        std::cout << delvyn::AppOptions::Usage();
+        return 0;
+    }
+    if (options->headless) return RunHeadless(*options);
+    return delvyn::RunDesktop(*options);
 }

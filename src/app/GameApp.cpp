@@ -1,0 +1,49 @@
+#include "app/GameApp.h"
+
+#include "app/PlaceholderScreen.h"
+#include "app/SceneFrameSystem.h"
+#include "common/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+GameApp::GameApp(Platform p, AppOptions o) : platform(std::move(p)), options(std::move(o)) {
+    world.MakeCurrent();
+    BuildServices();
+}
+
+GameApp::~GameApp() = default;
+
+void GameApp::BuildServices() {
+    // Platform services first: everything after them may use them while it is built.
+    world.Provide<Clock>(*platform.clock);
+    world.Provide<Random>(*platform.random);
+    world.Provide<KeyValueStore>(*platform.settings);
+    world.Provide<SecureStore>(*platform.secure);
+    world.Provide<HttpClient>(*platform.http);
+    world.Provide<WebOpener>(*platform.web);
+    world.Add<DebugLog>();
+
+    engine = &world.Add<Engine>(*platform.clock);
+    engine->SetHttp(platform.http.get());
+    engine->SetRenderer(platform.renderer.get());
+    scene = &world.Add<Scene>();
+    sceneSystem = &world.Add<SceneFrameSystem>(*scene);
+    engine->AddSystem(*sceneSystem);
+    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
+
+    placeholder = &world.Add<PlaceholderScreen>(*scene);
+}
+
+void GameApp::Frame() {
+    world.MakeCurrent();
+    engine->Step();
+}
+
+void GameApp::RunFor(double seconds) {
+    world.MakeCurrent();
+    if (platform.advanceClock) engine->RunFor(seconds, platform.advanceClock);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,46 @@
+#pragma once
+// One running game: its platform, its world and the services in the world, built in a fixed
+// order. main() makes one; tests make one each with MakeMemoryPlatform().
+#include <memory>
+
+#include "app/AppOptions.h"
+#include "app/Platform.h"
+#include "app/World.h"
+
+namespace delvyn {
+
+class Engine;
+class Scene;
+class SceneFrameSystem;
+class PlaceholderScreen;
+
+class GameApp {
+public:
+    GameApp(Platform platform, AppOptions options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    World& GetWorld() { return world; }
+    Engine& GetEngine() { return *engine; }
+    Scene& GetScene() { return *scene; }
+    Platform& GetPlatform() { return platform; }
+    const AppOptions& Options() const { return options; }
+
+    // Runs one frame (desktop) or advances a manual clock by `seconds` (headless).
+    void Frame() ;
+    void RunFor(double seconds);
+
+private:
+    void BuildServices();
+
+    Platform platform;
+    AppOptions options;
+    World world;
+    Engine* engine = nullptr;
+    Scene* scene = nullptr;
+    SceneFrameSystem* sceneSystem = nullptr;
+    PlaceholderScreen* placeholder = nullptr;
+};
+
+}  // namespace delvyn
