@@ -1,0 +1,86 @@
+#include "assets/art/PictureBook.h"
+
+#include <algorithm>
+
+#include "assets/art/PictureComposer.h"
+#include "common/DebugLog.h"
+
+namespace delvyn {
+
+PictureBook::PictureBook(ArtManifest artManifest, std::map<std::string, IconSet> sets, Rasterizer rasterize)
+    : manifest(std::move(artManifest)), iconSets(std::move(sets)), rasterizer(std::move(rasterize)) {}
+
+std::string PictureBook::DefaultManifestPath() { return std::string(DELVYN_SOURCE_DIR) + "/assets/art/manifest.json"; }
+
+std::string PictureBook::DefaultIconSetPath() {
+    return std::string(DELVYN_SOURCE_DIR) + "/node_modules/@iconify-json/game-icons/icons.json";
+}
+
+PictureBook PictureBook::LoadDefault(Rasterizer rasterizer) {
+    ArtManifest manifest = ArtManifest::Load(DefaultManifestPath());
+    for (const auto& problem : manifest.Problems()) AddToLog("ART MANIFEST: " + problem);
+    std::map<std::string, IconSet> sets;
+    std::string error;
+    if (auto set = IconSet::Load(DefaultIconSetPath(), error)) sets.emplace(set->Prefix(), std::move(*set));
+    else AddToLog("ICONS: " + error);
+    return PictureBook(std::move(manifest), std::move(sets), std::move(rasterizer));
+}
+
+void PictureBook::Report(const std::string& key, const std::string& line) {
+    if (!reportedKeys.insert(key).second) return;
+    reported.push_back(line);
+    AddToLog(line);
+}
+
+void PictureBook::PreferredSize(const std::string& name, int size, int& width, int& height) const {
+    const PictureSpec* spec = manifest.Find(name);
+    PictureComposer::PreferredSize(spec ? spec->frame : PictureFrame::Card, size, width, height);
+}
+
+std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& name, int width, int height) {
+    const PictureSpec* spec = manifest.Find(name);
+    if (!spec) {
+        Report(name, "PICTURE " + name + " DOES NOT EXIST in the art manifest");
+        return std::nullopt;
+    }
+    auto set = iconSets.find(spec->iconSet);
+    auto icon = set == iconSets.end() ? std::nullopt : set->second.Find(spec->iconName);
+    if (!icon) {
+        Report(name, "PICTURE " + name + ": icon " + spec->iconSet + ":" + spec->iconName + " DOES NOT EXIST");
+        return std::nullopt;
+    }
+    const Rect box = PictureComposer::IconBox(spec->frame, width, height);
+    const int side = static_cast<int>(box.w);
+    auto pixels = side > 0 && rasterizer ? rasterizer(IconSet::SvgDocument(*icon, spec->fg, side), side) : std::nullopt;
+    if (!pixels) {
+        Report(name, "PICTURE " + name + ": icon " + spec->iconSet + ":" + spec->iconName + " could not be drawn");
+        return std::nullopt;
+    }
+    return PictureComposer::Compose(*spec, *pixels, width, height);
+}
+
+const PixelCanvas& PictureBook::Picture(const std::string& name, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto picture = ComposeFromManifest(name, width, height);
+    return cache.emplace(key, picture ? std::move(*picture) : PictureComposer::Placeholder(width, height)).first->second;
+}
+
+const PixelCanvas& PictureBook::Picture(const std::string& name) {
+    int width = 0, height = 0;
+    PreferredSize(name, DEFAULT_SIZE, width, height);
+    return Picture(name, width, height);
+}
+
+std::vector<std::string> PictureBook::MissingIcons() const {
+    std::vector<std::string> missing;
+    for (const auto& [name, spec] : manifest.Pictures()) {
+        auto set = iconSets.find(spec.iconSet);
+        if (set == iconSets.end() || !set->second.Has(spec.iconName)) missing.push_back(name + ": " + spec.iconSet + ":" + spec.iconName);
+    }
+    return missing;
+}
+
+}  // namespace delvyn

@@ -1,0 +1,23 @@
+#include "assets/art/PictureSpec.h"
+
+namespace delvyn {
+
+std::optional<PictureFrame> PictureSpec::ParseFrame(std::string_view text) {
+    if (text == "card") return PictureFrame::Card;
+    if (text == "plate") return PictureFrame::Plate;
+    if (text == "round") return PictureFrame::Round;
+    if (text == "none") return PictureFrame::None;
+    return std::nullopt;
+}
+
+const char* PictureSpec::FrameName(PictureFrame frame) {
+    switch (frame) {
+        case PictureFrame::Card: return "card";
+        case PictureFrame::Plate: return "plate";
+        case PictureFrame::Round: return "round";
+        case PictureFrame::None: return "none";
+    }
+    return "card";
+}
+
+}  // namespace delvyn
