@@ -21,8 +21,8 @@ void GameApp::BuildServices() {
     world.Provide<Random>(*platform.random);
     world.Provide<KeyValueStore>(*platform.settings);
     world.Provide<SecureStore>(*platform.secure);
-    world.Provide<HttpClient>(*platform.http);
-    world.Provide<WebOpener>(*platform.web);
+    if (platform.http) world.Provide<HttpClient>(*platform.http);
+    if (platform.web) world.Provide<WebOpener>(*platform.web);
     world.Add<DebugLog>();
 
     engine = &world.Add<Engine>(*platform.clock);

@@ -8,6 +8,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
+#include "frontend/DesktopWebOpener.h"
 #include "frontend/SdlRenderer.h"
 #include "platform/Engine.h"
 
@@ -65,6 +66,7 @@ int RunDesktop(const AppOptions& options) {
         std::cerr << "delvyn: " << error << '\n';
         return 1;
     }
+    platform->web = std::make_unique<DesktopWebOpener>();
     GameApp app(std::move(*platform), options);
     SdlRenderer renderer(sdl.renderer, app.GetScene(), FONT_PATH);
     app.GetEngine().SetRenderer(&renderer);
