@@ -1,0 +1,26 @@
+#pragma once
+// The player's three quest slots with their progress, and every quest ever completed (a list
+// string of quest ids in completion order; null or empty text reads as no quests).
+#include <optional>
+#include <string>
+
+#include "platform/Json.h"
+
+namespace delvyn {
+
+struct PlayerQuest {
+    int PlayerQuestID = 0;
+    int Quest1ID = 0;
+    int Quest1Progression = 0;
+    int Quest2ID = 0;
+    int Quest2Progression = 0;
+    int Quest3ID = 0;
+    int Quest3Progression = 0;
+    std::optional<std::string> CompletedQuestsList;
+
+    static const FieldTable<PlayerQuest>& Fields();
+
+    bool operator==(const PlayerQuest&) const = default;
+};
+
+}  // namespace delvyn
