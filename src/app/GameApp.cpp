@@ -1,10 +1,11 @@
 #include "app/GameApp.h"
 
 #include "app/PlaceholderScreen.h"
-#include "app/SceneFrameSystem.h"
+#include "app/FrameSystemOf.h"
 #include "common/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
 
 namespace delvyn {
 
@@ -29,8 +30,10 @@ void GameApp::BuildServices() {
     engine->SetHttp(platform.http.get());
     engine->SetRenderer(platform.renderer.get());
     scene = &world.Add<Scene>();
-    sceneSystem = &world.Add<SceneFrameSystem>(*scene);
-    engine->AddSystem(*sceneSystem);
+    TweenRunner& tweens = world.Add<TweenRunner>();
+    engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
+    SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
+    engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
     engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);

@@ -11,7 +11,6 @@ namespace delvyn {
 
 class Engine;
 class Scene;
-class SceneFrameSystem;
 class PlaceholderScreen;
 
 class GameApp {
@@ -28,7 +27,7 @@ public:
     const AppOptions& Options() const { return options; }
 
     // Runs one frame (desktop) or advances a manual clock by `seconds` (headless).
-    void Frame() ;
+    void Frame();
     void RunFor(double seconds);
 
 private:
@@ -39,7 +38,6 @@ private:
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;
-    SceneFrameSystem* sceneSystem = nullptr;
     PlaceholderScreen* placeholder = nullptr;
 };
 
