@@ -1,0 +1,12 @@
+#include "content/BonfireCard.h"
+
+namespace delvyn {
+
+const FieldTable<BonfireCard>& BonfireCard::Fields() {
+    static const FieldTable<BonfireCard> table = FieldTable<BonfireCard>("BonfireCard")
+                                     .Include(EncounterCard::Fields())
+                                     .Add("HealthRecover", &BonfireCard::HealthRecover);
+    return table;
+}
+
+}  // namespace delvyn

@@ -1,0 +1,12 @@
+#include "content/CritTrinket.h"
+
+namespace delvyn {
+
+const FieldTable<CritTrinket>& CritTrinket::Fields() {
+    static const FieldTable<CritTrinket> table = FieldTable<CritTrinket>("CritTrinket")
+                                     .Include(Trinket::Fields())
+                                     .Add("AddedCritChance", &CritTrinket::AddedCritChance);
+    return table;
+}
+
+}  // namespace delvyn

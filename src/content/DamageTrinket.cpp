@@ -1,0 +1,12 @@
+#include "content/DamageTrinket.h"
+
+namespace delvyn {
+
+const FieldTable<DamageTrinket>& DamageTrinket::Fields() {
+    static const FieldTable<DamageTrinket> table = FieldTable<DamageTrinket>("DamageTrinket")
+                                     .Include(Trinket::Fields())
+                                     .Add("DamageMultiplier", &DamageTrinket::DamageMultiplier);
+    return table;
+}
+
+}  // namespace delvyn

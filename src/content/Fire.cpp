@@ -1,0 +1,12 @@
+#include "content/Fire.h"
+
+namespace delvyn {
+
+const FieldTable<Fire>& Fire::Fields() {
+    static const FieldTable<Fire> table = FieldTable<Fire>("Fire")
+                                     .Include(Status::Fields())
+                                     .Add("DamageReceivedMultiplier", &Fire::DamageReceivedMultiplier);
+    return table;
+}
+
+}  // namespace delvyn

@@ -1,0 +1,12 @@
+#include "content/HealthTrinket.h"
+
+namespace delvyn {
+
+const FieldTable<HealthTrinket>& HealthTrinket::Fields() {
+    static const FieldTable<HealthTrinket> table = FieldTable<HealthTrinket>("HealthTrinket")
+                                     .Include(Trinket::Fields())
+                                     .Add("HealthMultiplier", &HealthTrinket::HealthMultiplier);
+    return table;
+}
+
+}  // namespace delvyn

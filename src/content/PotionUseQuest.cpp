@@ -1,0 +1,12 @@
+#include "content/PotionUseQuest.h"
+
+namespace delvyn {
+
+const FieldTable<PotionUseQuest>& PotionUseQuest::Fields() {
+    static const FieldTable<PotionUseQuest> table = FieldTable<PotionUseQuest>("PotionUseQuest")
+                                     .Include(Quest::Fields())
+                                     .Add("PotionUseType", &PotionUseQuest::PotionUseType);
+    return table;
+}
+
+}  // namespace delvyn

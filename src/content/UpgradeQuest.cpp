@@ -1,0 +1,12 @@
+#include "content/UpgradeQuest.h"
+
+namespace delvyn {
+
+const FieldTable<UpgradeQuest>& UpgradeQuest::Fields() {
+    static const FieldTable<UpgradeQuest> table = FieldTable<UpgradeQuest>("UpgradeQuest")
+                                     .Include(Quest::Fields())
+                                     .Add("UpgradeType", &UpgradeQuest::UpgradeType);
+    return table;
+}
+
+}  // namespace delvyn

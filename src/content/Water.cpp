@@ -1,0 +1,12 @@
+#include "content/Water.h"
+
+namespace delvyn {
+
+const FieldTable<Water>& Water::Fields() {
+    static const FieldTable<Water> table = FieldTable<Water>("Water")
+                                     .Include(Status::Fields())
+                                     .Add("DamageReductionMultiplierWater", &Water::DamageReductionMultiplierWater);
+    return table;
+}
+
+}  // namespace delvyn

@@ -1,0 +1,12 @@
+#include "content/WeaponTypeQuest.h"
+
+namespace delvyn {
+
+const FieldTable<WeaponTypeQuest>& WeaponTypeQuest::Fields() {
+    static const FieldTable<WeaponTypeQuest> table = FieldTable<WeaponTypeQuest>("WeaponTypeQuest")
+                                     .Include(Quest::Fields())
+                                     .Add("WeaponUseType", &WeaponTypeQuest::WeaponUseType);
+    return table;
+}
+
+}  // namespace delvyn
