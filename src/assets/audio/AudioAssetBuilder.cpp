@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 struct Job {
     std::string folder;  // "sfx" or "music"
     std::string name;
+    int sampleRate = 0;
     std::function<std::vector<float>()> render;
     AudioClipEntry entry;
     size_t bytes = 0;
@@ -35,17 +36,18 @@ std::vector<Job> PlanJobs(const RecipeBook& book) {
         for (const auto& clip : ClipNames::For(recipe)) {
             const int rate = book.sampleRate;
             const int variant = clip.variant;
-            jobs.push_back({"sfx", clip.name, [&recipe, rate, variant] { return Synthesizer(rate).Render(recipe, variant); }, {}, 0, {}});
+            jobs.push_back({"sfx", clip.name, rate, [&recipe, rate, variant] { return Synthesizer(rate).Render(recipe, variant); }, {}, 0, {}});
         }
     }
     for (const auto& recipe : book.music) {
-        const int rate = book.sampleRate;
-        jobs.push_back({"music", recipe.name, [&recipe, rate] { return MusicRenderer(rate).Render(recipe); }, {}, 0, {}});
+        const int rate = recipe.sampleRate > 0 ? recipe.sampleRate : book.sampleRate;
+        jobs.push_back({"music", recipe.name, rate, [&recipe, rate] { return MusicRenderer(rate).Render(recipe); }, {}, 0, {}});
     }
     return jobs;
 }
 
-void RunJob(Job& job, const fs::path& out, int sampleRate) {
+void RunJob(Job& job, const fs::path& out) {
+    const int sampleRate = job.sampleRate;
     const std::vector<uint8_t> bytes = WavFile::Encode(PcmEncoder::ToPcm16(job.render()), sampleRate);
     const std::string relative = job.folder + "/" + job.name + ".wav";
     if (!WavFile::Write((out / relative).string(), bytes)) {
@@ -56,13 +58,13 @@ void RunJob(Job& job, const fs::path& out, int sampleRate) {
     job.entry = {job.name, relative, static_cast<double>(bytes.size() - WavFile::HEADER_BYTES) / 2.0 / sampleRate};
 }
 
-void RunAll(std::vector<Job>& jobs, const fs::path& out, int sampleRate, unsigned threads) {
+void RunAll(std::vector<Job>& jobs, const fs::path& out, unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     // Longest first, so one long song does not start last and hold everyone up.
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.folder == "music" && b.folder != "music"; });
     std::atomic<size_t> next{0};
     auto worker = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) RunJob(jobs[i], out, sampleRate);
+        for (size_t i = next++; i < jobs.size(); i = next++) RunJob(jobs[i], out);
     };
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
@@ -103,7 +105,7 @@ AudioAssetBuilder::Result AudioAssetBuilder::Build(const RecipeBook& book, const
         }
     }
     std::vector<Job> jobs = PlanJobs(book);
-    RunAll(jobs, out, book.sampleRate, threads);
+    RunAll(jobs, out, threads);
 
     std::set<std::string> sfxNames, musicNames;
     result.index.sampleRate = book.sampleRate;

@@ -20,7 +20,7 @@ class AudioIndex {
 public:
     static constexpr const char* FILE_NAME = "index.json";
 
-    int sampleRate = 0;
+    int sampleRate = 0;  // of the effects; every clip's own file header has its rate
     std::vector<AudioClipEntry> sfx;
     std::vector<AudioClipEntry> music;
 

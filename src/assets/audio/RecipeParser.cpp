@@ -313,6 +313,7 @@ void ReadMusicBody(FieldReader& reader, const json& object, MusicRecipe& recipe)
     recipe.tempo = reader.Number(object, "", "tempo", recipe.tempo, 30.0f, 300.0f);
     recipe.gain = reader.Number(object, "", "gain", recipe.gain, 0.0f, 1.0f);
     recipe.tail = reader.Number(object, "", "tail", recipe.tail, 0.0f, 10.0f);
+    recipe.sampleRate = reader.Integer(object, "", "sampleRate", 0, 8000, 48000);
     recipe.seed = static_cast<uint32_t>(reader.Integer(object, "", "seed", 1, 0, 1 << 30));
     if (auto echo = object.find("echo"); echo != object.end() && reader.Object(*echo, "echo", {"delay", "feedback", "mix"})) {
         recipe.echo.delay = reader.Number(*echo, "echo", "delay", 0.0f, 0.0f, 2.0f);
@@ -382,7 +383,7 @@ bool RecipeParser::ParseSounds(const std::string& text, const std::string& sourc
 bool RecipeParser::ParseMusic(const std::string& text, const std::string& source, RecipeBook& book) {
     FieldReader reader(source, errors);
     auto document = ParseJson(text, reader);
-    if (!document || !reader.Object(*document, "", {"name", "tempo", "gain", "tail", "seed", "echo", "instruments", "patterns", "tracks"})) {
+    if (!document || !reader.Object(*document, "", {"name", "tempo", "gain", "tail", "sampleRate", "seed", "echo", "instruments", "patterns", "tracks"})) {
         return false;
     }
     MusicRecipe recipe;

@@ -92,6 +92,7 @@ struct MusicRecipe {
     float tempo = 100.0f;   // beats a minute
     float gain = 0.8f;
     float tail = 2.0f;      // seconds left after the last step for releases and echoes
+    int sampleRate = 0;     // 0: the book's; dark, muffled tracks may keep fewer samples
     uint32_t seed = 1;
     Echo echo;
     std::map<std::string, Instrument> instruments;

@@ -93,8 +93,10 @@ ANVIL = inst("sine", [0.001, 0.3, 0.0, 0.2], 0.35, drum=True, frequency=1400, fm
 SHAKER = inst("noise", [0.01, 0.04, 0.0, 0.02], 0.15, drum=True, frequency=20000, highpass=5000, lowpass=9000, gate=0.4)
 
 class Song:
-    def __init__(self, name, tempo, gain=0.8, seed=1, echo=None, tail=2.5):
+    def __init__(self, name, tempo, gain=0.8, seed=1, echo=None, tail=2.5, rate=None):
         self.doc = OrderedDict(name=name, tempo=tempo, gain=gain, tail=tail, seed=seed)
+        if rate:
+            self.doc["sampleRate"] = rate
         if echo:
             self.doc["echo"] = OrderedDict(zip(["delay", "feedback", "mix"], echo))
         self.doc["instruments"] = OrderedDict()
@@ -124,7 +126,7 @@ class Song:
     def write(self, folder):
         d = self.doc
         out = ["{"]
-        for k in ["name", "tempo", "gain", "tail", "seed", "echo"]:
+        for k in ["name", "tempo", "gain", "tail", "sampleRate", "seed", "echo"]:
             if k in d:
                 out.append(' %s: %s,' % (json.dumps(k), json.dumps(d[k])))
         out.append(' "instruments": {')
@@ -219,10 +221,10 @@ s.track("flute", [("A", fl)])
 s.track("shaker", [("A", drums(". . x . . . x x . . x . . . x .", 12))], steps_per_beat=4)
 songs.append(s)
 
-# ------------------------------------------------------------------ vadodadir_music_1
+# ------------------------------------------------------------------ cellar_roots
 # A minor, cellars and roots: bouncing marimba ostinato, plucked bass, hand drums.
 k = Key(57, "dorian")
-s = Song("vadodadir_music_1", 112, seed=31, echo=(0.268, 0.2, 0.15))
+s = Song("cellar_roots", 112, seed=31, echo=(0.268, 0.2, 0.15))
 s.instrument("marimba", inst("sine", [0.001, 0.18, 0.0, 0.1], 0.35, fmRatio=4.0, fmIndex=1.2, gate=0.5))
 s.instrument("bass", inst("saw", [0.003, 0.18, 0.3, 0.1], 0.3, lowpass=700, gate=0.7))
 s.instrument("lead", inst("square", [0.01, 0.1, 0.6, 0.12], 0.14, duty=0.4, lowpass=2000, vibratoRate=6, vibratoDepth=0.12, gate=0.85))
@@ -244,10 +246,10 @@ s.track("kick", [("rest", drums(". . . . . . . . . . . . . . . .", 4)), ("A", dr
 s.track("hat", [("A", drums("x . x x x . x . x . x x x . x x", 16))], steps_per_beat=4, gain=0.8)
 songs.append(s)
 
-# ------------------------------------------------------------------ duvezor_music_1
+# ------------------------------------------------------------------ mire_fog
 # E phrygian, the mire: a murky drone, slow swelling pad, drips, a lonely reed.
 k = Key(64, "phrygian")
-s = Song("duvezor_music_1", 76, seed=41, echo=(0.395, 0.45, 0.35), tail=3.5)
+s = Song("mire_fog", 76, seed=41, echo=(0.395, 0.45, 0.35), tail=3.5, rate=16000)
 s.instrument("drone", inst("saw", [1.0, 0.5, 0.8, 1.5], 0.16, lowpass=500, unison=3, detune=18, vibratoRate=0.3, vibratoDepth=0.05, gate=1.0))
 s.instrument("pad", inst("triangle", [0.9, 0.5, 0.7, 1.2], 0.2, unison=2, detune=10, lowpass=1600, gate=1.0))
 s.instrument("drip", inst("sine", [0.001, 0.09, 0.0, 0.06], 0.3, fmRatio=1.5, fmIndex=2.0, gate=0.3))
@@ -266,10 +268,10 @@ s.track("reed", [("A", reed)])
 s.track("tom", [("A", drums("X . . . . . . . . . x . . . . .", 12))], steps_per_beat=4, gain=0.7)
 songs.append(s)
 
-# ------------------------------------------------------------------ izedra_music_1
+# ------------------------------------------------------------------ peaks_wind
 # B minor, the frozen peaks: glassy bell arpeggios, airy pad, slow high melody.
 k = Key(59, "minor")
-s = Song("izedra_music_1", 96, seed=51, echo=(0.469, 0.45, 0.35), tail=3.5)
+s = Song("peaks_wind", 96, seed=51, echo=(0.469, 0.45, 0.35), tail=3.5)
 s.instrument("bells", inst("sine", [0.001, 0.5, 0.0, 0.5], 0.22, fmRatio=3.5, fmIndex=1.1, gate=0.4))
 s.instrument("pad", inst("saw", [0.8, 0.5, 0.6, 1.2], 0.12, lowpass=1400, highpass=150, unison=3, detune=14, gate=1.0))
 s.instrument("lead", inst("triangle", [0.05, 0.2, 0.7, 0.5], 0.33, vibratoRate=5, vibratoDepth=0.18, gate=0.95))
@@ -289,10 +291,10 @@ s.track("lead", [("rest", rest), ("A", lA), ("B", lB), ("A", lA)])
 s.track("shaker", [("rest", drums(". . . . . . . . . . . . . . . .", 4)), ("A", drums(". . x . . . x . . . x . . x x .", 12))], steps_per_beat=4)
 songs.append(s)
 
-# ------------------------------------------------------------------ rozudar_music_1
+# ------------------------------------------------------------------ forge_anvils
 # C harmonic minor, the forge: driving drums, anvil strikes, growling bass, brass stabs.
 k = Key(60, "harmonic")
-s = Song("rozudar_music_1", 126, seed=61, echo=(0.238, 0.2, 0.12))
+s = Song("forge_anvils", 126, seed=61, echo=(0.238, 0.2, 0.12))
 s.instrument("bass", inst("saw", [0.003, 0.12, 0.5, 0.06], 0.3, lowpass=900, unison=2, detune=8, gate=0.7))
 s.instrument("brass", inst("saw", [0.03, 0.15, 0.6, 0.15], 0.13, lowpass=2200, unison=2, detune=10, gate=0.85))
 s.instrument("lead", inst("square", [0.01, 0.1, 0.7, 0.1], 0.14, duty=0.5, lowpass=2500, vibratoRate=6, vibratoDepth=0.15, gate=0.9))
@@ -321,10 +323,10 @@ s.track("hat", [("A", drums("x . x . x . x . x . x . x . x x", 20))], steps_per_
 s.track("anvil", [("A", drums("X . . . . . . . . . . . . . . . . . . . . . . . . . . . x . x .", 10))], steps_per_beat=4)
 songs.append(s)
 
-# ------------------------------------------------------------------ ovezid_music_1
+# ------------------------------------------------------------------ hollow_halls
 # F# harmonic minor, the hollow citadel: organ chords, choir, timpani, a tolling bell.
 k = Key(54, "harmonic")
-s = Song("ovezid_music_1", 84, seed=71, echo=(0.357, 0.4, 0.3), tail=3.5)
+s = Song("hollow_halls", 84, seed=71, echo=(0.357, 0.4, 0.3), tail=3.5, rate=16000)
 s.instrument("organ", inst("square", [0.1, 0.3, 0.8, 0.8], 0.1, duty=0.5, lowpass=1200, unison=2, detune=5, gate=1.0))
 s.instrument("choir", inst("saw", [0.5, 0.3, 0.7, 1.0], 0.1, lowpass=1000, unison=4, detune=16, vibratoRate=4.5, vibratoDepth=0.12, gate=1.0))
 s.instrument("bass", inst("saw", [0.02, 0.4, 0.6, 0.4], 0.25, lowpass=500, gate=0.95))
@@ -365,6 +367,101 @@ s.track("lead", [("rest", [["."] * 8] * 4), ("A", lA), ("B", lB), ("A", lA), ("B
 s.track("kick", [("A", drums("X . . . X . . . X . . . X . . x", 20))], steps_per_beat=4)
 s.track("snare", [("A", drums(". . . . X . . . . . . . X . . .", 20))], steps_per_beat=4)
 s.track("hat", [("A", drums("x . X . x . X . x . X . x . X x", 20))], steps_per_beat=4, gain=0.8)
+songs.append(s)
+
+# ------------------------------------------------------------------ cellar_drips
+# A minor, deeper in the cellars: a slow music-box figure, drips and a creeping bass.
+k = Key(57, "minor")
+s = Song("cellar_drips", 88, seed=33, echo=(0.341, 0.4, 0.3), tail=3.0, rate=16000)
+s.instrument("box", inst("sine", [0.001, 0.3, 0.0, 0.25], 0.28, fmRatio=5.0, fmIndex=0.8, gate=0.5))
+s.instrument("bass", inst("triangle", [0.01, 0.3, 0.5, 0.2], 0.5, gate=0.9))
+s.instrument("drip", inst("sine", [0.001, 0.07, 0.0, 0.05], 0.25, fmRatio=1.5, fmIndex=2.5, gate=0.3))
+s.instrument("pad", inst("triangle", [0.6, 0.4, 0.6, 0.8], 0.16, unison=2, detune=9, lowpass=1400, gate=1.0))
+s.instrument("tom", TOM)
+prog = [0, 3, 0, 4, 5, 3, 1, 4, 0, 3, 4, 0]   # i iv i v VI iv ii v i iv v i
+s.track("pad", [("A", pad(k, prog))], steps_per_beat=1)
+s.track("bass", [("A", bass(k, prog, ["R", "-", ".", "R", "F", "-", ".", "."]))])
+s.track("box", [("A", motif(k, prog, [[0, ".", 2, ".", 4, ".", 7, 4], [2, ".", 4, ".", 6, 4, 2, "."]], octave=1))])
+s.track("drip", [("A", motif(k, prog, [[".", ".", ".", ".", ".", ".", 9, ".", ".", ".", ".", ".", ".", ".", ".", "."],
+                                      [".", ".", 11, ".", ".", ".", ".", ".", ".", ".", ".", 7, ".", ".", ".", "."]], octave=1))], steps_per_beat=4)
+s.track("tom", [("A", drums("X . . . . . . . . . . . x . . .", 12))], steps_per_beat=4, gain=0.6)
+songs.append(s)
+
+# ------------------------------------------------------------------ mire_lament
+# D dorian, a lament over the marsh: a slow reed melody above a swaying bass.
+k = Key(62, "dorian")
+s = Song("mire_lament", 72, seed=43, echo=(0.417, 0.45, 0.35), tail=3.5, rate=16000)
+s.instrument("reed", inst("square", [0.1, 0.2, 0.7, 0.4], 0.13, duty=0.25, lowpass=1500, vibratoRate=4.5, vibratoDepth=0.25, gate=0.95))
+s.instrument("pad", inst("saw", [0.8, 0.5, 0.7, 1.2], 0.1, lowpass=800, unison=3, detune=16, gate=1.0))
+s.instrument("bass", inst("sine", [0.05, 0.4, 0.6, 0.4], 0.5, gate=0.95))
+s.instrument("harp", inst("triangle", [0.002, 0.4, 0.0, 0.3], 0.2, gate=0.5))
+prog = [0, 6, 3, 0, 0, 6, 4, 4, 3, 0, 6, 0]
+s.track("pad", [("A", pad(k, prog))], steps_per_beat=1)
+s.track("bass", [("A", bass(k, prog, ["R", "-", "-", "-", "F", "-", "-", "-"]))])
+s.track("harp", [("A", arp(k, prog, [0, ".", 2, ".", 4, ".", 2, "."]))])
+reed = melody(k, [[4, "-", "-", "-", 3, "-", 2, "-"], [1, "-", "-", "-", "-", "-", ".", "."], [3, "-", "-", 2, 1, "-", 0, "-"], [2, "-", "-", "-", "-", "-", ".", "."],
+                  [4, "-", "-", "-", 5, "-", 6, "-"], [7, "-", "-", "-", 6, "-", 5, "-"], [4, "-", "-", "-", 3, "-", 4, "-"], [5, "-", "-", "-", "-", "-", ".", "."],
+                  [3, "-", 4, "-", 5, "-", 3, "-"], [2, "-", "-", "-", 0, "-", "-", "-"], [1, "-", "-", "-", -1, "-", "-", "-"], [0, "-", "-", "-", "-", "-", ".", "."]], octave=0)
+s.track("reed", [("A", reed)])
+songs.append(s)
+
+# ------------------------------------------------------------------ peaks_echo
+# B minor pentatonic, high and empty: sparse bells answering themselves, a cold shimmer.
+k = Key(59, "minor")
+s = Song("peaks_echo", 80, seed=53, echo=(0.563, 0.55, 0.45), tail=4.0)
+s.instrument("bells", inst("sine", [0.001, 0.8, 0.0, 0.8], 0.3, fmRatio=3.5, fmIndex=1.4, gate=0.4))
+s.instrument("shimmer", inst("saw", [1.0, 0.5, 0.6, 1.5], 0.08, lowpass=2500, highpass=600, unison=4, detune=20, gate=1.0))
+s.instrument("bass", inst("sine", [0.1, 0.5, 0.6, 0.8], 0.45, gate=1.0))
+prog = [0, 5, 2, 6, 0, 5, 3, 4, 0, 2, 6, 0]
+s.track("shimmer", [("A", pad(k, prog, octave=0))], steps_per_beat=1)
+s.track("bass", [("A", bass(k, prog, ["R", "-", "-", "-", "-", "-", "-", "-"]))])
+bells = melody(k, [[7, ".", ".", ".", 4, ".", ".", "."], [".", ".", 9, ".", ".", ".", 7, "."], [".", ".", ".", ".", 4, ".", 2, "."], [0, ".", ".", ".", ".", ".", ".", "."],
+                   [7, ".", ".", ".", 9, ".", ".", "."], [".", ".", 11, ".", ".", ".", 9, "."], [7, ".", ".", ".", 6, ".", 4, "."], [".", ".", ".", ".", ".", ".", ".", "."],
+                   [4, ".", 7, ".", 9, ".", ".", "."], [7, ".", ".", ".", 4, ".", ".", "."], [2, ".", ".", ".", 1, ".", ".", "."], [0, ".", ".", ".", ".", ".", ".", "."]], octave=1)
+s.track("bells", [("A", bells)])
+songs.append(s)
+
+# ------------------------------------------------------------------ forge_bellows
+# C minor, the bellows breathe: a heavy half-time groove, bass ostinato, low brass swells.
+k = Key(60, "minor")
+s = Song("forge_bellows", 100, seed=63, echo=(0.3, 0.25, 0.15), rate=16000)
+s.instrument("bass", inst("saw", [0.003, 0.15, 0.5, 0.08], 0.3, lowpass=650, unison=2, detune=8, gate=0.8))
+s.instrument("brass", inst("saw", [0.25, 0.3, 0.7, 0.4], 0.12, lowpass=1400, unison=3, detune=10, gate=1.0))
+s.instrument("lead", inst("square", [0.02, 0.1, 0.7, 0.15], 0.13, duty=0.45, lowpass=2000, vibratoRate=5.5, vibratoDepth=0.15, gate=0.9))
+s.instrument("kick", KICK)
+s.instrument("snare", SNARE)
+s.instrument("anvil", ANVIL)
+progA = [0, 0, 5, 6]
+progB = [3, 3, 4, 4]
+bl = ["R", ".", "R", "R", "F", ".", "T", "."]
+s.track("bass", [("A", bass(k, progA, bl))] * 2 + [("B", bass(k, progB, bl)), ("A", bass(k, progA, bl))])
+s.track("brass", [("A", pad(k, progA, octave=-1))] * 2 + [("B", pad(k, progB, octave=-1)), ("A", pad(k, progA, octave=-1))], steps_per_beat=1)
+lA = melody(k, [[4, "-", "-", "-", 3, "-", 2, 3], [4, "-", "-", "-", 0, "-", "-", "-"], [5, "-", "-", 4, 3, "-", 2, "-"], [1, "-", "-", "-", "-", "-", ".", "."]])
+lB = melody(k, [[3, "-", "-", 4, 5, "-", 7, "-"], [5, "-", "-", "-", 3, "-", "-", "-"], [4, "-", 5, "-", 6, "-", 4, "-"], [6, "-", "-", "-", 7, "-", "-", "-"]])
+s.track("lead", [("rest", [["."] * 8] * 4), ("A", lA), ("B", lB), ("A", lA)])
+s.track("kick", [("A", drums("X . . . . . . . X . X . . . . .", 16))], steps_per_beat=4)
+s.track("snare", [("A", drums(". . . . . . . . . . . . X . . .", 16))], steps_per_beat=4)
+s.track("anvil", [("A", drums(". . . . . . X . . . . . . . . . . . . . . . . . . . . . . . X .", 8))], steps_per_beat=4)
+songs.append(s)
+
+# ------------------------------------------------------------------ hollow_choir
+# F# minor, the choir of the hollow king: voices alone, then bell and drum join.
+k = Key(54, "harmonic")
+s = Song("hollow_choir", 76, seed=73, echo=(0.395, 0.45, 0.35), tail=4.0, rate=16000)
+s.instrument("choir", inst("saw", [0.6, 0.3, 0.7, 1.0], 0.09, lowpass=1100, unison=4, detune=18, vibratoRate=4.5, vibratoDepth=0.15, gate=1.0))
+s.instrument("voice", inst("triangle", [0.2, 0.3, 0.7, 0.6], 0.3, vibratoRate=5, vibratoDepth=0.25, lowpass=2000, gate=0.95))
+s.instrument("bass", inst("saw", [0.05, 0.4, 0.6, 0.5], 0.22, lowpass=450, gate=1.0))
+s.instrument("bell", inst("sine", [0.001, 1.5, 0.0, 1.0], 0.3, drum=True, frequency=185, fmRatio=2.4, fmIndex=2.5, gate=0.5))
+s.instrument("tom", inst("sine", [0.001, 0.4, 0.0, 0.2], 0.9, drum=True, frequency=75, frequencyEnd=50, gate=0.6))
+prog = [0, 3, 4, 0, 5, 3, 4, 4, 0, 3, 1, 4]
+s.track("choir", [("A", pad(k, prog, octave=0))], steps_per_beat=1)
+s.track("bass", [("rest", [["."] * 8] * 4), ("A", bass(k, prog[4:], ["R", "-", "-", "-", "-", "-", "-", "-"]))])
+v = melody(k, [[4, "-", "-", "-", 5, "-", 4, "-"], [3, "-", "-", "-", 2, "-", "-", "-"], [1, "-", "-", "-", 2, "-", 3, "-"], [4, "-", "-", "-", "-", "-", ".", "."],
+               [5, "-", "-", "-", 6, "-", 7, "-"], [8, "-", "-", "-", 7, "-", 5, "-"], [6, "-", "-", "-", 5, "-", 4, "-"], [4, "-", "-", "-", "-", "-", ".", "."],
+               [4, "-", 5, "-", 6, "-", 4, "-"], [5, "-", "-", "-", 3, "-", "-", "-"], [1, "-", "-", "-", 2, "-", 3, "-"], [0, "-", "-", "-", "-", "-", ".", "."]], octave=0)
+s.track("voice", [("A", v)])
+s.track("bell", [("rest", drums(". . . . . . . . . . . . . . . .", 4)), ("A", drums("X . . . . . . . . . . . . . . .", 8))], steps_per_beat=4)
+s.track("tom", [("rest", drums(". . . . . . . . . . . . . . . .", 4)), ("A", drums("X . . . . . . . X . . . . . x .", 8))], steps_per_beat=4)
 songs.append(s)
 
 for song in songs:
