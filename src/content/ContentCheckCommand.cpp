@@ -1,0 +1,90 @@
+#include "content/ContentCheckCommand.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "content/ContentChecker.h"
+#include "content/PictureManifest.h"
+
+namespace delvyn {
+
+namespace {
+
+constexpr const char* USAGE = "usage: delvyn-content check FILE [--manifest PATH]";
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return std::nullopt;
+    return text.str();
+}
+
+}  // namespace
+
+std::string ContentCheckCommand::ManifestBeside(const std::string& documentPath) {
+    std::filesystem::path folder = std::filesystem::path(documentPath).parent_path();
+    if (folder.empty()) folder = ".";
+    return (folder / ".." / "art" / "manifest.json").lexically_normal().string();
+}
+
+int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] != "check") {
+        err << USAGE << '\n';
+        return CANNOT_RUN;
+    }
+    std::string documentPath;
+    std::string manifestPath;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--manifest") {
+            if (i + 1 >= args.size()) {
+                err << "--manifest needs a path\n" << USAGE << '\n';
+                return CANNOT_RUN;
+            }
+            manifestPath = args[++i];
+        } else if (documentPath.empty() && (args[i].empty() || args[i][0] != '-')) {
+            documentPath = args[i];
+        } else {
+            err << "unexpected argument " << args[i] << '\n' << USAGE << '\n';
+            return CANNOT_RUN;
+        }
+    }
+    if (documentPath.empty()) {
+        err << USAGE << '\n';
+        return CANNOT_RUN;
+    }
+
+    std::optional<std::string> text = ReadFile(documentPath);
+    if (!text) {
+        err << documentPath << ": cannot read the file\n";
+        return CANNOT_RUN;
+    }
+    std::optional<Json> document = ParseJson(*text);
+    if (!document) {
+        err << documentPath << ": not well-formed JSON\n";
+        return CANNOT_RUN;
+    }
+    if (manifestPath.empty()) manifestPath = ManifestBeside(documentPath);
+    std::string manifestError;
+    std::optional<std::vector<Sprite>> pictures = PictureManifest::Load(manifestPath, &manifestError);
+    if (!pictures) {
+        err << "picture manifest: " << manifestError << " (give one with --manifest PATH)\n";
+        return CANNOT_RUN;
+    }
+
+    std::vector<ContentProblem> problems = ContentChecker(std::move(*pictures)).Check(*document);
+    for (const ContentProblem& problem : problems) out << problem.Text() << '\n';
+    if (problems.empty()) {
+        out << documentPath << ": no problems\n";
+        return OK;
+    }
+    err << documentPath << ": " << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+    return PROBLEMS;
+}
+
+}  // namespace delvyn

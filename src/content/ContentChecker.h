@@ -1,0 +1,41 @@
+#pragma once
+// Checks a content document against everything the game expects of content beyond its JSON
+// shape: ids that resolve (and are never 0 where the game treats 0 as "none"), decks that can
+// be laid out, loot groups that can be drawn from, a complete level table, one potion per type,
+// loot ids that grow with strength, sprite keys that are unique and name built-in pictures,
+// enough quests for every level band, and a version this application accepts. Each problem
+// carries the JSON path of the value at fault. Used by `delvyn-content check` and by tests.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentDocument.h"
+#include "content/ContentProblem.h"
+#include "content/Sprite.h"
+#include "platform/Json.h"
+
+namespace delvyn {
+
+class ContentChecker {
+public:
+    struct Options {
+        int maxLevel = 100;           // the level table must hold 1..maxLevel
+        int minQuestsPerBand = 4;     // three held quests and one to draw as a replacement
+        std::string appVersion = DELVYN_APP_VERSION;
+    };
+
+    ContentChecker(std::vector<Sprite> builtInPictures, Options options);
+    explicit ContentChecker(std::vector<Sprite> builtInPictures);
+
+    // Every problem of the document, reading problems first; empty when it is fine.
+    std::vector<ContentProblem> Check(const Json& document) const;
+    std::vector<ContentProblem> CheckText(std::string_view text) const;
+    // Checks records that have already been read (no reading problems are added).
+    std::vector<ContentProblem> CheckRecords(const ContentDocument& content) const;
+
+private:
+    std::vector<Sprite> pictures;
+    Options options;
+};
+
+}  // namespace delvyn
