@@ -40,7 +40,7 @@ void PictureBook::PreferredSize(const std::string& name, int size, int& width, i
 std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& name, int width, int height) {
     const PictureSpec* spec = manifest.Find(name);
     if (!spec) {
-        Report(name, "PICTURE " + name + " DOES NOT EXIST in the art manifest");
+        Report(name, "PICTURE " + name + " DOES NOT EXIST");
         return std::nullopt;
     }
     auto set = iconSets.find(spec->iconSet);
