@@ -5,8 +5,7 @@
 
 namespace delvyn {
 
-Affine Affine::Local(Vec2 position, Vec2 scale, float rotationDegrees) {
-    if (rotationDegrees == 0.0f) return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y};
+Affine Affine::LocalRotated(Vec2 position, Vec2 scale, float rotationDegrees) {
     const float radians = rotationDegrees * std::numbers::pi_v<float> / 180.0f;
     const float cs = std::cos(radians);
     const float sn = std::sin(radians);

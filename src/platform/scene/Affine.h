@@ -9,7 +9,11 @@ struct Affine {
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     // Translate * rotate (degrees, clockwise on the y-down canvas) * scale.
-    static Affine Local(Vec2 position, Vec2 scale, float rotationDegrees);
+    static Affine Local(Vec2 position, Vec2 scale, float rotationDegrees) {
+        if (rotationDegrees == 0.0f) return {scale.x, 0.0f, 0.0f, scale.y, position.x, position.y};
+        return LocalRotated(position, scale, rotationDegrees);
+    }
+    static Affine LocalRotated(Vec2 position, Vec2 scale, float rotationDegrees);
 
     // The transform that applies `inner` first, then this one.
     Affine operator*(const Affine& inner) const {

@@ -19,10 +19,10 @@ bool IsCandidate(const Node& node, bool forDrag) {
     return button && button->interactable;
 }
 
-bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+template <class T>
+bool SortsBefore(const T& a, const T& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.sequence < b.sequence;
+    return a.order < b.order;
 }
 
 }  // namespace
@@ -32,6 +32,7 @@ Scene::Scene() : root(std::make_unique<Node>("root")) {
     root->SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     root->SetSceneRecursive(this);
     drawList.reserve(256);
+    walkOrder.reserve(256);
 }
 
 Scene::~Scene() {
@@ -160,6 +161,15 @@ double Scene::SecondsToNextEvent(float timeScale) const {
 
 // ---- drawing ----
 
+void Scene::StartRunIfNeeded(int layer, int order) {
+    const auto size = static_cast<std::uint32_t>(walkOrder.size());
+    if (!runs.empty() && runs.back().layer == layer && runs.back().order == order) {
+        runs.back().end = size + 1;
+        return;
+    }
+    runs.push_back({layer, order, size, size + 1});
+}
+
 void Scene::CollectDrawables(const Node& node, const Affine& parentWorld, float parentOpacity, int layer, int order) {
     if (!node.ActiveSelf()) return;
     const float opacity = parentOpacity * node.Opacity();
@@ -169,18 +179,32 @@ void Scene::CollectDrawables(const Node& node, const Affine& parentWorld, float 
         layer = node.Layer();
         order = node.Order();
     }
-    if (node.GetImage() || node.GetText()) drawList.push_back({&node, world, opacity, layer, order, drawSequence});
+    if (node.GetImage() || node.GetText()) {
+        StartRunIfNeeded(layer, order);
+        walkOrder.push_back({&node, world, opacity, layer, order, drawSequence});
+    }
     ++drawSequence;
     for (const auto& child : node.Children()) CollectDrawables(*child, world, opacity, layer, order);
 }
 
 const std::vector<DrawItem>& Scene::BuildDrawList() {
-    drawList.clear();
+    walkOrder.clear();
+    runs.clear();
     drawSequence = 0;
     CollectDrawables(*root, Affine{}, 1.0f, 0, 0);
-    // Most frames are already in order (few nodes set their own sorting).
-    if (!std::is_sorted(drawList.begin(), drawList.end(), DrawsBefore)) {
-        std::sort(drawList.begin(), drawList.end(), DrawsBefore);
+    if (std::is_sorted(runs.begin(), runs.end(), SortsBefore<DrawRun>)) {
+        drawList.swap(walkOrder);  // most frames: already in draw order
+        return drawList;
+    }
+    // Runs of equal sorting keep their tree order between them: stable by their start.
+    std::sort(runs.begin(), runs.end(), [](const DrawRun& a, const DrawRun& b) {
+        if (SortsBefore(a, b)) return true;
+        if (SortsBefore(b, a)) return false;
+        return a.begin < b.begin;
+    });
+    drawList.clear();
+    for (const DrawRun& run : runs) {
+        drawList.insert(drawList.end(), walkOrder.begin() + run.begin, walkOrder.begin() + run.end);
     }
     return drawList;
 }

@@ -100,7 +100,19 @@ private:
     bool advancingAnimators = false;
     bool animatorsRemoved = false;
 
+    // Items come out of the walk in tree order as runs of equal sorting (children inherit it);
+    // ordering the few runs instead of the many items keeps the draw list cheap.
+    struct DrawRun {
+        int layer;
+        int order;
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    void StartRunIfNeeded(int layer, int order);
+
     std::vector<DrawItem> drawList;
+    std::vector<DrawItem> walkOrder;
+    std::vector<DrawRun> runs;
     std::uint32_t drawSequence = 0;
 };
 

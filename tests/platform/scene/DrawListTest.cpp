@@ -40,13 +40,24 @@ TEST(DrawListTest, ListsVisibleDrawablesByLayerThenOrderThenTreeOrder) {
 
     EXPECT_EQ(Names(scene.BuildDrawList()),
               (std::vector<std::string>{"first", "background", "a", "b", "overlay", "top"}));
-    // Rebuilding reflects changes and reuses the same list.
-    const auto* storage = scene.BuildDrawList().data();
+    // Rebuilding reflects changes.
     overlay.SetSorting(0, 99);
     hidden.SetActive(true);
     EXPECT_EQ(Names(scene.BuildDrawList()),
               (std::vector<std::string>{"first", "background", "a", "b", "hidden", "overlay", "top"}));
-    EXPECT_EQ(scene.BuildDrawList().data(), storage);
+}
+
+TEST(DrawListTest, WithoutOwnSortingTreeOrderIsDrawOrderFrameAfterFrame) {
+    Scene scene;
+    Node& panel = scene.Root().AddChild("panel");
+    panel.AddImage("panel");
+    panel.AddChild("icon").AddImage("icon");
+    scene.Root().AddChild("label").AddText("hi");
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Names(scene.BuildDrawList()), (std::vector<std::string>{"panel", "icon", "label"}));
+    }
+    panel.SetActive(false);
+    EXPECT_EQ(Names(scene.BuildDrawList()), (std::vector<std::string>{"label"}));
 }
 
 TEST(DrawListTest, ItemsCarryTheWorldTransformAndTheMultipliedOpacity) {
