@@ -49,8 +49,14 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const fs::path& path, std::
         sqlite3_close_v2(handle);
         return nullptr;
     }
+    // Until the file has proved sound, closing must leave its write-ahead log alone: a damaged
+    // database is moved aside together with its log.
+    int persistLog = 1;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(handle, path));
     if (!database->Configure(error) || !database->QuickCheck(error)) return nullptr;
+    persistLog = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_PERSIST_WAL, &persistLog);
     return database;
 }
 
