@@ -108,7 +108,7 @@ void Player::FillInMissingKeys() {
     if (StatsDict->size() >= PlayerStatistics::ALL.size()) return;
     for (std::string_view name : PlayerStatistics::ALL) {
         std::string key(name);
-        if (StatsDict->find(key) != StatsDict->end()) continue;
+        if (StatsDict->contains(key)) continue;
         (*StatsDict)[key] = 0;
         UpdateStatsString();
     }

@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "common/IsoDate.h"
 #include "platform/Json.h"
 #include "profile/PlayerPotionCount.h"
 #include "profile/PlayerQuest.h"
 #include "profile/PlayerZone.h"
+#include "profile/StatsDictionary.h"
 
 namespace delvyn {
-
-// Statistic name to value, in insertion order (the order the text is written in).
-using StatsDictionary = nlohmann::ordered_map<std::string, int>;
 
 struct Player {
     int PlayerID = 0;

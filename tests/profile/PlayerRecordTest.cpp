@@ -55,7 +55,7 @@ TEST(PlayerRecordTest, FillInMissingKeysCountsKeysNotNames) {
     player.FillInMissingKeys();
 
     EXPECT_EQ(*player.Stats, before);
-    EXPECT_EQ(player.StatsDict->count("Tickets Earned"), 0u);
+    EXPECT_FALSE(player.StatsDict->contains("Tickets Earned"));
 }
 
 TEST(PlayerRecordTest, UpdateStatsDictOnUnreadableStatsChangesNothing) {

@@ -1,0 +1,540 @@
+#include "profile/PlayerController.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/World.h"
+#include "common/DebugLog.h"
+#include "common/GameMath.h"
+#include "content/AssetStorage.h"
+#include "content/DamageTrinket.h"
+#include "content/HealthTrinket.h"
+#include "content/Loot.h"
+#include "content/Potion.h"
+#include "content/Trinket.h"
+#include "profile/GearUpgradeMath.h"
+#include "profile/ListStrings.h"
+#include "profile/PlayerStatistics.h"
+
+namespace delvyn {
+
+namespace {
+
+// Sums that could leave the int range stop at its ends instead of wrapping.
+int ClampedSum(long long a, long long b) {
+    long long sum = a + b;
+    sum = std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    return static_cast<int>(sum);
+}
+
+int Magnitude(int value) { return ClampedSum(0, -static_cast<long long>(value)); }
+
+std::vector<int> IntsOrEmpty(const std::optional<std::string>& text) {
+    return ListStrings::ReadInts(text).value_or(std::vector<int>{});
+}
+
+}  // namespace
+
+PlayerController::PlayerController(SecureStore& secure, KeyValueStore& plainSettings, Clock& gameClock,
+                                   const AssetStorage& content)
+    : secureStore(secure),
+      settings(plainSettings),
+      clock(gameClock),
+      catalogue(content),
+      alive(std::make_shared<PlayerController*>(this)) {}
+
+PlayerController::~PlayerController() = default;
+
+PlayerController& PlayerController::Instance() { return delvyn::Instance<PlayerController>(); }
+
+// ---- Start-up and persistence ----
+
+void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate) {
+    std::optional<Player> local = LoadLocalPlayer();
+    std::optional<Player> chosen = local;
+    if (backendPlayer) {
+        if (!local) {
+            chosen = std::move(backendPlayer);
+        } else if (backendPlayer->LastSync > local->LastSync) {
+            AddToLog(NEWER_ON_SERVER_LINE);
+            chosen = std::move(backendPlayer);
+        } else if (forceUpdate || backendPlayer->PlayerID != local->PlayerID) {
+            chosen = std::move(backendPlayer);
+        }
+    }
+    currentPlayer = std::move(chosen);
+    if (!currentPlayer) return;
+
+    settings.SetInt(PLAYER_ID, currentPlayer->PlayerID);
+    Repair(*currentPlayer);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+    if (hooks.loadPlayerQuests) hooks.loadPlayerQuests();
+    if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
+}
+
+std::optional<Player> PlayerController::LoadLocalPlayer() const {
+    std::optional<std::string> text = secureStore.Get(LOCAL_PLAYER);
+    // Earlier versions of the game kept the record in the plain settings.
+    if (!text && settings.HasKey(LOCAL_PLAYER)) text = settings.GetString(LOCAL_PLAYER);
+    if (!text) return std::nullopt;
+    Player player;
+    std::string error;
+    if (!ReadRecordText(*text, player, &error)) {
+        AddToLog("LOCAL PLAYER COULD NOT BE READ: " + error);
+        return std::nullopt;
+    }
+    return player;
+}
+
+void PlayerController::UpdateLocalPlayer() {
+    if (!currentPlayer) return;
+    if (hooks.loginStreakCheck) hooks.loginStreakCheck(*currentPlayer);
+    if (hooks.dailyRewardsCheck) hooks.dailyRewardsCheck(*currentPlayer);
+    currentPlayer->LastSync = clock.UtcNow();
+    if (!secureStore.Set(LOCAL_PLAYER, WriteRecordText(*currentPlayer))) {
+        AddToLog("UNABLE TO SAVE LOCAL PLAYER");
+        return;
+    }
+    // Once the encrypted copy is written, an old plain copy is only a stale duplicate.
+    if (settings.HasKey(LOCAL_PLAYER)) settings.DeleteKey(LOCAL_PLAYER);
+}
+
+void PlayerController::UpdateServerPlayer() {
+    if (!sender) return;
+    // The device copy as it was last saved: a change saved after this goes with the next send.
+    std::optional<Player> saved = LoadLocalPlayer();
+    if (!saved) return;
+    std::weak_ptr<PlayerController*> token = alive;
+    sender->SendPlayer(*saved, [token](const Player& backendPlayer, bool forceUpdate) {
+        if (std::shared_ptr<PlayerController*> self = token.lock()) (*self)->OnSyncAnswer(backendPlayer, forceUpdate);
+    });
+}
+
+void PlayerController::OnSyncAnswer(const Player& backendPlayer, bool forceUpdate) {
+    AddToLog(std::string("PLAYER SYNCED, FORCE UPDATE: ") + (forceUpdate ? "TRUE" : "FALSE"));
+    if (!forceUpdate) return;
+    currentPlayer = backendPlayer;
+    settings.SetInt(PLAYER_ID, currentPlayer->PlayerID);
+    Repair(*currentPlayer);
+    UpdateLocalPlayer();
+}
+
+Player* PlayerController::GetCurrentPlayer() {
+    if (currentPlayer) return &*currentPlayer;
+    if (hooks.showBlockScreen) hooks.showBlockScreen(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
+    return nullptr;
+}
+
+void PlayerController::Repair(Player& player) {
+    player.FillInMissingKeys();
+    player.AddStartingEquipment();
+    player.AddCardBacks();
+}
+
+// ---- Currencies and progress ----
+
+void PlayerController::AddCoinsToPlayer(int coinsAmount) {
+    if (!currentPlayer) return;
+    if (coinsAmount < 0) AddToStat(PlayerStatistics::COINS_SPENT, Magnitude(coinsAmount));
+    currentPlayer->Coins = ClampedSum(currentPlayer->Coins, coinsAmount);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::RemoveCoinsFromPlayer(int coinsAmount) {
+    if (!currentPlayer) return;
+    currentPlayer->Coins = ClampedSum(currentPlayer->Coins, -static_cast<long long>(coinsAmount));
+    UpdateLocalPlayer();
+}
+
+void PlayerController::AddGemsToPlayer(int gemsAmount) {
+    if (!currentPlayer) return;
+    if (gemsAmount < 0) AddToStat(PlayerStatistics::GEMS_SPENT, Magnitude(gemsAmount));
+    currentPlayer->Gems = ClampedSum(currentPlayer->Gems, gemsAmount);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::AddTicketsToPlayer(int ticketsAmount) {
+    if (!currentPlayer) return;
+    currentPlayer->Tickets = ClampedSum(currentPlayer->Tickets, ticketsAmount);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::AddExperienceToPlayer(int experience) {
+    if (!currentPlayer) return;
+    const long long current = currentPlayer->Experience;
+    // A level the table lacks requires the largest int, so the recursion always ends.
+    const long long required = catalogue.GetExpRequiredByLevel(currentPlayer->Level);
+    if (experience + current < required) {
+        currentPlayer->Experience = ClampedSum(current, experience);
+    } else {
+        currentPlayer->Experience = 0;
+        currentPlayer->Level += 1;
+        AddExperienceToPlayer(ClampedSum(experience + current, -required));
+    }
+    UpdateLocalPlayer();
+}
+
+void PlayerController::UpdateHighScore(int score) {
+    if (!currentPlayer || score <= currentPlayer->EndlessHighScore) return;
+    currentPlayer->EndlessHighScore = score;
+    UpdateLocalPlayer();
+}
+
+ScoreLeaderboard PlayerController::GetScoreboardEntry() const {
+    if (!currentPlayer) return {};
+    return ScoreLeaderboard{currentPlayer->PlayerID, currentPlayer->PlayerName.value_or(""),
+                            currentPlayer->EndlessHighScore, currentPlayer->CardBackID};
+}
+
+void PlayerController::UpdateQuests(bool hitServer) {
+    if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
+    UpdateLocalPlayer();
+    if (hitServer) UpdateServerPlayer();
+}
+
+// ---- Zones ----
+
+PlayerZone* PlayerController::GetPlayerZoneByZoneID(int zoneID) {
+    return currentPlayer ? currentPlayer->FindPlayerZone(zoneID) : nullptr;
+}
+
+int PlayerController::AddAttemptToPlayerZone(int zoneID) {
+    PlayerZone* zone = GetPlayerZoneByZoneID(zoneID);
+    if (!zone) return 0;
+    AddToStat(PlayerStatistics::ZONE_ATTEMPTS, 1);
+    zone = GetPlayerZoneByZoneID(zoneID);  // the statistic's save may have replaced nothing, but stay safe
+    zone->Attempts += 1;
+    UpdateLocalPlayer();
+    return zone->Attempts;
+}
+
+void PlayerController::AddCoinsToPlayerZone(int coinsAmount, int zoneID) {
+    if (!currentPlayer) return;
+    // The coins are banked even if the zone has no entry to count them in.
+    if (PlayerZone* zone = GetPlayerZoneByZoneID(zoneID)) {
+        zone->TotalCoinsGained = ClampedSum(zone->TotalCoinsGained, coinsAmount);
+    }
+    currentPlayer->Coins = ClampedSum(currentPlayer->Coins, coinsAmount);
+    UpdateLocalPlayer();
+}
+
+void PlayerController::AddLootToPlayerZone(int lootAmount, int zoneID) {
+    PlayerZone* zone = GetPlayerZoneByZoneID(zoneID);
+    if (!zone) return;
+    zone->TotalLootGained = ClampedSum(zone->TotalLootGained, lootAmount);
+    UpdateLocalPlayer();
+}
+
+void PlayerController::FinishPlayerZone(int zoneID) {
+    if (!currentPlayer) return;
+    PlayerZone* zone = GetPlayerZoneByZoneID(zoneID);
+    if (zone && zone->PlayerZoneStatus != ZoneStatus::Complete) {
+        zone->PlayerZoneStatus = ZoneStatus::Complete;
+        std::shared_ptr<const Zone> content = catalogue.GetZoneByID(zoneID);
+        if (content && content->NextZoneID != zoneID) {
+            PlayerZone* next = GetPlayerZoneByZoneID(content->NextZoneID);
+            if (next && next->PlayerZoneStatus != ZoneStatus::Complete) next->PlayerZoneStatus = ZoneStatus::Unlocked;
+        }
+    }
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::UnlockZone(int zoneID) {
+    PlayerZone* zone = GetPlayerZoneByZoneID(zoneID);
+    if (zone && zone->PlayerZoneStatus != ZoneStatus::Complete) zone->PlayerZoneStatus = ZoneStatus::Unlocked;
+}
+
+// ---- Statistics ----
+
+void PlayerController::AddToStat(std::string_view statKey, int addAmount) {
+    if (!currentPlayer) return;
+    if (!currentPlayer->StatsDict) {
+        currentPlayer->FillInMissingKeys();
+        return;
+    }
+    auto found = currentPlayer->StatsDict->find(std::string(statKey));
+    if (found == currentPlayer->StatsDict->end()) return;
+    found->second = ClampedSum(found->second, addAmount);
+    currentPlayer->UpdateStatsString();
+    UpdateLocalPlayer();
+}
+
+void PlayerController::SetStat(std::string_view statKey, int setAmount) {
+    if (!currentPlayer || !currentPlayer->StatsDict) return;
+    auto found = currentPlayer->StatsDict->find(std::string(statKey));
+    if (found == currentPlayer->StatsDict->end()) return;
+    found->second = setAmount;
+    currentPlayer->UpdateStatsString();
+    UpdateLocalPlayer();
+}
+
+const std::optional<StatsDictionary>& PlayerController::GetStats() const {
+    static const std::optional<StatsDictionary> none;
+    return currentPlayer ? currentPlayer->StatsDict : none;
+}
+
+int PlayerController::GetStatByName(std::string_view name) {
+    if (!currentPlayer) return 0;
+    if (currentPlayer->StatsDict) {
+        auto found = currentPlayer->StatsDict->find(std::string(name));
+        if (found != currentPlayer->StatsDict->end()) return found->second;
+    }
+    currentPlayer->FillInMissingKeys();
+    return 0;
+}
+
+// ---- Gear ----
+
+std::shared_ptr<const Loot> PlayerController::EquippedLoot(LootType lootType) const {
+    if (!currentPlayer) return nullptr;
+    switch (lootType) {
+        case LootType::Weapon: return catalogue.GetLootByID(currentPlayer->WeaponID);
+        case LootType::Armor: return catalogue.GetLootByID(currentPlayer->ArmorID);
+        default: return nullptr;
+    }
+}
+
+Loot PlayerController::GetPlayerLootByType(LootType lootType, int currentBoost) const {
+    std::shared_ptr<const Loot> equipped = EquippedLoot(lootType);
+    if (!equipped) return Loot{};
+    Loot copy;
+    copy.LootID = equipped->LootID;
+    copy.Name = equipped->Name;
+    copy.Rarity = equipped->Rarity;
+    copy.Value = equipped->Value;
+    copy.InGameImage = equipped->InGameImage;
+    copy.InGameImageKey = equipped->InGameImageKey;
+    copy.LootType = equipped->LootType;
+    copy.WeaponType = equipped->WeaponType;
+    copy.Description = equipped->Description;
+    if (lootType == LootType::Weapon) {
+        copy.StatusID = equipped->StatusID;
+        copy.Damage = GetPlayerDamageWithBoost(currentBoost != 0 ? currentBoost : currentPlayer->DamageBoost);
+    } else {
+        copy.Health = GetPlayerHealthWithBoost(currentBoost != 0 ? currentBoost : currentPlayer->HealthBoost);
+    }
+    return copy;
+}
+
+int PlayerController::GetPlayerDamageWithoutBoost() const {
+    std::shared_ptr<const Loot> weapon = EquippedLoot(LootType::Weapon);
+    return weapon ? weapon->Damage : 0;
+}
+
+int PlayerController::GetPlayerHealthWithoutBoost() const {
+    std::shared_ptr<const Loot> armor = EquippedLoot(LootType::Armor);
+    return armor ? armor->Health : 0;
+}
+
+int PlayerController::GetDamageBoost(int boost) const {
+    return GearUpgradeMath::DamageBonus(GetPlayerDamageWithoutBoost(), boost);
+}
+
+int PlayerController::GetHealthBoost(int boost) const {
+    return GearUpgradeMath::HealthBonus(GetPlayerHealthWithoutBoost(), boost);
+}
+
+int PlayerController::GetPlayerDamageWithBoost(int currentBoost) const {
+    return GetPlayerDamageWithoutBoost() + GetDamageBoost(currentBoost);
+}
+
+int PlayerController::GetPlayerHealthWithBoost(int currentBoost) const {
+    return GetPlayerHealthWithoutBoost() + GetHealthBoost(currentBoost);
+}
+
+int PlayerController::GetDamageTrinketBonus() const {
+    if (!currentPlayer) return 0;
+    auto trinket = std::dynamic_pointer_cast<const DamageTrinket>(catalogue.GetTrinketByID(currentPlayer->TrinketID));
+    if (!trinket) return 0;
+    const int base = GetPlayerDamageWithoutBoost();
+    return CeilToInt(trinket->DamageMultiplier * static_cast<float>(base)) - base;
+}
+
+int PlayerController::GetHealthTrinketBonus() const {
+    if (!currentPlayer) return 0;
+    auto trinket = std::dynamic_pointer_cast<const HealthTrinket>(catalogue.GetTrinketByID(currentPlayer->TrinketID));
+    if (!trinket) return 0;
+    const int base = GetPlayerHealthWithoutBoost();
+    return CeilToInt(trinket->HealthMultiplier * static_cast<float>(base)) - base;
+}
+
+int PlayerController::GetPlayerBaseDamage() const {
+    return GetPlayerLootByType(LootType::Weapon, 0).Damage + GetDamageTrinketBonus();
+}
+
+int PlayerController::GetPlayerBaseHealth() const {
+    return GetPlayerLootByType(LootType::Armor, 0).Health + GetHealthTrinketBonus();
+}
+
+int PlayerController::GetUpgradeCost(int lType, int boost) const {
+    if (lType == 0) return GearUpgradeMath::WeaponUpgradeCost(GetPlayerDamageWithoutBoost(), boost);
+    return GearUpgradeMath::ArmorUpgradeCost(GetPlayerHealthWithoutBoost(), boost);
+}
+
+void PlayerController::SetPlayerBoost(int lType, int boost) {
+    if (!currentPlayer) return;
+    if (lType == 0) {
+        currentPlayer->DamageBoost = boost;
+    } else {
+        currentPlayer->HealthBoost = boost;
+    }
+    UpdateLocalPlayer();
+}
+
+void PlayerController::UpdatePlayerLoot(const Loot& loot) {
+    if (!currentPlayer) return;
+    // An upgrade level belongs to the worn slot: a newly equipped item starts at level 0.
+    switch (loot.LootType) {
+        case LootType::Weapon:
+            currentPlayer->WeaponID = loot.LootID;
+            currentPlayer->DamageBoost = 0;
+            break;
+        case LootType::Armor:
+            currentPlayer->ArmorID = loot.LootID;
+            currentPlayer->HealthBoost = 0;
+            break;
+        case LootType::Trinket: currentPlayer->TrinketID = loot.LootID; break;
+    }
+    UpdateLocalPlayer();
+}
+
+void PlayerController::SeeEquipmentByID(int id) {
+    if (!currentPlayer) return;
+    if (ListStrings::AppendInt(currentPlayer->SeenEquipment, id, true) == ListStrings::Edit::Unreadable) {
+        LogUnreadableList("SeenEquipment");
+    }
+}
+
+std::vector<int> PlayerController::GetSeenEquipment() const {
+    return currentPlayer ? IntsOrEmpty(currentPlayer->SeenEquipment) : std::vector<int>{};
+}
+
+bool PlayerController::HasSeenEquipByID(int id) const {
+    return currentPlayer && ListStrings::ContainsInt(currentPlayer->SeenEquipment, id);
+}
+
+// ---- Potions ----
+
+PlayerPotionCount& PlayerController::PotionCounts() {
+    if (!currentPlayer->PotionCounts) currentPlayer->PotionCounts = PlayerPotionCount{};
+    return *currentPlayer->PotionCounts;
+}
+
+int PlayerController::GetPlayerPotionCountByType(PotionType potType) const {
+    if (!currentPlayer || !currentPlayer->PotionCounts) return 0;
+    const int* count = currentPlayer->PotionCounts->CountByType(static_cast<int>(potType));
+    return count ? *count : 0;
+}
+
+void PlayerController::UsePotionByType(PotionType potType) {
+    if (!currentPlayer) return;
+    int* count = PotionCounts().CountByType(static_cast<int>(potType));
+    if (!count) return;
+    *count -= 1;
+    UpdateLocalPlayer();
+}
+
+void PlayerController::AddPotionsToPlayer(PotionType pType, int amount) {
+    if (!currentPlayer) return;
+    int* count = PotionCounts().CountByType(static_cast<int>(pType));
+    if (!count) return;
+    *count = ClampedSum(*count, amount);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::BuyPotionByType(const Potion& potion, int amount, bool withGems) {
+    if (!currentPlayer) return;
+    if (withGems) {
+        AddGemsToPlayer(-ClampedSum(0, static_cast<long long>(potion.SalePrice) * amount));
+    } else {
+        if (!hooks.potionCoinPrice) {
+            AddToLog("NO COIN PRICE FOR POTIONS");
+            return;
+        }
+        AddCoinsToPlayer(-ClampedSum(0, static_cast<long long>(hooks.potionCoinPrice(potion)) * amount));
+    }
+    AddPotionsToPlayer(potion.PotionType, amount);
+}
+
+// ---- Trinkets, enemies, gifts ----
+
+void PlayerController::BuyTrinketByID(const Trinket& trinket) {
+    if (!currentPlayer) return;
+    // Checked before paying, so that gems are never taken for a trinket that cannot be recorded.
+    if (!ListStrings::ReadInts(currentPlayer->UnlockedTrinkets)) {
+        LogUnreadableList("UnlockedTrinkets");
+        return;
+    }
+    AddGemsToPlayer(-trinket.Cost);
+    ListStrings::AppendInt(currentPlayer->UnlockedTrinkets, trinket.TrinketID, false);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+std::vector<int> PlayerController::GetEquippedTrinketIDs() const {
+    return currentPlayer ? IntsOrEmpty(currentPlayer->UnlockedTrinkets) : std::vector<int>{};
+}
+
+void PlayerController::EquipTrinketByID(int id) {
+    if (!currentPlayer) return;
+    currentPlayer->TrinketID = id;
+    UpdateLocalPlayer();
+}
+
+void PlayerController::AddSeenEnemyByID(int enemyID) {
+    if (!currentPlayer) return;
+    ListStrings::Edit edit = ListStrings::AppendInt(currentPlayer->EnemiesList, enemyID, true);
+    if (edit == ListStrings::Edit::Unreadable) LogUnreadableList("EnemiesList");
+    if (edit == ListStrings::Edit::Added) UpdateLocalPlayer();
+}
+
+bool PlayerController::SeenEnemy(int enemyID) const {
+    return currentPlayer && ListStrings::ContainsInt(currentPlayer->EnemiesList, enemyID);
+}
+
+bool PlayerController::SeenGoldenEnemy(int enemyID) const {
+    return currentPlayer && ListStrings::ContainsInt(currentPlayer->GoldenEnemiesList, enemyID);
+}
+
+void PlayerController::AddDefeatedGoldenEnemyByID(int enemyID) {
+    if (!currentPlayer) return;
+    ListStrings::Edit edit = ListStrings::AppendInt(currentPlayer->GoldenEnemiesList, enemyID, true);
+    if (edit == ListStrings::Edit::Unreadable) LogUnreadableList("GoldenEnemiesList");
+    if (edit == ListStrings::Edit::Added) UpdateLocalPlayer();
+}
+
+int PlayerController::GetTotalGoldenEnemies() const {
+    if (!currentPlayer) return 0;
+    std::vector<int> golden = IntsOrEmpty(currentPlayer->GoldenEnemiesList);
+    // Older records may hold a 0 placeholder; it names no enemy.
+    auto zero = std::find(golden.begin(), golden.end(), 0);
+    if (zero != golden.end()) golden.erase(zero);
+    return static_cast<int>(golden.size());
+}
+
+bool PlayerController::IsLastGolden() const { return GetTotalGoldenEnemies() == catalogue.GetAllEnemyCards(); }
+
+void PlayerController::AddGiftToPlayer(const std::string& giftName) {
+    if (!currentPlayer) return;
+    if (ListStrings::AppendString(currentPlayer->ClaimedGiftsList, giftName) == ListStrings::Edit::Unreadable) {
+        LogUnreadableList("ClaimedGiftsList");
+        return;
+    }
+    UpdateLocalPlayer();
+}
+
+bool PlayerController::HasGiftByGiftName(const std::string& giftName) const {
+    return currentPlayer && ListStrings::ContainsString(currentPlayer->ClaimedGiftsList, giftName);
+}
+
+void PlayerController::LogUnreadableList(const char* field) const {
+    AddToLog(std::string("PLAYER LIST NOT READABLE: ") + field);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,146 @@
+#pragma once
+// The single owner of the current player record. It merges the device copy with the backend's at
+// login, saves the record to the encrypted store after every change and sends it to the backend
+// after the changes that matter, and offers every operation by which the rest of the game reads or
+// changes the profile. A World service: PlayerController::Instance().
+//
+// Save (UpdateLocalPlayer): the daily checks run, LastSync is stamped, the JSON goes to the device
+// copy. Send (UpdateServerPlayer): the device copy is read back and posted; an answer that forces
+// the backend's record replaces the current player, which is then saved.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/LootType.h"
+#include "content/PotionType.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "profile/Player.h"
+#include "profile/PlayerHooks.h"
+#include "profile/ProfileSender.h"
+#include "profile/ScoreLeaderboard.h"
+
+namespace delvyn {
+
+class AssetStorage;
+struct Loot;
+struct Potion;
+struct Trinket;
+
+class PlayerController {
+public:
+    static constexpr const char* LOCAL_PLAYER = "LOCAL_PLAYER";
+    static constexpr const char* PLAYER_ID = "playerID";
+    static constexpr const char* NO_ACCOUNT_TEXT = "An error has occured retrieving your account. Please contact";
+    static constexpr const char* NEWER_ON_SERVER_LINE = "NEWER VERSION ON SERVER!";
+
+    PlayerController(SecureStore& secureStore, KeyValueStore& settings, Clock& clock, const AssetStorage& catalogue);
+    ~PlayerController();
+    PlayerController(const PlayerController&) = delete;
+    PlayerController& operator=(const PlayerController&) = delete;
+
+    static PlayerController& Instance();
+
+    PlayerHooks hooks;
+    // Null: nothing is sent (no backend client yet).
+    void SetSender(ProfileSender* profileSender) { sender = profileSender; }
+    // Shown after NO_ACCOUNT_TEXT on the blocking screen.
+    void SetSupportEmail(std::string email) { supportEmail = std::move(email); }
+
+    // Start-up and persistence.
+    void SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate);
+    std::optional<Player> LoadLocalPlayer() const;
+    void UpdateLocalPlayer();
+    void UpdateServerPlayer();
+    // The current player; null (after showing the blocking screen) before one is set up.
+    Player* GetCurrentPlayer();
+    bool HasCurrentPlayer() const { return currentPlayer.has_value(); }
+
+    // Currencies and progress.
+    void AddCoinsToPlayer(int coinsAmount);
+    void RemoveCoinsFromPlayer(int coinsAmount);
+    void AddGemsToPlayer(int gemsAmount);
+    void AddTicketsToPlayer(int ticketsAmount);
+    void AddExperienceToPlayer(int experience);
+    void UpdateHighScore(int score);
+    ScoreLeaderboard GetScoreboardEntry() const;
+    // Refreshes the town's quest markers, saves, and sends when hitServer is set.
+    void UpdateQuests(bool hitServer);
+
+    // Zones. A zone id without an entry is not counted, finished or unlocked.
+    PlayerZone* GetPlayerZoneByZoneID(int zoneID);
+    int AddAttemptToPlayerZone(int zoneID);
+    void AddCoinsToPlayerZone(int coinsAmount, int zoneID);
+    void AddLootToPlayerZone(int lootAmount, int zoneID);
+    void FinishPlayerZone(int zoneID);
+    // Does not save: the caller does.
+    void UnlockZone(int zoneID);
+
+    // Statistics.
+    void AddToStat(std::string_view statKey, int addAmount);
+    void SetStat(std::string_view statKey, int setAmount);
+    const std::optional<StatsDictionary>& GetStats() const;
+    int GetStatByName(std::string_view name);
+
+    // Gear. lType 0 is the weapon, any other value the armour.
+    Loot GetPlayerLootByType(LootType lootType, int currentBoost) const;
+    int GetPlayerDamageWithoutBoost() const;
+    int GetPlayerHealthWithoutBoost() const;
+    int GetDamageBoost(int boost) const;
+    int GetHealthBoost(int boost) const;
+    int GetPlayerDamageWithBoost(int currentBoost) const;
+    int GetPlayerHealthWithBoost(int currentBoost) const;
+    int GetPlayerBaseDamage() const;
+    int GetPlayerBaseHealth() const;
+    // The equipped trinket's bonus over the base (un-upgraded) weapon damage or armour health.
+    int GetDamageTrinketBonus() const;
+    int GetHealthTrinketBonus() const;
+    int GetUpgradeCost(int lType, int boost) const;
+    void SetPlayerBoost(int lType, int boost);
+    void UpdatePlayerLoot(const Loot& loot);
+    // Not saved until the next save.
+    void SeeEquipmentByID(int id);
+    std::vector<int> GetSeenEquipment() const;
+    bool HasSeenEquipByID(int id) const;
+
+    // Potions.
+    int GetPlayerPotionCountByType(PotionType potType) const;
+    void UsePotionByType(PotionType potType);
+    void AddPotionsToPlayer(PotionType pType, int amount);
+    void BuyPotionByType(const Potion& potion, int amount, bool withGems);
+
+    // Trinkets, enemies, gifts.
+    void BuyTrinketByID(const Trinket& trinket);
+    std::vector<int> GetEquippedTrinketIDs() const;
+    void EquipTrinketByID(int id);
+    void AddSeenEnemyByID(int enemyID);
+    bool SeenEnemy(int enemyID) const;
+    bool SeenGoldenEnemy(int enemyID) const;
+    void AddDefeatedGoldenEnemyByID(int enemyID);
+    int GetTotalGoldenEnemies() const;
+    bool IsLastGolden() const;
+    void AddGiftToPlayer(const std::string& giftName);
+    bool HasGiftByGiftName(const std::string& giftName) const;
+
+private:
+    static void Repair(Player& player);
+    void OnSyncAnswer(const Player& backendPlayer, bool forceUpdate);
+    std::shared_ptr<const Loot> EquippedLoot(LootType lootType) const;
+    PlayerPotionCount& PotionCounts();
+    void LogUnreadableList(const char* field) const;
+
+    SecureStore& secureStore;
+    KeyValueStore& settings;
+    Clock& clock;
+    const AssetStorage& catalogue;
+    ProfileSender* sender = nullptr;
+    std::string supportEmail;
+
+    std::optional<Player> currentPlayer;
+    // Lets a sync answer that arrives after this service is gone do nothing.
+    std::shared_ptr<PlayerController*> alive;
+};
+
+}  // namespace delvyn

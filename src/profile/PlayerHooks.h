@@ -1,0 +1,31 @@
+#pragma once
+// The player service's calls into features built on top of it (the daily calendar and ad rewards,
+// quests, the town's markers, the potion shop's prices, the message popup). Each feature fills its
+// hook when it is wired up; an empty hook is skipped, so the profile works on its own.
+#include <functional>
+#include <string>
+
+namespace delvyn {
+
+struct Player;
+struct Potion;
+
+struct PlayerHooks {
+    // Run by every save, in this order, before LastSync is stamped.
+    std::function<void(Player&)> loginStreakCheck;
+    std::function<void(Player&)> dailyRewardsCheck;
+
+    // Run after a player is set up, in this order: fill empty quest slots, refresh the town's
+    // quest markers. The markers are also refreshed by UpdateQuests.
+    std::function<void()> loadPlayerQuests;
+    std::function<void()> refreshQuestMarkers;
+
+    // The potion shop's coin price of one potion at the player's level. Without it a purchase
+    // with coins cannot be priced and is refused.
+    std::function<int(const Potion&)> potionCoinPrice;
+
+    // The blocking message screen (no way on from it).
+    std::function<void(const std::string& text)> showBlockScreen;
+};
+
+}  // namespace delvyn

@@ -1,0 +1,261 @@
+// Logging a player in: which copy wins, the repairs, the device copy and the first send; the save
+// and send rules themselves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "profile/ProfileTestWorld.h"
+
+namespace delvyn::test {
+namespace {
+
+enum class Winner { Local, Backend, Nobody };
+
+struct MergeCase {
+    const char* name;
+    bool hasLocal;
+    DateTime localSync;
+    bool hasBackend;
+    DateTime backendSync;
+    int backendID;
+    bool force;
+    Winner winner;
+    bool newerLine;
+};
+
+class PlayerMergeTest : public ProfileTest, public testing::WithParamInterface<MergeCase> {};
+
+TEST_P(PlayerMergeTest, TakesOneCopyWhole) {
+    const MergeCase& c = GetParam();
+    if (c.hasLocal) {
+        Player local = SamplePlayer(7);
+        local.Coins = 111;
+        local.LastSync = c.localSync;
+        secure.Set(PlayerController::LOCAL_PLAYER, WriteRecordText(local));
+    }
+    std::optional<Player> backend;
+    if (c.hasBackend) {
+        backend = SamplePlayer(c.backendID);
+        backend->Coins = 222;
+        backend->LastSync = c.backendSync;
+    }
+    log.Clear();
+
+    controller.SetupPlayer(backend, c.force);
+
+    const auto& lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "NEWER VERSION ON SERVER!"), c.newerLine ? 1 : 0);
+    if (c.winner == Winner::Nobody) {
+        EXPECT_FALSE(controller.HasCurrentPlayer());
+        EXPECT_TRUE(sender.sent.empty());
+        EXPECT_FALSE(settings.HasKey(PlayerController::PLAYER_ID));
+        return;
+    }
+    ASSERT_TRUE(controller.HasCurrentPlayer());
+    const Player& current = *controller.GetCurrentPlayer();
+    const int expectedCoins = c.winner == Winner::Local ? 111 : 222;
+    const int expectedID = c.winner == Winner::Local ? 7 : c.backendID;
+    EXPECT_EQ(current.Coins, expectedCoins);
+    EXPECT_EQ(current.PlayerID, expectedID);
+    EXPECT_EQ(settings.GetInt(PlayerController::PLAYER_ID), expectedID);
+    // Saved with a fresh LastSync, then the saved copy is sent.
+    EXPECT_EQ(current.LastSync, clock.UtcNow());
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].player, current);
+    EXPECT_EQ(DeviceCopy(), current);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerMergeTest,
+    testing::Values(
+        MergeCase{"DeviceNewerSameAccountStays", true, At(9, 10), true, At(9, 9), 7, false, Winner::Local, false},
+        MergeCase{"DeviceNewerOtherAccountLoses", true, At(9, 10), true, At(9, 9), 8, false, Winner::Backend, false},
+        MergeCase{"DeviceNewerButForced", true, At(9, 10), true, At(9, 9), 7, true, Winner::Backend, false},
+        MergeCase{"BackendNewerWins", true, At(9, 9), true, At(9, 10), 7, false, Winner::Backend, true},
+        MergeCase{"SameTimeDeviceStays", true, At(9, 9), true, At(9, 9), 7, false, Winner::Local, false},
+        MergeCase{"NoDeviceCopy", false, At(9, 9), true, At(1, 1), 7, false, Winner::Backend, false},
+        MergeCase{"NoBackendRecord", true, At(9, 9), false, At(9, 9), 0, true, Winner::Local, false},
+        MergeCase{"Neither", false, At(9, 9), false, At(9, 9), 0, false, Winner::Nobody, false}),
+    [](const testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.name); });
+
+TEST_F(ProfileTest, SetupRepairsTheChosenRecord) {
+    Player fresh;
+    fresh.PlayerID = 9;
+    fresh.Level = 1;
+    fresh.PurchasedCardBacks = "[5]";
+    fresh.CardBackID = 5;
+    controller.SetupPlayer(fresh, true);
+
+    const Player& current = *controller.GetCurrentPlayer();
+    EXPECT_EQ(current.StatsDict->size(), 17u);
+    EXPECT_EQ(current.StatsDict->begin()->first, "Enemies Defeated");
+    EXPECT_EQ(current.SeenEquipment, "[1,2]");
+    EXPECT_EQ(current.PurchasedCardBacks, "[0,1]");
+    EXPECT_EQ(current.CardBackID, 0);
+    EXPECT_EQ(DeviceCopy()->Stats, current.Stats);
+}
+
+TEST_F(ProfileTest, SetupSavesSendsThenLoadsQuestsThenRefreshesMarkers) {
+    std::vector<std::string> calls;
+    controller.hooks.loadPlayerQuests = [&] {
+        calls.push_back("quests saved=" + std::to_string(secure.WriteCount()) + " sent=" +
+                        std::to_string(sender.sent.size()));
+    };
+    controller.hooks.refreshQuestMarkers = [&] { calls.push_back("markers"); };
+    controller.SetupPlayer(SamplePlayer(), false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"quests saved=1 sent=1", "markers"}));
+}
+
+TEST_F(ProfileTest, DeviceCopyFromAnEarlierVersionIsReadFromThePlainSettingsAndMovedToTheEncryptedStore) {
+    Player old = SamplePlayer(7);
+    old.Coins = 333;
+    old.LastSync = At(9, 11);
+    settings.SetString(PlayerController::LOCAL_PLAYER, WriteRecordText(old));
+
+    ASSERT_TRUE(controller.LoadLocalPlayer());
+    EXPECT_EQ(controller.LoadLocalPlayer()->Coins, 333);
+
+    controller.SetupPlayer(std::nullopt, false);
+    EXPECT_EQ(controller.GetCurrentPlayer()->Coins, 333);
+    EXPECT_EQ(DeviceCopy()->Coins, 333);
+    EXPECT_FALSE(settings.HasKey(PlayerController::LOCAL_PLAYER));
+}
+
+TEST_F(ProfileTest, EncryptedCopyWinsOverAPlainOne) {
+    Player sealed = SamplePlayer(7);
+    sealed.Coins = 1;
+    Player plain = SamplePlayer(7);
+    plain.Coins = 2;
+    secure.Set(PlayerController::LOCAL_PLAYER, WriteRecordText(sealed));
+    settings.SetString(PlayerController::LOCAL_PLAYER, WriteRecordText(plain));
+    EXPECT_EQ(controller.LoadLocalPlayer()->Coins, 1);
+}
+
+TEST_F(ProfileTest, UnreadableDeviceCopyCountsAsNoneAndIsLogged) {
+    secure.Set(PlayerController::LOCAL_PLAYER, R"({"Coins":"lots"})");
+    log.Clear();
+    EXPECT_FALSE(controller.LoadLocalPlayer());
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().back(), "LOCAL PLAYER COULD NOT BE READ: Player.Coins: expected a number, got string");
+
+    controller.SetupPlayer(SamplePlayer(8), false);
+    EXPECT_EQ(controller.GetCurrentPlayer()->PlayerID, 8);
+}
+
+TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
+    std::vector<std::string> shown;
+    controller.hooks.showBlockScreen = [&](const std::string& text) { shown.push_back(text); };
+    EXPECT_EQ(controller.GetCurrentPlayer(), nullptr);
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "An error has occured retrieving your account. Please contact help@delvyn.test"}));
+
+    // Operations without a player change and save nothing.
+    controller.AddCoinsToPlayer(10);
+    controller.AddExperienceToPlayer(10);
+    EXPECT_EQ(secure.WriteCount(), 0);
+    EXPECT_TRUE(sender.sent.empty());
+}
+
+TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
+    Player& player = SetUp();
+    std::vector<std::string> calls;
+    controller.hooks.loginStreakCheck = [&](Player& p) {
+        calls.push_back("streak");
+        EXPECT_NE(p.LastSync, clock.UtcNow());
+        EXPECT_EQ(SavesSinceSetUp(), 0);
+        p.LoginStreak = 4;
+    };
+    controller.hooks.dailyRewardsCheck = [&](Player& p) {
+        calls.push_back("rewards");
+        EXPECT_EQ(p.LoginStreak, 4);
+        EXPECT_EQ(SavesSinceSetUp(), 0);
+    };
+    clock.Advance(3600);
+
+    controller.UpdateLocalPlayer();
+
+    EXPECT_EQ(calls, (std::vector<std::string>{"streak", "rewards"}));
+    EXPECT_EQ(player.LastSync, clock.UtcNow());
+    EXPECT_EQ(DeviceCopy()->LoginStreak, 4);
+    EXPECT_EQ(DeviceCopy()->LastSync, clock.UtcNow());
+}
+
+TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
+    SetUp();
+    const std::optional<Player> before = DeviceCopy();
+    secure.SetFailWrites(true);
+    log.Clear();
+    controller.AddTicketsToPlayer(5);
+    EXPECT_EQ(log.Lines().front(), "UNABLE TO SAVE LOCAL PLAYER");
+    EXPECT_EQ(DeviceCopy(), before);
+    // The send carries the device copy, so the backend gets the last copy that was saved.
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].player, *before);
+}
+
+TEST_F(ProfileTest, SendCarriesTheDeviceCopyNotUnsavedChanges) {
+    SetUp();
+    controller.SeeEquipmentByID(14);  // not saved by itself
+    controller.UpdateServerPlayer();
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].player.SeenEquipment, "[1,2]");
+    EXPECT_EQ(controller.GetCurrentPlayer()->SeenEquipment, "[1,2,14]");
+}
+
+TEST_F(ProfileTest, ForcedSyncAnswerReplacesTheCurrentPlayerAndSavesIt) {
+    SetUp();
+    controller.UpdateServerPlayer();
+    Player backend = SamplePlayer(7);
+    backend.Coins = 9999;
+    backend.Stats.reset();
+    backend.StatsDict.reset();
+    clock.Advance(5);
+    log.Clear();
+
+    sender.Answer(0, backend, true);
+
+    EXPECT_EQ(log.Lines().front(), "PLAYER SYNCED, FORCE UPDATE: TRUE");
+    const Player& current = *controller.GetCurrentPlayer();
+    EXPECT_EQ(current.Coins, 9999);
+    EXPECT_EQ(current.StatsDict->size(), 17u);  // repaired like every received record
+    EXPECT_EQ(DeviceCopy(), current);
+    EXPECT_EQ(current.LastSync, clock.UtcNow());
+    EXPECT_EQ(sender.sent.size(), 1u);  // the answer itself is not sent back
+}
+
+TEST_F(ProfileTest, UnforcedSyncAnswerOnlyLogs) {
+    SetUp();
+    controller.UpdateServerPlayer();
+    Player backend = SamplePlayer(7);
+    backend.Coins = 9999;
+    log.Clear();
+    sender.Answer(0, backend, false);
+    EXPECT_EQ(log.Lines().front(), "PLAYER SYNCED, FORCE UPDATE: FALSE");
+    EXPECT_EQ(controller.GetCurrentPlayer()->Coins, 500);
+    EXPECT_EQ(SavesSinceSetUp(), 0);
+}
+
+TEST(PlayerSyncLifetimeTest, AnAnswerAfterTheServiceIsGoneDoesNothing) {
+    ManualClock clock;
+    MemorySecureStore secure;
+    MemoryKeyValueStore settings;
+    SeededRandom random{1};
+    RecordingProfileSender sender;
+    {
+        World world;
+        AssetStorage& catalogue = world.Add<AssetStorage>(settings, random, clock, "1.0.0");
+        ASSERT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
+        PlayerController& controller = world.Add<PlayerController>(secure, settings, clock, catalogue);
+        controller.SetSender(&sender);
+        controller.SetupPlayer(SamplePlayer(), false);
+    }
+    ASSERT_EQ(sender.sent.size(), 1u);
+    const int writes = secure.WriteCount();
+    sender.Answer(0, SamplePlayer(), true);
+    EXPECT_EQ(secure.WriteCount(), writes);
+}
+
+TEST_F(ProfileTest, InstanceIsTheWorldsService) { EXPECT_EQ(&PlayerController::Instance(), &controller); }
+
+}  // namespace
+}  // namespace delvyn::test
