@@ -1,0 +1,237 @@
+#include "BackendService.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "Credential.h"
+#include "RequestError.h"
+#include "SignInToken.h"
+#include "common/IsoDate.h"
+
+namespace delvyn::backend {
+namespace {
+
+using Json = JsonRecord::Json;
+
+constexpr const char* BAD_CREDENTIAL = "The player id or its credential is not valid.";
+
+BackendResponse Refusal(int status, const std::string& sentence) {
+    return BackendResponse{status, sentence, "text/plain; charset=utf-8", {}};
+}
+
+// {"player": <record>, "forceUpdate": <flag>}, the answer of a login and a sync.
+BackendResponse PlayerAnswer(const std::string& recordJson, bool forceUpdate) {
+    std::string body;
+    body.reserve(recordJson.size() + 40);
+    body += "{\"player\":";
+    body += recordJson;
+    body += ",\"forceUpdate\":";
+    body += forceUpdate ? "true" : "false";
+    body += '}';
+    return BackendResponse{200, std::move(body), "application/json", {}};
+}
+
+bool SameRecord(const std::string& storedJson, const Json& posted) {
+    auto stored = nlohmann::json::parse(storedJson, nullptr, false);
+    return stored == nlohmann::json::parse(posted.dump(), nullptr, false);
+}
+
+}  // namespace
+
+BackendService::BackendService(ServerSettings settingsIn, ContentDocument contentIn,
+                               std::unique_ptr<AccountStore> storeIn, Verifiers verifiersIn, const Clock& clockIn,
+                               ServerLog& logIn)
+    : settings(std::move(settingsIn)),
+      content(std::move(contentIn)),
+      store(std::move(storeIn)),
+      verifiers(std::move(verifiersIn)),
+      clock(clockIn),
+      log(logIn),
+      parser(settings.limits),
+      limiter(settings.registrationBurst, settings.registrationsPerMinute, clock) {}
+
+BackendResponse BackendService::Handle(const BackendRequest& request) {
+    auto started = std::chrono::steady_clock::now();
+    int32_t player = 0;
+    BackendResponse response;
+    try {
+        response = Route(request, player);
+    } catch (const RequestError& refusal) {
+        response = Refusal(refusal.Status(), refusal.what());
+    } catch (const std::exception& error) {
+        log.Error(request.method + " " + request.path + ": " + error.what());
+        response = Refusal(500, "The server could not complete the request. Please try again later.");
+    }
+    double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    char took[32];
+    std::snprintf(took, sizeof took, " (%.1f ms)", milliseconds);
+    std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
+    if (player != 0) line += " player " + std::to_string(player);
+    if (response.status >= 400 && response.status != 500) line += ": " + response.body;
+    log.Request(line + took);
+    return response;
+}
+
+BackendResponse BackendService::Route(const BackendRequest& request, int32_t& player) {
+    struct RouteEntry {
+        const char* path;
+        const char* method;
+    };
+    static constexpr RouteEntry ROUTES[] = {{"assets", "GET"},
+                                            {"players/login", "POST"},
+                                            {"players/register", "POST"},
+                                            {"players/sync", "POST"},
+                                            {"players/highscore/leaderboard", "POST"}};
+    for (const auto& route : ROUTES) {
+        if (request.path != route.path) continue;
+        if (request.method != route.method) {
+            throw RequestError(std::string("Use ") + route.method + " for " + route.path + ".", 405);
+        }
+        if (request.path == "assets") return Assets();
+        if (request.path == "players/login") return Login(request, player);
+        if (request.path == "players/register") return Register(request, player);
+        if (request.path == "players/sync") return Sync(request, player);
+        return Leaderboard(request, player);
+    }
+    throw RequestError("There is no such route.", 404);
+}
+
+BackendResponse BackendService::Assets() const {
+    return BackendResponse{200, content.Text(), "application/json", {}};
+}
+
+PlayerRecord BackendService::PostedPlayer(const BackendRequest& request) const {
+    JsonRecord envelope(parser.ParseObject(request.body), "request body");
+    const Json* player = envelope.Find("player");
+    if (!player || !player->is_object()) throw RequestError("The request must hold the player record under \"player\".");
+    return PlayerRecord(*player, settings.maxSignInIdBytes);
+}
+
+void BackendService::RequireCredentialOf(const BackendRequest& request, int32_t playerID) {
+    auto credential = Credential::FromAuthorization(request.authorization);
+    if (!credential) throw RequestError("This request needs the player's credential.");
+    if (store->CredentialOwner(Credential::Hash(*credential)) != playerID) throw RequestError(BAD_CREDENTIAL);
+}
+
+BackendResponse BackendService::Login(const BackendRequest& request, int32_t& player) {
+    PlayerRecord posted = PostedPlayer(request);
+    player = posted.PlayerID();
+    if (player != 0) return LoginByID(request, player);
+    return LoginBySignIn(request, posted, player);
+}
+
+BackendResponse BackendService::LoginByID(const BackendRequest& request, int32_t playerID) {
+    RequireCredentialOf(request, playerID);
+    auto account = store->FindByID(playerID);
+    if (!account) throw RequestError(BAD_CREDENTIAL);
+    return PlayerAnswer(account->recordJson, false);
+}
+
+BackendResponse BackendService::LoginBySignIn(const BackendRequest& request, const PlayerRecord& posted,
+                                              int32_t& player) {
+    std::optional<SignInService> service;
+    std::string userID;
+    for (SignInService candidate : ALL_SIGN_IN_SERVICES) {
+        auto id = posted.SignInId(candidate);
+        if (!id) continue;
+        if (service) throw RequestError("A login names one sign-in service, not several.");
+        service = candidate;
+        userID = *id;
+    }
+    if (!service) throw RequestError("The login names no player.");
+    std::string title(SignInServiceTitle(*service));
+    auto verifier = verifiers.find(*service);
+    if (verifier == verifiers.end() || !verifier->second) {
+        throw RequestError(title + " sign-in is not available on this server.");
+    }
+    auto proof = Credential::FromAuthorization(request.authorization, SignInToken::MAX_TOKEN_LENGTH);
+    SignInVerifier::Result check = proof ? verifier->second->Verify(*proof, userID)
+                                         : SignInVerifier::Result{false, "no proof sent"};
+    if (!check.verified) {
+        log.Info(std::string(SignInServiceName(*service)) + " sign-in refused: " + check.problem);
+        throw RequestError("Your " + title + " sign-in could not be verified. Please try again.");
+    }
+    auto account = store->FindBySignIn(*service, userID);
+    if (!account) throw RequestError("No player is linked to this " + title + " account.");
+    player = account->playerID;
+    std::string credential = Credential::Issue();
+    store->AddCredential(account->playerID, Credential::Hash(credential), settings.credentialsPerAccount);
+    BackendResponse response = PlayerAnswer(account->recordJson, false);
+    response.headers.emplace_back(Credential::CREDENTIAL_HEADER, credential);
+    return response;
+}
+
+AccountRecord BackendService::NewAccount(const PlayerRecord& posted, int32_t playerID) const {
+    PlayerRecord record = posted;
+    for (const auto& field : settings.newPlayer.items()) record.Set(field.key(), field.value());
+    std::string now = IsoDate::Format(clock.UtcNow());
+    record.Set("PlayerID", playerID);
+    record.Set("CreationDate", now);
+    record.Set("LastSync", now);
+    Json zones = Json::array();
+    for (size_t i = 0; i < content.Zones().size(); ++i) {
+        // The first zone of the first dungeon is open; the game unlocks the rest as they are reached.
+        zones.push_back(Json{{"PlayerZoneID", static_cast<int>(i) + 1},
+                             {"ZoneID", content.Zones()[i].zoneID},
+                             {"PlayerZoneStatus", i == 0 ? 1 : 0},
+                             {"Attempts", 0},
+                             {"TotalCoinsGained", 0},
+                             {"TotalLootGained", 0}});
+    }
+    record.Set("PlayerZones", std::move(zones));
+    return record.ToAccountRecord();
+}
+
+BackendResponse BackendService::Register(const BackendRequest& request, int32_t& player) {
+    if (!limiter.TryTake(request.remoteAddress)) {
+        BackendResponse response =
+            Refusal(429, "Too many new accounts from this address. Please try again later.");
+        auto wait = static_cast<long>(std::ceil(limiter.SecondsUntilNext(request.remoteAddress)));
+        response.headers.emplace_back("Retry-After", std::to_string(std::max(1L, wait)));
+        return response;
+    }
+    PlayerRecord posted = PostedPlayer(request);
+    posted.ToAccountRecord();  // refuse wrong types before anything is stored
+    std::string credential = Credential::Issue();
+    std::string recordJson;
+    player = store->CreateAccount(
+        [&](int32_t playerID) {
+            AccountRecord record = NewAccount(posted, playerID);
+            recordJson = record.recordJson;
+            return record;
+        },
+        Credential::Hash(credential));
+    BackendResponse response{200, std::move(recordJson), "application/json", {}};
+    response.headers.emplace_back(Credential::CREDENTIAL_HEADER, credential);
+    return response;
+}
+
+BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& player) {
+    PlayerRecord posted = PostedPlayer(request);
+    player = posted.PlayerID();
+    if (player <= 0) throw RequestError("The player record has no PlayerID.");
+    RequireCredentialOf(request, player);
+    SyncOutcome outcome = store->StoreIfNewer(player, posted.ToAccountRecord());
+    if (!outcome.found) throw RequestError(BAD_CREDENTIAL);
+    if (outcome.stored) return PlayerAnswer(outcome.current.recordJson, false);
+    // The server's copy is at least as late: the device takes it, unless it already holds the same.
+    return PlayerAnswer(outcome.current.recordJson, !SameRecord(outcome.current.recordJson, posted.Object()));
+}
+
+BackendResponse BackendService::Leaderboard(const BackendRequest& request, int32_t& player) {
+    JsonRecord body(parser.ParseObject(request.body), "leaderboard request");
+    player = body.Int("playerID");
+    LeaderboardPage page = store->Leaderboard(player, settings.leaderboardSize);
+    Json top = Json::array();
+    for (const auto& entry : page.top) {
+        top.push_back(Json{{"playerID", entry.playerID},
+                           {"name", entry.name},
+                           {"score", entry.score},
+                           {"cardbackID", entry.cardBackID}});
+    }
+    Json answer{{"top50", std::move(top)}, {"currentPlayerRank", page.rank}};
+    return BackendResponse{200, answer.dump(), "application/json", {}};
+}
+
+}  // namespace delvyn::backend

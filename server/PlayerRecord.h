@@ -1,0 +1,35 @@
+#pragma once
+// The player record as the server sees it: a JSON object it stores whole and answers with, of which
+// it reads only the fields it indexes (PlayerID, LastSync, EndlessHighScore, PlayerName, CardBackID
+// and the sign-in ids). Wrong types in those fields are refused.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "AccountStore.h"
+#include "JsonRecord.h"
+#include "SignInService.h"
+
+namespace delvyn::backend {
+
+class PlayerRecord {
+public:
+    // `maxSignInIdBytes` bounds FBID, PlayGamesID and AppleUserID.
+    PlayerRecord(JsonRecord::Json object, size_t maxSignInIdBytes);
+
+    int32_t PlayerID() const { return record.Int("PlayerID"); }
+    // The id the record holds for the service; nothing when null or empty.
+    std::optional<std::string> SignInId(SignInService service) const;
+
+    void Set(std::string_view key, JsonRecord::Json value) { record.Set(key, std::move(value)); }
+    const JsonRecord::Json& Object() const { return record.Object(); }
+
+    // The record text and the fields the store keeps beside it; refuses wrong types.
+    AccountRecord ToAccountRecord() const;
+
+private:
+    JsonRecord record;
+    size_t maxSignInIdBytes;
+};
+
+}  // namespace delvyn::backend

@@ -1,0 +1,39 @@
+#include "RegistrationLimiter.h"
+
+#include <algorithm>
+
+namespace delvyn::backend {
+
+double RegistrationLimiter::Refilled(const Bucket& bucket, double now) const {
+    return std::min(burst, bucket.tokens + std::max(0.0, now - bucket.updatedAt) * perSecond);
+}
+
+void RegistrationLimiter::Prune(double now) {
+    for (auto it = buckets.begin(); it != buckets.end();) {
+        it = Refilled(it->second, now) >= burst ? buckets.erase(it) : std::next(it);
+    }
+}
+
+bool RegistrationLimiter::TryTake(const std::string& address) {
+    std::lock_guard lock(mutex);
+    double now = clock.RealtimeSeconds();
+    if (buckets.size() > PRUNE_ABOVE) Prune(now);
+    auto [it, added] = buckets.try_emplace(address, Bucket{burst, now});
+    Bucket& bucket = it->second;
+    bucket.tokens = Refilled(bucket, now);
+    bucket.updatedAt = now;
+    if (bucket.tokens < 1.0) return false;
+    bucket.tokens -= 1.0;
+    return true;
+}
+
+double RegistrationLimiter::SecondsUntilNext(const std::string& address) const {
+    std::lock_guard lock(mutex);
+    auto it = buckets.find(address);
+    if (it == buckets.end()) return 0.0;
+    double tokens = Refilled(it->second, clock.RealtimeSeconds());
+    if (tokens >= 1.0) return 0.0;
+    return perSecond > 0 ? (1.0 - tokens) / perSecond : 24.0 * 3600.0;
+}
+
+}  // namespace delvyn::backend

@@ -1,0 +1,61 @@
+// delvyn-server: the reference backend as a standalone program. Serves until SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <pthread.h>
+
+#include "BackendServer.h"
+#include "ServerCommandLine.h"
+#include "SignInToken.h"
+
+namespace {
+
+std::string DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/delvyn-server";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/delvyn-server";
+    return "";
+}
+
+int PrintNewKeyPair() {
+    using delvyn::backend::SignInToken;
+    auto pair = SignInToken::NewKeyPair();
+    std::cout << "public key (settings file, signInPublicKeys): "
+              << SignInToken::KeyToText(pair.publicKey.data(), pair.publicKey.size()) << "\n"
+              << "secret key (the stand-in sign-in service only; keep it private): "
+              << SignInToken::KeyToText(pair.secretKey.data(), pair.secretKey.size()) << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using delvyn::backend::ServerCommandLine;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ServerCommandLine::Parse(args, DELVYN_SOURCE_DIR "/assets", DefaultDataFolder());
+    switch (parsed.action) {
+        case ServerCommandLine::Action::Help: std::cout << ServerCommandLine::Usage(); return 0;
+        case ServerCommandLine::Action::NewSignInKeyPair: return PrintNewKeyPair();
+        case ServerCommandLine::Action::Fail: std::cerr << "delvyn-server: " << parsed.error << "\n"; return 2;
+        case ServerCommandLine::Action::Serve: break;
+    }
+
+    // Block the stop signals before any thread starts, so that only sigwait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    delvyn::backend::BackendServer server(std::move(parsed.options));
+    try {
+        server.Start();
+    } catch (const std::exception& error) {
+        std::cerr << "delvyn-server: " << error.what() << "\n";
+        return 1;
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    std::cerr << "delvyn-server: stopping\n";
+    server.Stop();
+    return 0;
+}
