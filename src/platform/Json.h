@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/IsoDate.h"
 #include "platform/json/FieldTable.h"
 #include "platform/json/JsonReadError.h"
 #include "platform/json/JsonText.h"

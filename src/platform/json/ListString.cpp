@@ -1,6 +1,6 @@
 #include "platform/json/ListString.h"
 
-#include <limits>
+#include <charconv>
 
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonValue.h"
@@ -24,12 +24,17 @@ std::optional<nlohmann::json> ParseArrayText(std::string_view text) {
 }  // namespace
 
 std::string CompactIntArray(const std::vector<int>& values) {
-    std::string text = "[";
+    std::string text;
+    text.reserve(values.size() * 4 + 2);
+    text.push_back('[');
+    char number[16];
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) text += ',';
-        text += std::to_string(values[i]);
+        char* end = number;
+        if (i > 0) *end++ = ',';
+        end = std::to_chars(end, number + sizeof number, values[i]).ptr;
+        text.append(number, end);
     }
-    text += ']';
+    text.push_back(']');
     return text;
 }
 
