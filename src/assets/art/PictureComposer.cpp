@@ -81,7 +81,7 @@ Rect PictureComposer::IconBox(PictureFrame frame, int width, int height) {
     float side = 0.0f;
     switch (frame) {
         case PictureFrame::Card: side = std::min(w * 0.72f, h * 0.62f); break;
-        case PictureFrame::Plate: side = std::min(h * 0.68f, w * 0.8f); break;
+        case PictureFrame::Plate: side = std::min(h * 0.76f, w * 0.8f); break;
         case PictureFrame::Round: side = std::min(w, h) * 0.6f; break;
         case PictureFrame::None: side = std::min(w, h) * 0.86f; break;
     }
@@ -93,7 +93,7 @@ void PictureComposer::PreferredSize(PictureFrame frame, int size, int& width, in
     width = size;
     switch (frame) {
         case PictureFrame::Card: height = size * 4 / 3; break;
-        case PictureFrame::Plate: height = size * 2 / 5; break;
+        case PictureFrame::Plate: height = size / 2; break;
         case PictureFrame::Round:
         case PictureFrame::None: height = size; break;
     }

@@ -1,0 +1,54 @@
+#include "frontend/audio/ClipLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "common/DebugLog.h"
+
+#ifndef DELVYN_AUDIO_DIR
+#define DELVYN_AUDIO_DIR DELVYN_SOURCE_DIR "/build/audio"
+#endif
+
+namespace delvyn {
+
+std::string ClipLibrary::DefaultFolder() { return DELVYN_AUDIO_DIR; }
+
+ClipLibrary::ClipLibrary(std::string audioFolder) : folder(std::move(audioFolder)) {
+    const std::string path = folder + "/" + AudioIndex::FILE_NAME;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        AddToLog("AUDIO: " + path + " cannot be read (build the audio_assets target)");
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (auto parsed = AudioIndex::Parse(text.str(), error)) index = std::move(*parsed);
+    else AddToLog("AUDIO: " + path + ": " + error);
+}
+
+ClipLibrary::~ClipLibrary() {
+    for (auto& [name, chunk] : chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+}
+
+const AudioClipEntry* ClipLibrary::Find(const std::string& name) const {
+    for (const auto* list : {&index.sfx, &index.music}) {
+        for (const auto& entry : *list) {
+            if (entry.name == name) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+Mix_Chunk* ClipLibrary::Chunk(const std::string& name) {
+    if (auto it = chunks.find(name); it != chunks.end()) return it->second;
+    const AudioClipEntry* entry = Find(name);
+    Mix_Chunk* chunk = entry ? Mix_LoadWAV((folder + "/" + entry->file).c_str()) : nullptr;
+    if (!chunk) AddToLog("AUDIO: clip " + name + (entry ? std::string(" cannot be loaded: ") + Mix_GetError() : " does not exist"));
+    chunks.emplace(name, chunk);
+    return chunk;
+}
+
+}  // namespace delvyn
