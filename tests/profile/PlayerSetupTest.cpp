@@ -23,6 +23,8 @@ struct MergeCase {
     bool newerLine;
 };
 
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerMergeTest : public ProfileTest, public testing::WithParamInterface<MergeCase> {};
 
 TEST_P(PlayerMergeTest, TakesOneCopyWhole) {
