@@ -13,6 +13,7 @@ std::optional<std::string> PlayerRecord::SignInId(SignInService service) const {
 
 AccountRecord PlayerRecord::ToAccountRecord() const {
     AccountRecord account;
+    PlayerID();  // refused here too when it is not a whole number, whoever reads it
     account.lastSync = record.Instant("LastSync");
     account.highScore = record.Int("EndlessHighScore");
     account.playerName = record.String("PlayerName").value_or("");

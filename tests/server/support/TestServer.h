@@ -1,0 +1,107 @@
+#pragma once
+// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock,
+// stand-in sign-in verifiers for Facebook and Apple (none for Google Play Games), and the log kept
+// in memory. Requests go over real HTTP.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "BackendServer.h"
+#include "Credential.h"
+#include "SignInToken.h"
+#include "SignedTokenVerifier.h"
+#include "support/StepClock.h"
+
+namespace delvyn::backend::test {
+
+inline std::string FixturePath(const std::string& name) {
+    return std::string(DELVYN_SOURCE_DIR) + "/tests/server/fixtures/" + name;
+}
+
+// StepClock's universal time in Unix seconds, for sign-in token times.
+inline int64_t UnixSeconds(const Clock& clock) {
+    return std::chrono::duration_cast<std::chrono::seconds>(clock.UtcNow().time_since_epoch()).count();
+}
+
+class TestServer {
+public:
+    struct Answer {
+        int status = 0;
+        std::string body;
+        std::string credential;  // the Delvyn-Credential header, when sent
+        nlohmann::json Json() const { return nlohmann::json::parse(body); }
+    };
+
+    explicit TestServer(const std::string& databaseUrl) : keys(SignInToken::NewKeyPair()) {
+        BackendServerOptions options;
+        options.database = databaseUrl;
+        options.contentFile = FixturePath("content.json");
+        options.settingsFile = FixturePath("settings.json");
+        options.clock = &clock;
+        options.verifiers = BackendService::Verifiers{
+            {SignInService::Facebook,
+             std::make_shared<SignedTokenVerifier>(SignInService::Facebook, keys.publicKey, clock)},
+            {SignInService::Apple, std::make_shared<SignedTokenVerifier>(SignInService::Apple, keys.publicKey, clock)}};
+        options.logSink = [this](const std::string& line) {
+            std::lock_guard lock(logMutex);
+            logLines.push_back(line);
+        };
+        server = std::make_unique<BackendServer>(std::move(options));
+        server->Start();
+        client = std::make_unique<httplib::Client>("127.0.0.1", server->Port());
+    }
+
+    Answer Post(const std::string& path, const std::string& body, const std::string& authorization = "",
+                const std::string& contentType = "application/json") {
+        httplib::Headers headers;
+        if (!authorization.empty()) headers.emplace("Authorization", authorization);
+        auto result = client->Post(("/" + path).c_str(), headers, body, contentType.c_str());
+        if (!result) return Answer{};
+        return Answer{result->status, result->body, result->get_header_value(Credential::CREDENTIAL_HEADER)};
+    }
+
+    Answer Get(const std::string& path) {
+        auto result = client->Get(("/" + path).c_str());
+        if (!result) return Answer{};
+        return Answer{result->status, result->body, ""};
+    }
+
+    static std::string Bearer(const std::string& token) { return "Bearer " + token; }
+    static std::string Envelope(const nlohmann::json& player) { return nlohmann::json{{"player", player}}.dump(); }
+
+    // Registers a player from an empty record.
+    Answer Register() { return Post("players/register", Envelope(nlohmann::json::object())); }
+
+    Answer Sync(const nlohmann::json& player, const std::string& credential) {
+        return Post("players/sync", Envelope(player), Bearer(credential));
+    }
+
+    Answer Leaderboard(int playerID) {
+        return Post("players/highscore/leaderboard", nlohmann::json{{"playerID", playerID}}.dump());
+    }
+
+    std::string IssueToken(SignInService service, const std::string& userID, int64_t lifetime = 600) {
+        int64_t now = UnixSeconds(clock);
+        return SignInToken::Issue({service, userID, now, now + lifetime}, keys.secretKey);
+    }
+
+    std::vector<std::string> Log() {
+        std::lock_guard lock(logMutex);
+        return logLines;
+    }
+
+    delvyn::test::StepClock clock;
+    SignInToken::KeyPair keys;
+    std::unique_ptr<BackendServer> server;
+    std::unique_ptr<httplib::Client> client;
+
+private:
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+};
+
+}  // namespace delvyn::backend::test
