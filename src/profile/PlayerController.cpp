@@ -88,9 +88,13 @@ std::optional<Player> PlayerController::LoadLocalPlayer() const {
 }
 
 void PlayerController::UpdateLocalPlayer() {
-    if (!currentPlayer) return;
+    // A daily check that changes the profile through this service saves inside this save; the
+    // outer save writes its change anyway.
+    if (!currentPlayer || saving) return;
+    saving = true;
     if (hooks.loginStreakCheck) hooks.loginStreakCheck(*currentPlayer);
     if (hooks.dailyRewardsCheck) hooks.dailyRewardsCheck(*currentPlayer);
+    saving = false;
     currentPlayer->LastSync = clock.UtcNow();
     if (!secureStore.Set(LOCAL_PLAYER, WriteRecordText(*currentPlayer))) {
         AddToLog("UNABLE TO SAVE LOCAL PLAYER");

@@ -139,6 +139,7 @@ private:
     std::string supportEmail;
 
     std::optional<Player> currentPlayer;
+    bool saving = false;
     // Lets a sync answer that arrives after this service is gone do nothing.
     std::shared_ptr<PlayerController*> alive;
 };

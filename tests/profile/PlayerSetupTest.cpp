@@ -182,6 +182,15 @@ TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
     EXPECT_EQ(DeviceCopy()->LastSync, clock.UtcNow());
 }
 
+TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
+    Player& player = SetUp();
+    controller.hooks.loginStreakCheck = [&](Player&) { controller.AddGemsToPlayer(10); };
+    controller.UpdateLocalPlayer();
+    EXPECT_EQ(player.Gems, 110);
+    EXPECT_EQ(SavesSinceSetUp(), 1);
+    EXPECT_EQ(DeviceCopy()->Gems, 110);
+}
+
 TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
     SetUp();
     const std::optional<Player> before = DeviceCopy();
