@@ -91,7 +91,7 @@ bool SqliteDatabase::Configure(std::string& error) {
         error = "write-ahead logging is not available (journal mode " + mode.ColumnText(0) + ")";
         return false;
     }
-    if (!Execute("PRAGMA synchronous=FULL")) {
+    if (!Execute("PRAGMA synchronous=NORMAL")) {
         error = LastError();
         return false;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // One SQLite connection, shared by the device's plain settings and its encrypted store (one file,
-// one table each). Write-ahead logging with full syncs: a committed write survives a crash or a
-// power cut, and an interrupted one leaves the previous state. Owned by the desktop platform set-up;
-// the stores hold it through a shared pointer.
+// one table each). Write-ahead logging with synchronous=NORMAL: every committed write survives the
+// game crashing or being killed, and an interrupted one leaves the previous state; a power cut can
+// only lose the last few commits, never tear one or damage the file. (Syncing every commit cost
+// milliseconds per save on the main thread; see bench/StorageBench.cpp.) Owned by the desktop
+// platform set-up; the stores hold it through a shared pointer.
 #include <filesystem>
 #include <functional>
 #include <memory>
