@@ -1,5 +1,6 @@
 #include "app/AutomationConsole.h"
 
+#include "app/World.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
@@ -40,6 +41,11 @@ bool OptionalString(const json& request, const char* key, std::string& out) {
 
 AutomationConsole::AutomationConsole(Engine& e, Scene& s, KeyValueStore& store, ClockAdvance clockAdvance)
     : engine(e), scene(s), settings(store), advance(std::move(clockAdvance)) {}
+
+AutomationConsole* AutomationConsole::Instance() {
+    World* world = World::Current();
+    return world ? world->TryGet<AutomationConsole>() : nullptr;
+}
 
 void AutomationConsole::AddStateProvider(const std::string& name, StateProvider provider) {
     stateProviders[name] = std::move(provider);

@@ -28,6 +28,7 @@ public:
     using Command = std::function<nlohmann::json(const nlohmann::json& request)>;
 
     AutomationConsole(Engine& engine, Scene& scene, KeyValueStore& settings, ClockAdvance advance);
+    static AutomationConsole* Instance();
 
     // Answers one command line. Sets Finished() after "quit".
     std::string HandleLine(const std::string& line);

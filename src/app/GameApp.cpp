@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/PlaceholderScreen.h"
+#include "app/AutomationConsole.h"
 #include "app/FrameSystemOf.h"
 #include "common/DebugLog.h"
 #include "platform/Engine.h"
@@ -35,6 +36,10 @@ void GameApp::BuildServices() {
     SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
     engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
     engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
+
+    // The console is always there (it costs nothing idle) so that every subsystem can report its
+    // state and add commands to it as it is built.
+    world.Add<AutomationConsole>(*engine, *scene, *platform.settings, platform.advanceClock);
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
 }

@@ -16,8 +16,7 @@ namespace {
 
 int RunAutomation(delvyn::GameApp& app) {
     // Answers go to stdout, one line each; everything else the game says goes to stderr.
-    delvyn::AutomationConsole console(app.GetEngine(), app.GetScene(), *app.GetPlatform().settings,
-                                      app.GetPlatform().advanceClock);
+    auto& console = app.GetWorld().Get<delvyn::AutomationConsole>();
     std::string line;
     while (!console.Finished() && std::getline(std::cin, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

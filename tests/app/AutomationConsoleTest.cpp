@@ -14,8 +14,7 @@ using nlohmann::json;
 class AutomationConsoleTest : public ::testing::Test {
 protected:
     GameApp app{MakeMemoryPlatform(7), AppOptions{}};
-    AutomationConsole console{app.GetEngine(), app.GetScene(), *app.GetPlatform().settings,
-                              app.GetPlatform().advanceClock};
+    AutomationConsole& console = app.GetWorld().Get<AutomationConsole>();
 
     json Send(const json& command) { return json::parse(console.HandleLine(command.dump())); }
 };
