@@ -1,8 +1,10 @@
 #include "BackendServer.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "AccountStoreFactory.h"
 #include "ServerClock.h"
@@ -74,6 +76,12 @@ void BackendServer::Start() {
     http->set_payload_max_length(maxBody);
     http->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    // Address reuse for a quick restart, but not port sharing: a second server on a busy port must
+    // fail instead of silently taking half of the first one's requests.
+    http->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         FromBackendResponse(service->Handle(ToBackendRequest(request)), response);
     };
@@ -105,13 +113,17 @@ void BackendServer::Start() {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
                                  " (is the address right and the port free?)");
     }
+    listenEnded = false;
     thread = std::thread([this] { Serve(); });
+    // Stop only takes effect once the accept loop runs, so do not return before it does.
+    while (!http->is_running() && !listenEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     this->log->Info("listening on " + BaseUrl() + " (content version " + (version.empty() ? "unknown" : version) +
                     ")");
 }
 
 void BackendServer::Serve() {
     http->listen_after_bind();
+    listenEnded = true;
 }
 
 void BackendServer::Stop() {

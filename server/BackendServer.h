@@ -3,6 +3,7 @@
 // (started on 127.0.0.1 with port 0, its SQLite file in the game's data folder). Start binds the
 // port and serves on a background thread pool; Stop (or destruction) closes it and waits for the
 // requests in flight.
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<BackendService> service;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
+    std::atomic<bool> listenEnded{false};
     int port = 0;
 };
 

@@ -14,6 +14,8 @@ PostgresConnection::PostgresConnection(const std::string& url) : connection(PQco
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
         throw std::runtime_error("cannot connect to PostgreSQL: " + message);
     }
+    // Notices ("relation already exists, skipping") are not for the server's users.
+    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
 }
 
 PostgresConnection::~PostgresConnection() {
