@@ -210,7 +210,9 @@ int PlayerController::AddAttemptToPlayerZone(int zoneID) {
     PlayerZone* zone = GetPlayerZoneByZoneID(zoneID);
     if (!zone) return 0;
     AddToStat(PlayerStatistics::ZONE_ATTEMPTS, 1);
-    zone = GetPlayerZoneByZoneID(zoneID);  // the statistic's save may have replaced nothing, but stay safe
+    // Found again: the statistic's save ran the daily hooks, which may touch the record.
+    zone = GetPlayerZoneByZoneID(zoneID);
+    if (!zone) return 0;
     zone->Attempts += 1;
     UpdateLocalPlayer();
     return zone->Attempts;

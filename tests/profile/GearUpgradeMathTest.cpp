@@ -13,15 +13,15 @@ struct BonusCase {
     int healthBonus;
 };
 
-class GearUpgradeBonusTest : public testing::TestWithParam<BonusCase> {};
+class ProfileUpgradeBonusTest : public testing::TestWithParam<BonusCase> {};
 
-TEST_P(GearUpgradeBonusTest, MatchesTheFloatFormula) {
+TEST_P(ProfileUpgradeBonusTest, MatchesTheFloatFormula) {
     EXPECT_EQ(GearUpgradeMath::DamageBonus(GetParam().base, GetParam().level), GetParam().damageBonus);
     EXPECT_EQ(GearUpgradeMath::HealthBonus(GetParam().base, GetParam().level), GetParam().healthBonus);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GearUpgradeBonusTest,
+    Cases, ProfileUpgradeBonusTest,
     testing::Values(
         // Weapon damage 20: ceiling(2.6610) = 3, ceiling(5.0982) = 6, ceiling(8.1388) = 9.
         // Health 20: ceiling(20 * 1.5157166 / 12) = ceiling(2.526) = 3; 2^1.2 * 2 = 4.595 -> 5; 2^1.8 * 2 = 6.964 -> 7.
@@ -40,15 +40,15 @@ struct CostCase {
     int armorCost;
 };
 
-class GearUpgradeCostTest : public testing::TestWithParam<CostCase> {};
+class ProfileUpgradeCostTest : public testing::TestWithParam<CostCase> {};
 
-TEST_P(GearUpgradeCostTest, RoundsUpToTheNextMultiple) {
+TEST_P(ProfileUpgradeCostTest, RoundsUpToTheNextMultiple) {
     EXPECT_EQ(GearUpgradeMath::WeaponUpgradeCost(GetParam().base, GetParam().level), GetParam().weaponCost);
     EXPECT_EQ(GearUpgradeMath::ArmorUpgradeCost(GetParam().base, GetParam().level), GetParam().armorCost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, GearUpgradeCostTest,
+    Cases, ProfileUpgradeCostTest,
     testing::Values(
         // Weapon damage 20: 200 -> 220 coins, 346.66669 -> 347 -> 360 coins, 30.000002 -> 31 -> 35 gems.
         // Armour health 20: base ceiling(17.39) = 18; 180 -> 200; 312 -> 320; 27.000002 -> 28 -> 30 gems.

@@ -6,7 +6,7 @@
 namespace delvyn {
 namespace {
 
-TEST(ListStringsTest, NullAndEmptyTextAreEmptyLists) {
+TEST(ProfileListStringsTest, NullAndEmptyTextAreEmptyLists) {
     for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{""}}) {
         ASSERT_TRUE(ListStrings::ReadInts(text));
         EXPECT_TRUE(ListStrings::ReadInts(text)->empty());
@@ -15,7 +15,7 @@ TEST(ListStringsTest, NullAndEmptyTextAreEmptyLists) {
     }
 }
 
-TEST(ListStringsTest, AppendWritesCompactTextWithoutSpaces) {
+TEST(ProfileListStringsTest, AppendWritesCompactTextWithoutSpaces) {
     std::optional<std::string> text = "[ 3, 7 ]";
     EXPECT_EQ(ListStrings::AppendInt(text, 9, false), ListStrings::Edit::Added);
     EXPECT_EQ(text, "[3,7,9]");
@@ -30,7 +30,7 @@ TEST(ListStringsTest, AppendWritesCompactTextWithoutSpaces) {
     EXPECT_TRUE(ListStrings::ContainsString(names, "Winter \"Gift\""));
 }
 
-TEST(ListStringsTest, SetsNeverReceiveAnIdTwiceButPlainListsDo) {
+TEST(ProfileListStringsTest, SetsNeverReceiveAnIdTwiceButPlainListsDo) {
     std::optional<std::string> text = "[3,7]";
     EXPECT_EQ(ListStrings::AppendInt(text, 7, true), ListStrings::Edit::AlreadyThere);
     EXPECT_EQ(text, "[3,7]");
@@ -38,7 +38,7 @@ TEST(ListStringsTest, SetsNeverReceiveAnIdTwiceButPlainListsDo) {
     EXPECT_EQ(text, "[3,7,7]");
 }
 
-TEST(ListStringsTest, UnreadableTextIsLeftAlone) {
+TEST(ProfileListStringsTest, UnreadableTextIsLeftAlone) {
     for (const char* bad : {"{}", "[1,\"a\"]", "[1.5]", "nope", "[4294967296]"}) {
         std::optional<std::string> text = bad;
         EXPECT_FALSE(ListStrings::ReadInts(text)) << bad;

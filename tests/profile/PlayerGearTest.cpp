@@ -17,10 +17,10 @@ struct UpgradeCase {
     int armorCost;
 };
 
-class PlayerUpgradeTest : public ProfileTest, public testing::WithParamInterface<UpgradeCase> {};
+class ProfileUpgradeTest : public ProfileTest, public testing::WithParamInterface<UpgradeCase> {};
 
 // The starting weapon has damage 20 and the starting armour health 20.
-TEST_P(PlayerUpgradeTest, BonusesAndPricesComeFromTheWornGear) {
+TEST_P(ProfileUpgradeTest, BonusesAndPricesComeFromTheWornGear) {
     SetUp();
     const UpgradeCase& c = GetParam();
     EXPECT_EQ(controller.GetDamageBoost(c.level), c.damageBonus);
@@ -32,7 +32,7 @@ TEST_P(PlayerUpgradeTest, BonusesAndPricesComeFromTheWornGear) {
     EXPECT_EQ(controller.GetUpgradeCost(7, c.level), c.armorCost);  // any other value is the armour
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PlayerUpgradeTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileUpgradeTest,
                          testing::Values(UpgradeCase{0, 0, 0, 20, 20}, UpgradeCase{1, 3, 3, 220, 200},
                                          UpgradeCase{2, 6, 5, 360, 320}, UpgradeCase{3, 9, 7, 35, 30}));
 
@@ -73,9 +73,9 @@ struct TrinketCase {
     int baseHealth;
 };
 
-class PlayerTrinketBonusTest : public ProfileTest, public testing::WithParamInterface<TrinketCase> {};
+class ProfileTrinketBonusTest : public ProfileTest, public testing::WithParamInterface<TrinketCase> {};
 
-TEST_P(PlayerTrinketBonusTest, AddsTheWornTrinketsBonusOverTheUnupgradedBase) {
+TEST_P(ProfileTrinketBonusTest, AddsTheWornTrinketsBonusOverTheUnupgradedBase) {
     Player start = SamplePlayer();
     start.TrinketID = GetParam().trinketID;
     start.DamageBoost = 1;  // 20 + 3
@@ -86,7 +86,7 @@ TEST_P(PlayerTrinketBonusTest, AddsTheWornTrinketsBonusOverTheUnupgradedBase) {
 }
 
 // Trinket 2: ceiling(1.25 x 20) - 20 = 5 damage; trinket 3: ceiling(1.5 x 20) - 20 = 10 health.
-INSTANTIATE_TEST_SUITE_P(Cases, PlayerTrinketBonusTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileTrinketBonusTest,
                          testing::Values(TrinketCase{1, 23, 23}, TrinketCase{2, 28, 23}, TrinketCase{3, 23, 33},
                                          TrinketCase{99, 23, 23}));
 

@@ -20,9 +20,9 @@ struct SaveSendCase {
 
 void PrintTo(const SaveSendCase& c, std::ostream* os) { *os << c.name; }
 
-class PlayerSaveSendTest : public ProfileTest, public testing::WithParamInterface<SaveSendCase> {};
+class ProfileSaveSendTest : public ProfileTest, public testing::WithParamInterface<SaveSendCase> {};
 
-TEST_P(PlayerSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) {
+TEST_P(ProfileSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) {
     SetUp();
     controller.hooks.potionCoinPrice = [](const Potion&) { return 50; };
     GetParam().operation(controller, catalogue);
@@ -38,7 +38,7 @@ using PC = PlayerController;
 using AS = AssetStorage;
 
 INSTANTIATE_TEST_SUITE_P(
-    Operations, PlayerSaveSendTest,
+    Operations, ProfileSaveSendTest,
     testing::Values(
         // Coins and gems go through AddToStat first when spent, which saves too.
         SaveSendCase{"GainCoins", [](PC& c, const AS&) { c.AddCoinsToPlayer(5); }, 1, 1},
@@ -117,9 +117,9 @@ struct ExperienceCase {
     int saves;
 };
 
-class PlayerExperienceTest : public ProfileTest, public testing::WithParamInterface<ExperienceCase> {};
+class ProfileExperienceTest : public ProfileTest, public testing::WithParamInterface<ExperienceCase> {};
 
-TEST_P(PlayerExperienceTest, RaisesLevelsWhileTheRemainderReachesTheRequirement) {
+TEST_P(ProfileExperienceTest, RaisesLevelsWhileTheRemainderReachesTheRequirement) {
     Player start = SamplePlayer();
     start.Level = GetParam().level;
     start.Experience = GetParam().experience;
@@ -136,7 +136,7 @@ TEST_P(PlayerExperienceTest, RaisesLevelsWhileTheRemainderReachesTheRequirement)
 
 // Requirements: level 1: 30, 2: 40, 3: 50, 4: 80, 5: 120; no record for level 6.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerExperienceTest,
+    Cases, ProfileExperienceTest,
     testing::Values(ExperienceCase{3, 40, 100, 5, 10, 3},  // 140 reaches 50 -> level 4 with 90, reaches 80 -> 10
                     ExperienceCase{3, 40, 9, 3, 49, 1},    // just below the requirement
                     ExperienceCase{3, 40, 10, 4, 0, 2},    // exactly the requirement

@@ -14,7 +14,7 @@ std::vector<std::string> StatNamesInOrder(const Player& player) {
     return names;
 }
 
-TEST(PlayerRecordTest, FillInMissingKeysOnNullStatsAddsAllSeventeenWithEnemiesDefeatedFirst) {
+TEST(ProfileRecordTest, FillInMissingKeysOnNullStatsAddsAllSeventeenWithEnemiesDefeatedFirst) {
     Player player;
     player.FillInMissingKeys();
 
@@ -28,7 +28,7 @@ TEST(PlayerRecordTest, FillInMissingKeysOnNullStatsAddsAllSeventeenWithEnemiesDe
     for (const auto& [name, value] : *player.StatsDict) EXPECT_EQ(value, 0) << name;
 }
 
-TEST(PlayerRecordTest, FillInMissingKeysKeepsExistingValuesAndAppendsMissingInListOrder) {
+TEST(ProfileRecordTest, FillInMissingKeysKeepsExistingValuesAndAppendsMissingInListOrder) {
     Player player;
     player.Stats = R"({"Gems Spent":7,"Quests Completed":3})";
     player.FillInMissingKeys();
@@ -43,7 +43,7 @@ TEST(PlayerRecordTest, FillInMissingKeysKeepsExistingValuesAndAppendsMissingInLi
     EXPECT_EQ(names[16], "Tickets Earned");
 }
 
-TEST(PlayerRecordTest, FillInMissingKeysCountsKeysNotNames) {
+TEST(ProfileRecordTest, FillInMissingKeysCountsKeysNotNames) {
     // Seventeen keys, one the game does not know: nothing is added, so "Tickets Earned" stays missing.
     Player player;
     StatsDictionary stats;
@@ -58,7 +58,7 @@ TEST(PlayerRecordTest, FillInMissingKeysCountsKeysNotNames) {
     EXPECT_FALSE(player.StatsDict->contains("Tickets Earned"));
 }
 
-TEST(PlayerRecordTest, UpdateStatsDictOnUnreadableStatsChangesNothing) {
+TEST(ProfileRecordTest, UpdateStatsDictOnUnreadableStatsChangesNothing) {
     Player player;
     player.Stats = "[1,2]";
     EXPECT_FALSE(player.UpdateStatsDict());
@@ -72,16 +72,16 @@ struct SeenEquipmentCase {
     std::string after;
 };
 
-class AddStartingEquipmentTest : public testing::TestWithParam<SeenEquipmentCase> {};
+class ProfileStartingEquipmentTest : public testing::TestWithParam<SeenEquipmentCase> {};
 
-TEST_P(AddStartingEquipmentTest, OnlyNullOrEmptyTextBecomesTheStartingGear) {
+TEST_P(ProfileStartingEquipmentTest, OnlyNullOrEmptyTextBecomesTheStartingGear) {
     Player player;
     player.SeenEquipment = GetParam().before;
     player.AddStartingEquipment();
     EXPECT_EQ(player.SeenEquipment, GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddStartingEquipmentTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileStartingEquipmentTest,
                          testing::Values(SeenEquipmentCase{std::nullopt, "[1,2]"}, SeenEquipmentCase{"", "[1,2]"},
                                          SeenEquipmentCase{"[]", "[]"}, SeenEquipmentCase{"[1,2,9]", "[1,2,9]"}));
 
@@ -92,9 +92,9 @@ struct CardBackCase {
     int wornAfter;
 };
 
-class AddCardBacksTest : public testing::TestWithParam<CardBackCase> {};
+class ProfileCardBacksTest : public testing::TestWithParam<CardBackCase> {};
 
-TEST_P(AddCardBacksTest, FewerThanTwoOwnedBecomesTheTwoFreeOnes) {
+TEST_P(ProfileCardBacksTest, FewerThanTwoOwnedBecomesTheTwoFreeOnes) {
     Player player;
     player.PurchasedCardBacks = GetParam().owned;
     player.CardBackID = GetParam().worn;
@@ -103,7 +103,7 @@ TEST_P(AddCardBacksTest, FewerThanTwoOwnedBecomesTheTwoFreeOnes) {
     EXPECT_EQ(player.CardBackID, GetParam().wornAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddCardBacksTest,
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileCardBacksTest,
                          testing::Values(CardBackCase{"[5]", 5, "[0,1]", 0},  // the single card back is dropped
                                          CardBackCase{std::nullopt, 3, "[0,1]", 0}, CardBackCase{"", 0, "[0,1]", 0},
                                          CardBackCase{"[]", 2, "[0,1]", 0},
@@ -140,7 +140,7 @@ Player GrownPlayer() {
     return player;
 }
 
-TEST(PlayerRecordTest, WritesEveryFieldInRecordOrder) {
+TEST(ProfileRecordTest, WritesEveryFieldInRecordOrder) {
     OrderedJson json = WriteRecord(Player{});
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
@@ -156,7 +156,7 @@ TEST(PlayerRecordTest, WritesEveryFieldInRecordOrder) {
     EXPECT_EQ(keys, expected);
 }
 
-TEST(PlayerRecordTest, EmptyRecordWritesNullsAndTheZeroDate) {
+TEST(ProfileRecordTest, EmptyRecordWritesNullsAndTheZeroDate) {
     OrderedJson json = WriteRecord(Player{});
     EXPECT_TRUE(json["PlayerName"].is_null());
     EXPECT_TRUE(json["PotionCounts"].is_null());
@@ -168,7 +168,7 @@ TEST(PlayerRecordTest, EmptyRecordWritesNullsAndTheZeroDate) {
     EXPECT_EQ(json["PlayerZones"], OrderedJson::array());
 }
 
-TEST(PlayerRecordTest, RoundTripsThroughTextAndWritesStatsDictBesideStats) {
+TEST(ProfileRecordTest, RoundTripsThroughTextAndWritesStatsDictBesideStats) {
     const Player player = GrownPlayer();
     const std::string text = WriteRecordText(player);
 
@@ -184,7 +184,7 @@ TEST(PlayerRecordTest, RoundTripsThroughTextAndWritesStatsDictBesideStats) {
     EXPECT_EQ(json["PlayerZones"][0]["PlayerZoneStatus"], 2);
 }
 
-TEST(PlayerRecordTest, ReadMatchesKeysIgnoringCaseAndRebuildsStatsDictFromStats) {
+TEST(ProfileRecordTest, ReadMatchesKeysIgnoringCaseAndRebuildsStatsDictFromStats) {
     Player read;
     std::string error;
     ASSERT_TRUE(ReadRecordText(R"({"playerid":5,"COINS":10,"stats":"{\"Times Fled\":2}",
@@ -199,7 +199,7 @@ TEST(PlayerRecordTest, ReadMatchesKeysIgnoringCaseAndRebuildsStatsDictFromStats)
     EXPECT_FALSE(read.Email);
 }
 
-TEST(PlayerRecordTest, ReadWithoutStatsLeavesNoDictionary) {
+TEST(ProfileRecordTest, ReadWithoutStatsLeavesNoDictionary) {
     Player read;
     ASSERT_TRUE(ReadRecordText(R"({"Stats":null,"StatsDict":{"Times Fled":3}})", read));
     EXPECT_FALSE(read.StatsDict);
@@ -207,7 +207,7 @@ TEST(PlayerRecordTest, ReadWithoutStatsLeavesNoDictionary) {
     EXPECT_FALSE(read.StatsDict);
 }
 
-TEST(PlayerRecordTest, RefusesRecordsWithUnreadableValues) {
+TEST(ProfileRecordTest, RefusesRecordsWithUnreadableValues) {
     struct Case {
         const char* text;
         const char* errorStart;
@@ -226,7 +226,7 @@ TEST(PlayerRecordTest, RefusesRecordsWithUnreadableValues) {
     }
 }
 
-TEST(PlayerRecordTest, FindPlayerZoneTakesTheFirstEntryWithTheId) {
+TEST(ProfileRecordTest, FindPlayerZoneTakesTheFirstEntryWithTheId) {
     Player player;
     player.PlayerZones = {PlayerZone{1, 4, ZoneStatus::Locked}, PlayerZone{2, 4, ZoneStatus::Complete}};
     ASSERT_NE(player.FindPlayerZone(4), nullptr);

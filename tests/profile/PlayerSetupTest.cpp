@@ -25,9 +25,9 @@ struct MergeCase {
 
 void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
 
-class PlayerMergeTest : public ProfileTest, public testing::WithParamInterface<MergeCase> {};
+class ProfileMergeTest : public ProfileTest, public testing::WithParamInterface<MergeCase> {};
 
-TEST_P(PlayerMergeTest, TakesOneCopyWhole) {
+TEST_P(ProfileMergeTest, TakesOneCopyWhole) {
     const MergeCase& c = GetParam();
     if (c.hasLocal) {
         Player local = SamplePlayer(7);
@@ -68,7 +68,7 @@ TEST_P(PlayerMergeTest, TakesOneCopyWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlayerMergeTest,
+    Cases, ProfileMergeTest,
     testing::Values(
         MergeCase{"DeviceNewerSameAccountStays", true, At(9, 10), true, At(9, 9), 7, false, Winner::Local, false},
         MergeCase{"DeviceNewerOtherAccountLoses", true, At(9, 10), true, At(9, 9), 8, false, Winner::Backend, false},
@@ -246,7 +246,7 @@ TEST_F(ProfileTest, UnforcedSyncAnswerOnlyLogs) {
     EXPECT_EQ(SavesSinceSetUp(), 0);
 }
 
-TEST(PlayerSyncLifetimeTest, AnAnswerAfterTheServiceIsGoneDoesNothing) {
+TEST(ProfileSyncLifetimeTest, AnAnswerAfterTheServiceIsGoneDoesNothing) {
     ManualClock clock;
     MemorySecureStore secure;
     MemoryKeyValueStore settings;
