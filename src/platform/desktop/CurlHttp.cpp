@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,6 +48,15 @@ bool IsHeaderValue(std::string_view value) {
 }
 
 long Milliseconds(double seconds) { return static_cast<long>(seconds * 1000.0); }
+
+// The embedded backend listens on the loopback address; a configured proxy must never carry that.
+std::string NoProxyList() {
+    std::string list = "localhost,127.0.0.1,::1";
+    for (const char* name : {"no_proxy", "NO_PROXY"}) {
+        if (const char* value = std::getenv(name); value && *value) return list + "," + value;
+    }
+    return list;
+}
 
 }  // namespace
 
@@ -103,6 +113,7 @@ struct CurlHttp::Transfer {
 
 CurlHttp::CurlHttp() {
     InitialiseCurlOnce();
+    noProxy = NoProxyList();
     multi = curl_multi_init();
     if (!multi) throw std::runtime_error("libcurl could not start a transfer set");
 }
@@ -133,6 +144,7 @@ std::unique_ptr<CurlHttp::Transfer> CurlHttp::Prepare(HttpRequest request, HttpC
     curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, noProxy.c_str());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Delvyn/" DELVYN_APP_VERSION);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<Transfer> Prepare(HttpRequest request, HttpCallback done, std::string& error);
     static HttpResponse Finish(Transfer& transfer, int curlResult);
 
+    std::string noProxy;
     void* multi = nullptr;  // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> transfers;  // by easy handle
     std::vector<Answer> refused;  // requests refused before sending, answered at the next Poll
