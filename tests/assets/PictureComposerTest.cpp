@@ -11,13 +11,13 @@ PixelCanvas SolidIcon(int size, Color color) {
     return icon;
 }
 
-PictureSpec Spec(PictureFrame frame) {
-    PictureSpec spec;
-    spec.name = "test";
-    spec.fg = {1.0f, 0.0f, 0.0f, 1.0f};
-    spec.bg = {0.0f, 0.0f, 0.6f, 1.0f};
-    spec.frame = frame;
-    return spec;
+PictureSpec Look(PictureFrame frame) {
+    PictureSpec look;
+    look.name = "test";
+    look.fg = {1.0f, 0.0f, 0.0f, 1.0f};
+    look.bg = {0.0f, 0.0f, 0.6f, 1.0f};
+    look.frame = frame;
+    return look;
 }
 
 TEST(PixelCanvasTest, BlendsSourceOverWithStraightAlpha) {
@@ -69,9 +69,9 @@ TEST(PictureComposerTest, FramesCoverTheirShapeAndLeaveTheRestClear) {
         {PictureFrame::None, 100, 100, true, false},
     };
     for (const auto& c : cases) {
-        const PictureSpec spec = Spec(c.frame);
+        const PictureSpec look = Look(c.frame);
         const Rect box = PictureComposer::IconBox(c.frame, c.width, c.height);
-        const PixelCanvas picture = PictureComposer::Compose(spec, SolidIcon(static_cast<int>(box.w), spec.fg), c.width, c.height);
+        const PixelCanvas picture = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), c.width, c.height);
         ASSERT_EQ(picture.Width(), c.width);
         ASSERT_EQ(picture.Height(), c.height);
         const char* name = PictureSpec::FrameName(c.frame);
@@ -88,9 +88,9 @@ TEST(PictureComposerTest, FramesCoverTheirShapeAndLeaveTheRestClear) {
 }
 
 TEST(PictureComposerTest, FrameShadesComeFromTheBackgroundColour) {
-    const PictureSpec spec = Spec(PictureFrame::Card);
+    const PictureSpec look = Look(PictureFrame::Card);
     PixelCanvas canvas(120, 160);
-    PictureComposer::PaintFrame(canvas, spec);
+    PictureComposer::PaintFrame(canvas, look);
     const Color face = canvas.At(20, 80);
     EXPECT_GT(face.b, face.r + 0.2f);
     EXPECT_GT(face.b, face.g + 0.2f);

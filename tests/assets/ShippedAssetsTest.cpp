@@ -126,9 +126,9 @@ TEST(ShippedArtTest, ManifestReadsAndEveryIconExists) {
     auto icons = IconSet::Load(PictureBook::DefaultIconSetPath(), error);
     if (!icons) GTEST_SKIP() << error;
     EXPECT_EQ(icons->Prefix(), "game-icons");
-    for (const auto& [name, spec] : manifest.Pictures()) {
-        EXPECT_EQ(spec.iconSet, "game-icons") << name;
-        EXPECT_TRUE(icons->Has(spec.iconName)) << name << ": " << spec.iconName;
+    for (const auto& [name, look] : manifest.Pictures()) {
+        EXPECT_EQ(look.iconSet, "game-icons") << name;
+        EXPECT_TRUE(icons->Has(look.iconName)) << name << ": " << look.iconName;
     }
 }
 

@@ -102,7 +102,7 @@ int Render(PictureBook& book, const Options& options) {
     std::error_code ec;
     std::filesystem::create_directories(options.target, ec);
     int written = 0;
-    for (const auto& [name, spec] : book.Manifest().Pictures()) {
+    for (const auto& [name, look] : book.Manifest().Pictures()) {
         int width = 0, height = 0;
         book.PreferredSize(name, options.size, width, height);
         if (SavePng(book.Picture(name, width, height), options.target + "/" + name + ".png")) ++written;
@@ -135,8 +135,8 @@ int Sheet(PictureBook& book, const Options& options) {
     // Group by frame so similar pictures sit together.
     std::vector<const PictureSpec*> order;
     for (PictureFrame frame : {PictureFrame::Card, PictureFrame::Plate, PictureFrame::Round, PictureFrame::None}) {
-        for (const auto& [name, spec] : pictures) {
-            if (spec.frame == frame) order.push_back(&spec);
+        for (const auto& [name, look] : pictures) {
+            if (look.frame == frame) order.push_back(&look);
         }
     }
     const int gap = 12;

@@ -39,25 +39,25 @@ std::optional<PictureSpec> ReadPicture(const std::string& name, const json& entr
         return std::nullopt;
     }
     const size_t before = problems.size();
-    PictureSpec spec;
-    spec.name = name;
+    PictureSpec look;
+    look.name = name;
     if (auto icon = StringField(entry, "icon", path, problems)) {
         const size_t colon = icon->find(':');
         if (colon == std::string::npos || colon == 0 || colon + 1 == icon->size()) {
             problems.push_back(path + ".icon: \"" + *icon + "\" is not written set:name (like game-icons:rusty-sword)");
         } else {
-            spec.iconSet = icon->substr(0, colon);
-            spec.iconName = icon->substr(colon + 1);
+            look.iconSet = icon->substr(0, colon);
+            look.iconName = icon->substr(colon + 1);
         }
     }
-    if (auto fg = ColorField(entry, "fg", path, problems)) spec.fg = *fg;
-    if (auto bg = ColorField(entry, "bg", path, problems)) spec.bg = *bg;
+    if (auto fg = ColorField(entry, "fg", path, problems)) look.fg = *fg;
+    if (auto bg = ColorField(entry, "bg", path, problems)) look.bg = *bg;
     if (auto frame = StringField(entry, "frame", path, problems)) {
-        if (auto parsed = PictureSpec::ParseFrame(*frame)) spec.frame = *parsed;
+        if (auto parsed = PictureSpec::ParseFrame(*frame)) look.frame = *parsed;
         else problems.push_back(path + ".frame: \"" + *frame + "\" is not card, plate, round or none");
     }
     if (problems.size() != before) return std::nullopt;
-    return spec;
+    return look;
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ ArtManifest ArtManifest::Parse(const std::string& text) {
         return manifest;
     }
     for (const auto& item : pictures->items()) {
-        if (auto spec = ReadPicture(item.key(), item.value(), manifest.problems)) manifest.pictures[item.key()] = *spec;
+        if (auto look = ReadPicture(item.key(), item.value(), manifest.problems)) manifest.pictures[item.key()] = *look;
     }
     return manifest;
 }

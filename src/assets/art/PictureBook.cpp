@@ -33,30 +33,30 @@ void PictureBook::Report(const std::string& key, const std::string& line) {
 }
 
 void PictureBook::PreferredSize(const std::string& name, int size, int& width, int& height) const {
-    const PictureSpec* spec = manifest.Find(name);
-    PictureComposer::PreferredSize(spec ? spec->frame : PictureFrame::Card, size, width, height);
+    const PictureSpec* look = manifest.Find(name);
+    PictureComposer::PreferredSize(look ? look->frame : PictureFrame::Card, size, width, height);
 }
 
 std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& name, int width, int height) {
-    const PictureSpec* spec = manifest.Find(name);
-    if (!spec) {
+    const PictureSpec* look = manifest.Find(name);
+    if (!look) {
         Report(name, "PICTURE " + name + " DOES NOT EXIST");
         return std::nullopt;
     }
-    auto set = iconSets.find(spec->iconSet);
-    auto icon = set == iconSets.end() ? std::nullopt : set->second.Find(spec->iconName);
+    auto set = iconSets.find(look->iconSet);
+    auto icon = set == iconSets.end() ? std::nullopt : set->second.Find(look->iconName);
     if (!icon) {
-        Report(name, "PICTURE " + name + ": icon " + spec->iconSet + ":" + spec->iconName + " DOES NOT EXIST");
+        Report(name, "PICTURE " + name + ": icon " + look->iconSet + ":" + look->iconName + " DOES NOT EXIST");
         return std::nullopt;
     }
-    const Rect box = PictureComposer::IconBox(spec->frame, width, height);
+    const Rect box = PictureComposer::IconBox(look->frame, width, height);
     const int side = static_cast<int>(box.w);
-    auto pixels = side > 0 && rasterizer ? rasterizer(IconSet::SvgDocument(*icon, spec->fg, side), side) : std::nullopt;
+    auto pixels = side > 0 && rasterizer ? rasterizer(IconSet::SvgDocument(*icon, look->fg, side), side) : std::nullopt;
     if (!pixels) {
-        Report(name, "PICTURE " + name + ": icon " + spec->iconSet + ":" + spec->iconName + " could not be drawn");
+        Report(name, "PICTURE " + name + ": icon " + look->iconSet + ":" + look->iconName + " could not be drawn");
         return std::nullopt;
     }
-    return PictureComposer::Compose(*spec, *pixels, width, height);
+    return PictureComposer::Compose(*look, *pixels, width, height);
 }
 
 const PixelCanvas& PictureBook::Picture(const std::string& name, int width, int height) {
@@ -76,9 +76,9 @@ const PixelCanvas& PictureBook::Picture(const std::string& name) {
 
 std::vector<std::string> PictureBook::MissingIcons() const {
     std::vector<std::string> missing;
-    for (const auto& [name, spec] : manifest.Pictures()) {
-        auto set = iconSets.find(spec.iconSet);
-        if (set == iconSets.end() || !set->second.Has(spec.iconName)) missing.push_back(name + ": " + spec.iconSet + ":" + spec.iconName);
+    for (const auto& [name, look] : manifest.Pictures()) {
+        auto set = iconSets.find(look.iconSet);
+        if (set == iconSets.end() || !set->second.Has(look.iconName)) missing.push_back(name + ": " + look.iconSet + ":" + look.iconName);
     }
     return missing;
 }

@@ -21,33 +21,33 @@ PixelCanvas::Paint VerticalGradient(Color top, Color bottom, float y0, float y1)
 }
 
 // A bordered, bevelled rounded rectangle: dark rim, gradient face, light inner line.
-void PaintPanel(PixelCanvas& canvas, const PictureSpec& spec, Rect outer, float radius, float rim) {
-    const Color dark = Shade(spec.bg, -0.6f);
+void PaintPanel(PixelCanvas& canvas, const PictureSpec& look, Rect outer, float radius, float rim) {
+    const Color dark = Shade(look.bg, -0.6f);
     canvas.Fill([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, outer, radius); }, dark, outer);
     const Rect face{outer.x + rim, outer.y + rim, outer.w - 2 * rim, outer.h - 2 * rim};
     const float faceRadius = std::max(radius - rim, 1.0f);
     canvas.FillShape([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, face, faceRadius); },
-                     VerticalGradient(Shade(spec.bg, 0.16f), Shade(spec.bg, -0.28f), face.y, face.y + face.h), face);
+                     VerticalGradient(Shade(look.bg, 0.16f), Shade(look.bg, -0.28f), face.y, face.y + face.h), face);
     const float inset = rim * 0.9f;
     const float line = std::max(1.0f, rim * 0.35f);
     const Rect inner{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset};
     const float innerRadius = std::max(faceRadius - inset, 1.0f);
-    const Color trim = WithAlpha(PixelCanvas::Mix(spec.bg, spec.fg, 0.55f), 0.85f);
+    const Color trim = WithAlpha(PixelCanvas::Mix(look.bg, look.fg, 0.55f), 0.85f);
     canvas.Fill([=](float x, float y) {
         return std::abs(PixelCanvas::RoundedRectDistance(x, y, inner, innerRadius)) - line * 0.5f;
     }, trim, inner);
 }
 
-void PaintRound(PixelCanvas& canvas, const PictureSpec& spec) {
+void PaintRound(PixelCanvas& canvas, const PictureSpec& look) {
     const float size = static_cast<float>(std::min(canvas.Width(), canvas.Height()));
     const float cx = canvas.Width() * 0.5f;
     const float cy = canvas.Height() * 0.5f;
     const float radius = size * 0.5f - 1.0f;
     const float rim = std::max(2.0f, size * 0.05f);
     const Rect bounds{cx - radius, cy - radius, radius * 2, radius * 2};
-    canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, cx, cy, radius); }, Shade(spec.bg, -0.6f), bounds);
-    const Color light = Shade(spec.bg, 0.2f);
-    const Color deep = Shade(spec.bg, -0.3f);
+    canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, cx, cy, radius); }, Shade(look.bg, -0.6f), bounds);
+    const Color light = Shade(look.bg, 0.2f);
+    const Color deep = Shade(look.bg, -0.3f);
     const float face = radius - rim;
     canvas.FillShape([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, cx, cy, face); },
                      [=](float x, float y) {
@@ -57,14 +57,14 @@ void PaintRound(PixelCanvas& canvas, const PictureSpec& spec) {
                      }, bounds);
     const float ring = face - rim * 0.8f;
     const float line = std::max(1.0f, rim * 0.3f);
-    const Color trim = WithAlpha(PixelCanvas::Mix(spec.bg, spec.fg, 0.55f), 0.85f);
+    const Color trim = WithAlpha(PixelCanvas::Mix(look.bg, look.fg, 0.55f), 0.85f);
     canvas.Fill([=](float x, float y) { return std::abs(PixelCanvas::CircleDistance(x, y, cx, cy, ring)) - line * 0.5f; }, trim, bounds);
 }
 
-void PaintGlow(PixelCanvas& canvas, const PictureSpec& spec, Rect box) {
+void PaintGlow(PixelCanvas& canvas, const PictureSpec& look, Rect box) {
     const Vec2 c = box.Center();
     const float radius = box.w * 0.62f;
-    const Color glow = spec.fg;
+    const Color glow = look.fg;
     const Rect bounds{c.x - radius, c.y - radius, radius * 2, radius * 2};
     canvas.FillShape([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, c.x, c.y, radius); },
                      [=](float x, float y) {
@@ -99,26 +99,26 @@ void PictureComposer::PreferredSize(PictureFrame frame, int size, int& width, in
     }
 }
 
-void PictureComposer::PaintFrame(PixelCanvas& canvas, const PictureSpec& spec) {
+void PictureComposer::PaintFrame(PixelCanvas& canvas, const PictureSpec& look) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
-    switch (spec.frame) {
+    switch (look.frame) {
         case PictureFrame::Card:
-            PaintPanel(canvas, spec, {1, 1, w - 2, h - 2}, w * 0.09f, std::max(2.0f, w * 0.045f));
+            PaintPanel(canvas, look, {1, 1, w - 2, h - 2}, w * 0.09f, std::max(2.0f, w * 0.045f));
             break;
         case PictureFrame::Plate:
-            PaintPanel(canvas, spec, {1, 1, w - 2, h - 2}, h * 0.22f, std::max(2.0f, h * 0.07f));
+            PaintPanel(canvas, look, {1, 1, w - 2, h - 2}, h * 0.22f, std::max(2.0f, h * 0.07f));
             break;
-        case PictureFrame::Round: PaintRound(canvas, spec); break;
+        case PictureFrame::Round: PaintRound(canvas, look); break;
         case PictureFrame::None: break;
     }
 }
 
-void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& spec, const PixelCanvas& icon) {
-    const Rect box = IconBox(spec.frame, canvas.Width(), canvas.Height());
+void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& look, const PixelCanvas& icon) {
+    const Rect box = IconBox(look.frame, canvas.Width(), canvas.Height());
     const int x = static_cast<int>(box.x + (box.w - static_cast<float>(icon.Width())) * 0.5f);
     const int y = static_cast<int>(box.y + (box.h - static_cast<float>(icon.Height())) * 0.5f);
-    if (spec.frame != PictureFrame::None) PaintGlow(canvas, spec, box);
+    if (look.frame != PictureFrame::None) PaintGlow(canvas, look, box);
     const int size = std::max(icon.Width(), icon.Height());
     // Soft drop shadow.
     const int pad = std::max(2, size / 12);
@@ -128,7 +128,7 @@ void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& spec, co
     canvas.Draw(shadow, x - pad, y - pad + std::max(1, size / 40), 0.55f);
     // Outline: the silhouette nudged around the icon in a deep shade of the background.
     const int stroke = std::max(1, size / 64);
-    const Color outline = Shade(spec.bg, -0.7f);
+    const Color outline = Shade(look.bg, -0.7f);
     for (int dy = -stroke; dy <= stroke; ++dy) {
         for (int dx = -stroke; dx <= stroke; ++dx) {
             if ((dx || dy) && dx * dx + dy * dy <= stroke * stroke + 1) canvas.DrawSilhouette(icon, x + dx, y + dy, outline);
@@ -137,10 +137,10 @@ void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& spec, co
     canvas.Draw(icon, x, y);
 }
 
-PixelCanvas PictureComposer::Compose(const PictureSpec& spec, const PixelCanvas& icon, int width, int height) {
+PixelCanvas PictureComposer::Compose(const PictureSpec& look, const PixelCanvas& icon, int width, int height) {
     PixelCanvas canvas(width, height);
-    PaintFrame(canvas, spec);
-    PaintIcon(canvas, spec, icon);
+    PaintFrame(canvas, look);
+    PaintIcon(canvas, look, icon);
     return canvas;
 }
 

@@ -15,9 +15,9 @@ public:
     // The size a frame looks best at, for a picture about `size` pixels wide.
     static void PreferredSize(PictureFrame frame, int size, int& width, int& height);
 
-    static PixelCanvas Compose(const PictureSpec& spec, const PixelCanvas& icon, int width, int height);
-    static void PaintFrame(PixelCanvas& canvas, const PictureSpec& spec);
-    static void PaintIcon(PixelCanvas& canvas, const PictureSpec& spec, const PixelCanvas& icon);
+    static PixelCanvas Compose(const PictureSpec& look, const PixelCanvas& icon, int width, int height);
+    static void PaintFrame(PixelCanvas& canvas, const PictureSpec& look);
+    static void PaintIcon(PixelCanvas& canvas, const PictureSpec& look, const PixelCanvas& icon);
     // What a missing picture looks like: loud magenta and black, impossible to overlook.
     static PixelCanvas Placeholder(int width, int height);
 };
