@@ -76,6 +76,7 @@ void BackendServer::Start() {
     http->set_payload_max_length(maxBody);
     http->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
     http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    http->set_tcp_nodelay(true);  // answers are small; do not hold them back waiting for an ACK
     // Address reuse for a quick restart, but not port sharing: a second server on a busy port must
     // fail instead of silently taking half of the first one's requests.
     http->set_socket_options([](socket_t socket) {
