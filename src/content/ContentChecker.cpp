@@ -404,8 +404,14 @@ private:
             if (!fresh) Add(at + ".Level", "level " + Num(l.Level) + " is already in " + At("levelups", it->second));
             if (l.ExperienceRequired <= 0) Add(at + ".ExperienceRequired", "experience " + Num(l.ExperienceRequired) + " is not above 0");
         }
+        // Gaps are reported as ranges: "no record for levels 4..100".
         for (int level = 1; level <= options.maxLevel; ++level) {
-            if (!byLevel.count(level)) Add("$.levelups", "no record for level " + Num(level));
+            if (byLevel.count(level)) continue;
+            int last = level;
+            while (last < options.maxLevel && !byLevel.count(last + 1)) ++last;
+            Add("$.levelups", level == last ? "no record for level " + Num(level)
+                                            : "no record for levels " + Num(level) + ".." + Num(last));
+            level = last;
         }
     }
 
@@ -417,8 +423,8 @@ private:
             int eligible = 0;
             for (const auto& q : c.quests) eligible += DrawableByNewPlayer(*q, band) ? 1 : 0;
             if (eligible < options.minQuestsPerBand) {
-                Add("$.quests", "players of level band " + Num(band) + " (levels " + Num(band * 15) + "+) can draw " +
-                                    Num(eligible) + " quests; at least " + Num(options.minQuestsPerBand) + " are needed");
+                Add("$.quests", "players of " + BandLevels(band) + " can draw " + Num(eligible) +
+                                    " quests; at least " + Num(options.minQuestsPerBand) + " are needed");
             }
         }
     }
@@ -456,6 +462,13 @@ private:
                 Add(at + ".UpgradeType", "loot type " + Num(static_cast<int>(upgrade->UpgradeType)) + " does not exist");
             }
         }
+    }
+
+    // Quests are drawn by level band: level / 15, the last band open-ended.
+    static std::string BandLevels(int band) {
+        int first = band == 0 ? 1 : band * 15;
+        if (band == static_cast<int>(QuestDifficulty::Insane)) return "levels " + Num(first) + " and up";
+        return "levels " + Num(first) + "-" + Num(band * 15 + 14);
     }
 
     // Whether a player of the band who has seen no enemy yet may be handed the quest.
