@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "run/RunServices.h"
 
 namespace delvyn {
 
@@ -40,6 +41,7 @@ void GameApp::BuildServices() {
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
     world.Add<AutomationConsole>(*engine, *scene, *platform.settings, platform.advanceClock);
+    AddRunServices(world);
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
 }

@@ -1,0 +1,59 @@
+#include "run/DungeonCompleteController.h"
+
+#include "common/TextFormat.h"
+#include "run/RunHooks.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+DungeonCompleteController::DungeonCompleteController(Node& node)
+    : panel(&node),
+      shield(&RequireAnimator(node, "shield")),
+      text(&RequireAnimator(node, "text")),
+      buttonStrip(&RequireAnimator(node, "buttonStrip")) {
+    panel->SetActive(false);
+}
+
+std::string DungeonCompleteController::RetryLine(int retryNum) { return "+" + std::to_string(retryNum) + " DIFFICULTY"; }
+
+std::string DungeonCompleteController::MultiplierLine(float mult) { return ShortestFloat(mult) + "X LOOT"; }
+
+void DungeonCompleteController::Setup(float mult, int retryNum) {
+    RequireText(*panel, "text/retryText").SetText(RetryLine(retryNum));
+    RequireText(*panel, "text/multiplierText").SetText(MultiplierLine(mult));
+    StopAllSequences();
+    panel->SetActive(true);
+    StartSequence(Lower());
+}
+
+Sequence DungeonCompleteController::Lower() {
+    co_await Wait(shieldTime);
+    shield->SetTrigger("lower");
+    RunHooks::Instance().Sfx("Zone_Complete", 3, 0.5f);
+    co_await Wait(textTime);
+    text->SetTrigger("lower");
+    co_await Wait(dropDownTime);
+    buttonStrip->SetTrigger("lower");
+}
+
+void DungeonCompleteController::Leave() {
+    StopAllSequences();
+    StartSequence(Raise());
+}
+
+Sequence DungeonCompleteController::Raise() {
+    buttonStrip->SetTrigger("raise");
+    co_await Wait(RAISE_SECONDS);
+    shield->SetTrigger("raise");
+    text->SetTrigger("raise");
+    co_await Wait(RAISE_SECONDS);
+    panel->SetActive(false);
+}
+
+const std::string& DungeonCompleteController::RetryText() const { return RequireText(*panel, "text/retryText").Text(); }
+
+const std::string& DungeonCompleteController::MultiplierText() const {
+    return RequireText(*panel, "text/multiplierText").Text();
+}
+
+}  // namespace delvyn

@@ -1,0 +1,28 @@
+#include "run/DungeonFledController.h"
+
+#include "run/RunHooks.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+DungeonFledController::DungeonFledController(Node& panel) : fledText(&RequireNode(panel, "fledText")) {
+    RequireAnimator(panel, "fledText");
+    fledText->SetActive(false);
+}
+
+void DungeonFledController::StartFlee(std::function<void()> afterFlee) {
+    StopAllSequences();
+    StartSequence(Flee(std::move(afterFlee)));
+}
+
+Sequence DungeonFledController::Flee(std::function<void()> afterFlee) {
+    fledText->SetActive(true);
+    RunHooks::Instance().Sfx("Zone_Flee", 4, 0.65f);
+    co_await Wait(SHOW_SECONDS);
+    fledText->GetAnimator()->SetTrigger("exit");
+    co_await Wait(EXIT_SECONDS);
+    fledText->SetActive(false);
+    if (afterFlee) afterFlee();
+}
+
+}  // namespace delvyn

@@ -1,0 +1,57 @@
+#include "run/EndGameLootScreenController.h"
+
+#include "app/World.h"
+#include "platform/Settings.h"
+#include "profile/PlayerController.h"
+#include "run/EndGameLootAreaController.h"
+#include "run/GameflowController.h"
+#include "run/RunHooks.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+EndGameLootScreenController::EndGameLootScreenController(Node& screen, EndGameLootAreaController& lootArea,
+                                                         Node& dungeonScreen)
+    : lootScreen(&screen), area(lootArea), dungeon(&dungeonScreen) {
+    for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"}) RequireAnimator(*dungeon, path);
+}
+
+void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID,
+                                             InGamePlayerController& pController, InGameLootController& lootController) {
+    if (endGameLoot.empty()) {
+        hadLoot = false;
+        StartSequence(ReturnAfter(RETURN_WAIT));
+        return;
+    }
+    hadLoot = true;
+    const RunHooks& hooks = RunHooks::Instance();
+    KeyValueStore& settings = delvyn::Instance<KeyValueStore>();
+    if (settings.GetInt(FIRST_TIME_LOOT_SCREEN) == 0) {
+        const Player* player = PlayerController::Instance().GetCurrentPlayer();
+        if (player && player->Level == 1) hooks.Tutorial(FIRST_TIME_LOOT_SCREEN, nullptr);
+        settings.SetInt(FIRST_TIME_LOOT_SCREEN, 1);
+    }
+    hooks.Sfx("Bag_Open", 1, 0.4f);
+    hooks.Sfx("Paper_Slide_Down", 5);
+    lootScreen->SetActive(true);
+    lootScreen->SetAsLastSibling();
+    if (hooks.spawnLootScreen) hooks.spawnLootScreen(*lootScreen);
+    area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
+}
+
+void EndGameLootScreenController::Death() { StartSequence(ReturnAfter(RETURN_WAIT)); }
+
+Sequence EndGameLootScreenController::ReturnAfter(float seconds) {
+    co_await Wait(seconds);
+    GameflowController::Instance().TransitionBackToTown();
+}
+
+void EndGameLootScreenController::SlideOutUI() {
+    for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"}) {
+        Node& part = RequireNode(*dungeon, path);
+        // A hidden part has nothing to slide; its trigger would wait for its next showing.
+        if (part.ActiveInHierarchy()) part.GetAnimator()->SetTrigger("end");
+    }
+}
+
+}  // namespace delvyn

@@ -1,0 +1,41 @@
+#pragma once
+// The end of a run: the run's screen parts slide away, and a run left alive with gear opens the
+// loot screen (EndGameLootAreaController); without gear, or after a death, the game goes back to
+// the town a second later.
+#include <vector>
+
+#include "content/Loot.h"
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+class EndGameLootAreaController;
+class InGameLootController;
+class InGamePlayerController;
+
+class EndGameLootScreenController : public SequenceOwner {
+public:
+    static constexpr const char* FIRST_TIME_LOOT_SCREEN = "FIRST_TIME_LOOT_SCREEN";
+    static constexpr float RETURN_WAIT = 1.0f;
+
+    EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon);
+
+    void ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID, InGamePlayerController& pController,
+                    InGameLootController& lootController);
+    void Death();
+    void SlideOutUI();
+
+    // Whether the last run left with gear (the town reads it on return).
+    bool hadLoot = false;
+    bool IsShown() const { return lootScreen->ActiveSelf(); }
+    Node& Root() const { return *lootScreen; }
+
+private:
+    Sequence ReturnAfter(float seconds);
+
+    Node* lootScreen;
+    EndGameLootAreaController& area;
+    Node* dungeon;
+};
+
+}  // namespace delvyn

@@ -1,0 +1,23 @@
+#pragma once
+// The node tree of the equipped-gear popup, built in one place so that the presentation adds layout
+// and art without touching the popup's logic. The popup's animator takes "open" and "close".
+//
+//   equippedPopup
+//     background                (catches taps while the popup is open)
+//     panel/{rarityFrame, nameText, boostText, picture, statusIcon, statusText,
+//            descriptionText, functionalDescriptionText, badge}
+//     closeButton/label
+#include "platform/Scene.h"
+#include "platform/scene/Vec2.h"
+
+namespace delvyn {
+
+struct EquippedPopupLayout {
+    static constexpr int DRAW_LAYER = 150;
+    static constexpr Vec2 NAME_POSITION{0, -330};
+    static constexpr Vec2 TRINKET_NAME_POSITION{0, 120};
+
+    static Node& Build(Node& parent);
+};
+
+}  // namespace delvyn

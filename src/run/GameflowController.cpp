@@ -1,0 +1,480 @@
+#include "run/GameflowController.h"
+
+#include <algorithm>
+
+#include "app/World.h"
+#include "common/DebugLog.h"
+#include "common/GameMath.h"
+#include "content/AssetStorage.h"
+#include "content/BonfireCard.h"
+#include "platform/Settings.h"
+#include "profile/PlayerController.h"
+#include "profile/PlayerStatistics.h"
+#include "run/DungeonCompleteController.h"
+#include "run/DungeonFledController.h"
+#include "run/EncounterCardController.h"
+#include "run/EncounterCardLayout.h"
+#include "run/EndGameLootScreenController.h"
+#include "run/InGameLootController.h"
+#include "run/InGamePlayerController.h"
+#include "run/PlayerDeathController.h"
+#include "run/RunHooks.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+namespace {
+constexpr float DEAL_START_WAIT = 1.0f;
+constexpr float DEAL_CARD_WAIT = 0.2f;
+constexpr float DEAL_END_WAIT = 0.5f;
+constexpr float FLIP_WAIT = 1.0f;
+constexpr float TREASURE_WAIT = 0.833f;
+constexpr float CARD_EXIT_WAIT = 0.25f;
+constexpr float REST_WAIT = 1.0f;
+constexpr float COMPLETE_PANEL_WAIT = 2.5f;
+constexpr float RESET_WAIT = 1.0f;
+constexpr float FLEE_SLIDE_WAIT = 0.5f;
+constexpr float COMPLETE_LEAVE_WAIT = 0.25f;
+constexpr float COMPLETE_SLIDE_WAIT = 1.0f;
+constexpr float DEATH_WAIT = 0.5f;
+constexpr float DEATH_STEP_WAIT = 1.0f;
+constexpr float CLAIRVOYANCE_WAIT = 0.4f;
+constexpr float CLAIRVOYANCE_PEEK = 2.0f;
+// Shuffles before the first non-rest card is brought to the top by hand. With a clock that does
+// not move (tests, the simulator) every shuffle of a frame uses the same seed and may cycle.
+constexpr int MAX_SHUFFLES = 64;
+
+KeyValueStore& Settings() { return delvyn::Instance<KeyValueStore>(); }
+
+bool IsRest(const AssetStorage& catalogue, int cardID) {
+    std::shared_ptr<const EncounterCard> card = catalogue.GetCardByID(cardID);
+    return card && card->CardType == EncounterCardType::Bonfire;
+}
+}  // namespace
+
+GameflowController::GameflowController(Parts parts)
+    : dungeon(parts.dungeon),
+      player(parts.player),
+      loot(parts.loot),
+      complete(parts.complete),
+      fled(parts.fled),
+      death(parts.death),
+      lootScreen(parts.lootScreen),
+      animations(parts.animations) {
+    for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
+                             "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
+                             "dungeonComplete/buttonStrip/leaveButton"}) {
+        choiceButtons.push_back(&RequireNode(dungeon, path));
+    }
+    RequireNode(dungeon, "choiceButtons/continueButton").AddButton().onTap = [this] { ContinueButton(); };
+    RequireNode(dungeon, "choiceButtons/deckButton").AddButton().onTap = [this] { ContinueButton(); };
+    RequireNode(dungeon, "choiceButtons/leaveButton").AddButton().onTap = [this] { LeaveButton(); };
+    RequireNode(dungeon, "dungeonComplete/buttonStrip/continueButton").AddButton().onTap = [this] { ContinueButton(); };
+    RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton").AddButton().onTap = [this] { LeaveButton(); };
+    SetChoiceButtons(false);
+}
+
+GameflowController::~GameflowController() {
+    StopAllSequences();
+    DestroyCards();
+}
+
+GameflowController& GameflowController::Instance() { return delvyn::Instance<GameflowController>(); }
+
+// ---------------------------------------------------------------- controls
+
+void GameflowController::SetChoiceButtons(bool active) {
+    choiceButtonsActive = active;
+    for (Node* button : choiceButtons) {
+        if (Button* part = button->GetButton()) part->interactable = active;
+    }
+}
+
+void GameflowController::ActivateChoiceButtons() { SetChoiceButtons(true); }
+
+void GameflowController::DeactivateChoiceButtons() { SetChoiceButtons(false); }
+
+bool GameflowController::FirstTimeKey(const char* key) const { return Settings().GetInt(key) == 0; }
+
+bool GameflowController::PlayerIsLevelOne() const {
+    const Player* current = PlayerController::Instance().GetCurrentPlayer();
+    return current && current->Level == 1;
+}
+
+std::vector<Node*> GameflowController::TutorialTargets() const {
+    std::vector<Node*> targets;
+    for (const char* path : {"playerCard/damageText", "playerCard/healthText", "questInfo", "choiceButtons/potionButton",
+                             "choiceButtons/deckButton", "choiceButtons/continueButton", "choiceButtons/leaveButton",
+                             "playerCard/trinketButton"}) {
+        targets.push_back(&RequireNode(dungeon, path));
+    }
+    return targets;
+}
+
+float GameflowController::NextMultiplier(float multiplier) {
+    if (multiplier >= 3.0f) return multiplier + 1.0f;
+    if (multiplier >= 1.5f) return multiplier + 0.5f;
+    return multiplier + 0.25f;
+}
+
+void GameflowController::ResetDungeonStats() {
+    currentMultiplier = 1.0f;
+    currentRetry = 0;
+}
+
+// ---------------------------------------------------------------- laying out
+
+void GameflowController::DestroyCards() {
+    remainingCards.clear();
+    cardObjects.clear();
+    ownedCards.clear();
+}
+
+bool GameflowController::Setup(Zone zone) {
+    AssetStorage& catalogue = AssetStorage::Instance();
+    std::shared_ptr<const Deck> deck = catalogue.GetDeckByID(zone.DeckID);
+    std::vector<int> cards = deck ? deck->CardsList : std::vector<int>{};
+    const bool layable = cards.size() >= 2 && std::any_of(cards.begin(), cards.end(), [&](int id) {
+                             return !IsRest(catalogue, id);
+                         });
+    if (!layable) {
+        AddToLog("ZONE " + std::to_string(zone.ZoneID) + " HAS NO DECK THAT CAN BE LAID OUT");
+        return false;
+    }
+
+    const RunHooks& hooks = RunHooks::Instance();
+    if (currentRetry == 0) {
+        hooks.Quest(QuestType::ZoneAttempts, 0);
+        dungeon.SetActive(false);
+    }
+    death.ResetDeath();
+
+    currentZone = std::make_shared<const Zone>(zone);
+    const Sprite* background = catalogue.GetSpriteByKey(zone.BackgroundKey);
+    RequireImage(dungeon, "background").sprite = background ? background->name : zone.BackgroundKey;
+    state = RunState::LaidOut;
+    DestroyCards();
+
+    int shuffles = 0;
+    do {
+        catalogue.Shuffle(cards);
+        (void)catalogue.GetCardByID(cards[1]);
+    } while (IsRest(catalogue, cards[0]) && ++shuffles < MAX_SHUFFLES);
+    if (IsRest(catalogue, cards[0])) {
+        auto firstOther = std::find_if(cards.begin(), cards.end(), [&](int id) { return !IsRest(catalogue, id); });
+        std::iter_swap(cards.begin(), firstOther);
+    }
+
+    Node& deckNode = RequireNode(dungeon, "deck");
+    for (auto id = cards.rbegin(); id != cards.rend(); ++id) {
+        std::shared_ptr<const EncounterCard> record = catalogue.GetCardByID(*id);
+        if (!record) continue;
+        Node& cardNode = EncounterCardLayout::Build(deckNode, "card" + std::to_string(cardSerial++));
+        auto controller = std::make_unique<EncounterCardController>(cardNode);
+        controller->Setup(record, currentMultiplier, zone.DeckID);
+        controller->TurnOffSorting();
+        controller->OnCardBackHide();
+        cardObjects.push_back(controller.get());
+        ownedCards.push_back(std::move(controller));
+    }
+    remainingCards = cardObjects;
+
+    if (currentRetry != 0) return true;
+    PlayerController& players = PlayerController::Instance();
+    players.AddAttemptToPlayerZone(zone.ZoneID);
+    if (currentMultiplier == 1.0f) {
+        player.SetupPlayer();
+        if (const Player* current = players.GetCurrentPlayer()) loot.Setup(*current);
+    }
+    return true;
+}
+
+void GameflowController::StartDungeon() {
+    if (!dungeon.ActiveSelf()) {
+        dungeon.SetActive(true);
+        const RunHooks& hooks = RunHooks::Instance();
+        if (hooks.slideTopBarDown) hooks.slideTopBarDown();
+    }
+    DeactivateChoiceButtons();
+    StartSequence(StartAnimating());
+}
+
+Sequence GameflowController::StartAnimating() {
+    const RunHooks& hooks = RunHooks::Instance();
+    state = RunState::Dealing;
+    const bool firstPass = currentMultiplier == 1.0f;
+    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(true);
+    co_await Wait(DEAL_START_WAIT);
+    for (EncounterCardController* card : std::vector<EncounterCardController*>(remainingCards)) {
+        card->FlyIn();
+        hooks.Sfx("Card_Place", 4, 0.3f);
+        co_await Wait(DEAL_CARD_WAIT);
+    }
+    co_await Wait(DEAL_END_WAIT);
+    UpdateCardBackAnimations();
+    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(false);
+    state = RunState::Choosing;
+    ActivateChoiceButtons();
+    if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
+        if (PlayerIsLevelOne() && hooks.startDungeonTutorial) hooks.startDungeonTutorial(TutorialTargets());
+        Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 1);
+    }
+}
+
+// ---------------------------------------------------------------- playing cards
+
+EncounterCardController* GameflowController::GetCurrentCard() const {
+    return remainingCards.empty() ? nullptr : remainingCards.back();
+}
+
+void GameflowController::RemoveTopCard() {
+    if (!remainingCards.empty()) remainingCards.pop_back();
+}
+
+void GameflowController::ContinueButton() {
+    // The controls are the only way in; a call while they are off does what a tap would: nothing.
+    if (!choiceButtonsActive) return;
+    const RunHooks& hooks = RunHooks::Instance();
+    if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
+        if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+        Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 2);
+    }
+    if (state == RunState::Choosing) {
+        hooks.Quest(QuestType::Continue, 0);
+        StartSequence(StartDeckTurn());
+    } else if (state == RunState::DeckComplete) {
+        ResetGame();
+    }
+}
+
+Sequence GameflowController::StartDeckTurn() {
+    DeactivateChoiceButtons();
+    state = RunState::Flipping;
+    EncounterCardController* card = GetCurrentCard();
+    if (!card) co_return;
+    if (card->Type() == EncounterCardType::Treasure && player.CheckIfFortunate()) {
+        const float fortune = RunHooks::Instance().FortuneCoinMultiplier();
+        card->SetFortuneCard(card->currencyAmount + CeilToInt(fortune * static_cast<float>(card->currencyAmount)));
+    }
+    card->Flip();
+    ++cardsPlayed;
+    co_await Wait(FLIP_WAIT);
+    switch (card->Type()) {
+        case EncounterCardType::Enemy: co_await Combat(); break;
+        case EncounterCardType::Treasure: co_await Treasure(); break;
+        case EncounterCardType::Bonfire: co_await Heal(); break;
+        case EncounterCardType::Nothing: break;
+    }
+}
+
+Sequence GameflowController::Treasure() {
+    if (FirstTimeKey(FIRST_TIME_LOOT)) {
+        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_LOOT, &RequireNode(dungeon, "treasure"));
+        Settings().SetInt(FIRST_TIME_LOOT, 1);
+    }
+    co_await GiveTreasure();
+}
+
+Sequence GameflowController::GiveTreasure() {
+    EncounterCardController& card = *GetCurrentCard();
+    const RunHooks& hooks = RunHooks::Instance();
+    PlayerController& players = PlayerController::Instance();
+    hooks.Sfx("Treasure", 1);
+    hooks.Quest(QuestType::Loot, 0);
+    players.AddToStat(PlayerStatistics::CHESTS_OPENED, 1);
+    const std::vector<Loot> gear = card.loot;
+    const int amount = card.currencyAmount;
+    if (!gear.empty()) {
+        players.AddToStat(PlayerStatistics::GEAR_LOOTED, static_cast<int>(gear.size()));
+        loot.ExplodeTreasure();
+    }
+    if (amount > 0) loot.ExplodeCoins();
+    co_await Wait(TREASURE_WAIT);
+    if (!gear.empty()) loot.AddTreasure(gear);
+    if (amount > 0) {
+        int coins = CeilToInt(hooks.CoinBoostMultiplier() * static_cast<float>(amount));
+        if (player.IsFortunate()) coins += CeilToInt(hooks.FortuneCoinMultiplier() * static_cast<float>(coins));
+        loot.AddCoins(coins);
+    }
+    card.ByeByeCard();
+    RemoveTopCard();
+    co_await Wait(CARD_EXIT_WAIT);
+    co_await AfterCardPlayed();
+}
+
+Sequence GameflowController::Heal() {
+    if (FirstTimeKey(FIRST_TIME_REST)) {
+        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_REST, &RequireNode(dungeon, "playerCard/healthText"));
+        Settings().SetInt(FIRST_TIME_REST, 1);
+    }
+    co_await HealPlayer();
+}
+
+Sequence GameflowController::HealPlayer() {
+    EncounterCardController& card = *GetCurrentCard();
+    const auto* rest = dynamic_cast<const BonfireCard*>(card.card.get());
+    player.HealPlayer(rest ? rest->HealthRecover : 0);
+    co_await Wait(REST_WAIT);
+    card.ByeByeCard();
+    RemoveTopCard();
+    co_await Wait(CARD_EXIT_WAIT);
+    co_await AfterCardPlayed();
+}
+
+Sequence GameflowController::AfterCardPlayed() {
+    UpdateCardBackAnimations();
+    if (!remainingCards.empty()) {
+        state = RunState::Choosing;
+        ActivateChoiceButtons();
+    } else {
+        state = RunState::DeckComplete;
+        co_await WinState();
+    }
+}
+
+Sequence GameflowController::EnableChoicesAfter(float seconds) {
+    co_await Wait(seconds);
+    state = RunState::Choosing;
+    ActivateChoiceButtons();
+}
+
+// ---------------------------------------------------------------- the deck done
+
+Sequence GameflowController::WinState() {
+    if (state != RunState::DeckComplete) co_return;
+    DeactivateChoiceButtons();
+    currentRetry += 1;
+    currentMultiplier = NextMultiplier(currentMultiplier);
+    complete.Setup(currentMultiplier, currentRetry);
+    co_await Wait(COMPLETE_PANEL_WAIT);
+    if (FirstTimeKey(FIRST_TIME_COMPLETE)) {
+        if (PlayerIsLevelOne()) {
+            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "choiceButtons/leaveButton"));
+        }
+        Settings().SetInt(FIRST_TIME_COMPLETE, 1);
+    }
+    ActivateChoiceButtons();
+}
+
+void GameflowController::ResetGame() {
+    DeactivateChoiceButtons();
+    StartSequence(ActuallyResetGame());
+}
+
+Sequence GameflowController::ActuallyResetGame() {
+    complete.Leave();
+    co_await Wait(RESET_WAIT);
+    if (currentZone && Setup(*currentZone)) StartDungeon();
+}
+
+// ---------------------------------------------------------------- leaving
+
+void GameflowController::LeaveButton() {
+    if (!choiceButtonsActive) return;
+    PlayerController& players = PlayerController::Instance();
+    const RunHooks& hooks = RunHooks::Instance();
+    players.AddToStat(PlayerStatistics::TIMES_FLED, 1);
+    if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+    const int zoneID = currentZone ? currentZone->ZoneID : 0;
+    if (currentRetry > 0) players.FinishPlayerZone(zoneID);
+    DeactivateChoiceButtons();
+    StartSequence(state == RunState::DeckComplete ? LeaveFromComplete() : LeaveNotFromComplete());
+    players.AddCoinsToPlayerZone(loot.earnedCoins, zoneID);
+    players.AddToStat(PlayerStatistics::COINS_LOOTED, loot.earnedCoins);
+    players.AddExperienceToPlayer(loot.earnedExp);
+}
+
+Sequence GameflowController::LeaveNotFromComplete() {
+    TurnOffAnimatedCardBacks();
+    lootScreen.SlideOutUI();
+    co_await Wait(FLEE_SLIDE_WAIT);
+    fled.StartFlee([this] { loot.FinishGameExp([this] { OpenLootScreen(); }); });
+}
+
+Sequence GameflowController::LeaveFromComplete() {
+    TurnOffAnimatedCardBacks();
+    complete.Leave();
+    co_await Wait(COMPLETE_LEAVE_WAIT);
+    lootScreen.SlideOutUI();
+    co_await Wait(COMPLETE_SLIDE_WAIT);
+    loot.FinishGameExp([this] { OpenLootScreen(); });
+}
+
+void GameflowController::OpenLootScreen() {
+    state = RunState::LootScreen;
+    lootScreen.ShowScreen(loot.earnedLoot, currentZone ? currentZone->ZoneID : 0, player, loot);
+    ResetDungeonStats();
+}
+
+Sequence GameflowController::PlayerDied() {
+    PlayerController::Instance().AddToStat(PlayerStatistics::TIMES_DEFEATED, 1);
+    DeactivateChoiceButtons();
+    co_await Wait(DEATH_WAIT);
+    death.StartDeath([this] { StartSequence(LeaveFromDeath()); });
+}
+
+Sequence GameflowController::LeaveFromDeath() {
+    TurnOffAnimatedCardBacks();
+    co_await Wait(DEATH_STEP_WAIT);
+    lootScreen.SlideOutUI();
+    co_await Wait(DEATH_STEP_WAIT);
+    loot.DeathLoot();
+    loot.DeathExp([this] { AfterDeathDrain(); });
+}
+
+void GameflowController::AfterDeathDrain() {
+    state = RunState::Defeated;
+    ResetDungeonStats();
+    lootScreen.Death();
+}
+
+void GameflowController::TransitionBackToTown() {
+    loot.ExpLeave();
+    dungeon.SetActive(false);
+    const RunHooks& hooks = RunHooks::Instance();
+    if (hooks.slideTopBarUp) hooks.slideTopBarUp();
+    PlayerController::Instance().UpdateServerPlayer();
+    if (hooks.prepareTown) hooks.prepareTown();
+    ++townReturns;
+    if (hooks.portalZoomOut) hooks.portalZoomOut([] {}, [] {});
+}
+
+// ---------------------------------------------------------------- clairvoyance and card backs
+
+void GameflowController::ClairvoyanceCard() { StartSequence(ShowClairvoyanceCard()); }
+
+Sequence GameflowController::ShowClairvoyanceCard() {
+    const RunHooks& hooks = RunHooks::Instance();
+    if (hooks.playClairvoyanceRune) hooks.playClairvoyanceRune();
+    TurnOffAnimatedCardBacks();
+    co_await Wait(CLAIRVOYANCE_WAIT);
+    if (EncounterCardController* card = GetCurrentCard()) card->ClairvoyanceCard();
+    co_await Wait(CLAIRVOYANCE_PEEK);
+    UpdateCardBackAnimations();
+}
+
+void GameflowController::UpdateCardBackAnimations() {
+    if (remainingCards.empty()) return;
+    EncounterCardController& top = *remainingCards.back();
+    const CardBackType type = top.GetCardBackType();
+    if (remainingCards.size() > 1) {
+        if (type == CardBackType::Animated) {
+            if (remainingCards.size() == cardObjects.size()) top.OnCardBackShow();
+            remainingCards[remainingCards.size() - 2]->OnCardBackShow();
+        } else if (type == CardBackType::Particle) {
+            top.OnCardBackShow();
+            top.TurnOnSorting();
+        }
+    } else if (type == CardBackType::Particle) {
+        top.OnCardBackShow();
+        top.TurnOnSorting();
+    }
+}
+
+void GameflowController::TurnOffAnimatedCardBacks() {
+    if (remainingCards.empty()) return;
+    remainingCards.back()->OnCardBackHide();
+    remainingCards.back()->TurnOffSorting();
+}
+
+}  // namespace delvyn

@@ -1,0 +1,23 @@
+#pragma once
+// The node tree of the end-of-run loot screen, built in one place so that the presentation adds
+// layout and art without touching the screen's logic. The found card's animator takes
+// "flip_left", "flip_right" and "flip_equipped", the equipped card's "flip"; each raises "middle"
+// at its midpoint.
+//
+//   lootScreen
+//     lootArea
+//       foundCard/{rarityFrame, nameText, valueText, picture, countText, statusIcon, statusText,
+//                  badge, soldOverlay/stamp, equippedOverlay}
+//       equippedCard/{rarityFrame, nameText, boostText, picture, statusIcon, statusText, badge}
+//       sellButton, equipButton, leftArrow, rightArrow, returnButton
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+struct LootScreenLayout {
+    static constexpr int DRAW_LAYER = 100;
+
+    static Node& Build(Node& parent);
+};
+
+}  // namespace delvyn

@@ -1,0 +1,35 @@
+#pragma once
+// The defeat panel: the death mark over the player's card, the defeat text and the defeat effect.
+// Its nodes are built by DungeonScreenLayout under "dungeon/playerDeath".
+#include <functional>
+
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+class PlayerDeathController : public SequenceOwner {
+public:
+    static constexpr float AFTER_EFFECT_SECONDS = 1.0f;
+
+    explicit PlayerDeathController(Node& panel);
+
+    // Layout times.
+    float deathMarkTime = 0.5f;
+    float textTime = 0.5f;
+    float animationLength = 1.0f;
+
+    void StartDeath(std::function<void()> afterDeath);
+    void ResetDeath();
+
+    bool MarkShown() const { return deathMark->ActiveSelf(); }
+    bool TextShown() const { return defeatText->ActiveSelf(); }
+
+private:
+    Sequence Death(std::function<void()> afterDeath);
+
+    Node* panel;
+    Node* deathMark;
+    Node* defeatText;
+};
+
+}  // namespace delvyn

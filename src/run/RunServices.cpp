@@ -1,0 +1,70 @@
+#include "run/RunServices.h"
+
+#include "app/AutomationConsole.h"
+#include "app/World.h"
+#include "content/StatusUtility.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "run/DungeonCompleteController.h"
+#include "run/DungeonExpUIController.h"
+#include "run/DungeonFledController.h"
+#include "run/DungeonScreenLayout.h"
+#include "run/DungeonTreasureUIController.h"
+#include "run/EndGameLootAreaController.h"
+#include "run/EndGameLootScreenController.h"
+#include "run/EquippedLootController.h"
+#include "run/GameflowController.h"
+#include "run/InGameLootController.h"
+#include "run/InGamePlayerController.h"
+#include "run/LootScreenLayout.h"
+#include "run/LootUtility.h"
+#include "run/PlayerCardController.h"
+#include "run/PlayerDeathController.h"
+#include "run/RunAutomation.h"
+#include "run/RunHooks.h"
+#include "shell/OnTopAnimationsController.h"
+#include "shell/PotionConfirmMenuController.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+namespace {
+template <class T, class... Args>
+T& AddIfMissing(World& world, Args&&... args) {
+    if (T* existing = world.TryGet<T>()) return *existing;
+    return world.Add<T>(std::forward<Args>(args)...);
+}
+}  // namespace
+
+void AddRunServices(World& world) {
+    Engine& engine = world.Get<Engine>();
+    Node& root = world.Get<Scene>().Root();
+
+    AddIfMissing<StatusUtility>(world);
+    AddIfMissing<RunHooks>(world);
+    AddIfMissing<LootUtility>(world);
+    OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
+
+    Node& dungeon = DungeonScreenLayout::Build(root);
+    Node& lootScreen = LootScreenLayout::Build(root);
+    EquippedLootController& equipped = world.Add<EquippedLootController>(root);
+    AddIfMissing<PotionConfirmMenuController>(world, root);
+
+    PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped);
+    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard);
+    DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
+    DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine);
+    InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
+    DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"));
+    DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"));
+    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"));
+    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"));
+    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon);
+
+    GameflowController& gameflow = world.Add<GameflowController>(
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations});
+
+    if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
+}
+
+}  // namespace delvyn
