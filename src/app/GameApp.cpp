@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "run/RunServices.h"
+#include "shell/ShellServices.h"
 
 namespace delvyn {
 
@@ -41,6 +42,7 @@ void GameApp::BuildServices() {
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
     world.Add<AutomationConsole>(*engine, *scene, *platform.settings, platform.advanceClock);
+    AddShellServices(world);
     AddRunServices(world);
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);

@@ -1,0 +1,54 @@
+#pragma once
+// The settings popup: music and effect volumes with plus and minus buttons (shown as volume x 10),
+// the account-link offer and the icon credit. A World service.
+//
+//   settingsPopup/window/{titleText, bgRow/{bgMinusButton, bgVolumeText, bgPlusButton},
+//                         sfxRow/{sfxMinusButton, sfxVolumeText, sfxPlusButton},
+//                         syncButton, exitButton, creditText}
+#include <functional>
+
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+class SettingsPopup {
+public:
+    static constexpr float VOLUME_STEP = 0.1f;
+    static constexpr float MIN_VOLUME = 0.05f;  // below this the minus button is off
+    static constexpr const char* ICON_CREDIT =
+        "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
+
+    explicit SettingsPopup(Scene& scene);
+    static SettingsPopup& Instance();
+
+    void OpenButton();
+    void ExitButton();
+    void SyncButton();
+    void BGVolumeChange(float changeAmount);
+    void SFXVolumeChange(float changeAmount);
+    void BGMusicButtonCheck(float amount);
+    void SFXButtonCheck(float amount);
+
+    // The account-link offer; wired by the login feature.
+    std::function<void()> openAccountLinkOffer;
+
+    // volume x 10, to the nearest integer with halves to the even neighbour.
+    static int VolumeDisplay(float volume);
+
+    Node& GetNode() const { return *popup; }
+    bool IsOpen() const { return popup->ActiveSelf(); }
+
+private:
+    void Build(Scene& scene);
+    static void SetButtons(Node& minus, Node& plus, float amount);
+
+    Node* popup = nullptr;
+    Node* bgMinus = nullptr;
+    Node* bgPlus = nullptr;
+    Node* sfxMinus = nullptr;
+    Node* sfxPlus = nullptr;
+    RichText* bgVolumeText = nullptr;
+    RichText* sfxVolumeText = nullptr;
+};
+
+}  // namespace delvyn

@@ -1,0 +1,172 @@
+#include "shell/ShellServices.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/AutomationConsole.h"
+#include "app/World.h"
+#include "common/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/SeededRandom.h"
+#include "run/RunHooks.h"
+#include "shell/AudioPlayerController.h"
+#include "shell/CardShopTopBarController.h"
+#include "shell/LogPanelController.h"
+#include "shell/MainBottomBarController.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
+#include "shell/OnTopAnimationsController.h"
+#include "shell/SettingsPopup.h"
+#include "shell/ShellAnimationClips.h"
+#include "shell/ShellDrawOrder.h"
+#include "shell/SlideOutScreenController.h"
+#include "shell/SoundEffectUtility.h"
+#include "shell/TapBlocker.h"
+#include "shell/TownTopBarController.h"
+#include "shell/UiKit.h"
+
+namespace delvyn {
+
+namespace {
+
+// Picks among sound variants and songs come from their own generator, so the game's rolls do not
+// depend on which sounds happened to play.
+constexpr uint64_t PRESENTATION_SEED = 0x5eed50d5ULL;
+
+struct PresentationRandom : SeededRandom {
+    PresentationRandom() : SeededRandom(PRESENTATION_SEED) {}
+};
+
+AudioDevice& EnsureAudioDevice(World& world, const AudioIndex& index) {
+    if (AudioDevice* device = world.TryGet<AudioDevice>()) return *device;
+    HeadlessAudio& silent = world.Add<HeadlessAudio>();
+    for (const auto* list : {&index.sfx, &index.music}) {
+        for (const AudioClipEntry& entry : *list) silent.AddClip(entry.name, static_cast<float>(entry.seconds));
+    }
+    world.Provide<AudioDevice>(silent);
+    return silent;
+}
+
+const char* PageName(Page page) {
+    switch (page) {
+        case Page::None: return "None";
+        case Page::Potion: return "Potion";
+        case Page::Gear: return "Gear";
+        case Page::Exp: return "Exp";
+        case Page::Coin: return "Coin";
+        case Page::Trinket: return "Trinket";
+        case Page::DungeonSelect: return "DungeonSelect";
+        case Page::Inn: return "Inn";
+        case Page::EndlessShop: return "EndlessShop";
+        case Page::CardBacks: return "CardBacks";
+    }
+    return "None";
+}
+
+void AddAutomationState(World& world) {
+    AutomationConsole* console = world.TryGet<AutomationConsole>();
+    if (!console) return;
+    console->AddStateProvider("shell", [&world] {
+        auto& slideOut = world.Get<SlideOutScreenController>();
+        auto& audio = world.Get<AudioPlayerController>();
+        return nlohmann::json{{"page", PageName(slideOut.CurrentPage())},
+                              {"panelDown", slideOut.IsDown()},
+                              {"tapBlocker", world.Get<TapBlocker>().IsOn()},
+                              {"music", audio.Music().Clip()},
+                              {"musicVolume", audio.GetBGMusicVolume()},
+                              {"sfxVolume", audio.GetSFXVolume()}};
+    });
+}
+
+// The run's calls into the shell: its sounds, the top bar's slides, the loot and potion screens.
+void WireRunHooks(World& world) {
+    RunHooks* hooks = world.TryGet<RunHooks>();
+    if (!hooks) hooks = &world.Add<RunHooks>();
+    auto& sounds = world.Get<SoundEffectUtility>();
+    auto& topBar = world.Get<NewTopBarController>();
+    auto& slideOut = world.Get<SlideOutScreenController>();
+    hooks->playSfx = [&sounds](std::string_view baseName, int priority, float delay) {
+        sounds.PlayRandom(baseName, priority, delay);
+    };
+    hooks->slideTopBarDown = [&topBar] { topBar.SlideDownTopBar(); };
+    hooks->slideTopBarUp = [&topBar] { topBar.SlideUpTopBar(); };
+    hooks->spawnLootScreen = [&slideOut](Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); };
+    hooks->slideUpLootScreen = [&slideOut](Node&) { slideOut.SlideUp(); };
+    hooks->openPotionScreen = [&slideOut] { slideOut.SpawnPotionBuyScreen(true); };
+}
+
+}  // namespace
+
+std::string ShellServices::AudioFolder() {
+    if (const char* dir = std::getenv("DELVYN_AUDIO_DIR"); dir && *dir) return dir;
+    return std::string(DELVYN_SOURCE_DIR) + "/build/audio";
+}
+
+AudioIndex ShellServices::LoadAudioIndex(const std::string& folder) {
+    const std::string path = folder + "/" + AudioIndex::FILE_NAME;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        AddToLog("AUDIO: " + path + " cannot be read; the game plays without its clips");
+        return {};
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (auto parsed = AudioIndex::Parse(text.str(), error)) return *parsed;
+    AddToLog("AUDIO: " + path + ": " + error);
+    return {};
+}
+
+std::vector<std::string> ShellServices::Names(const std::vector<AudioClipEntry>& entries) {
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (const AudioClipEntry& entry : entries) names.push_back(entry.name);
+    return names;
+}
+
+void AddShellServices(World& world) {
+    Scene& scene = world.Get<Scene>();
+    Engine& engine = world.Get<Engine>();
+    ShellAnimationClips::Register(scene.Clips());
+
+    // Sound.
+    const AudioIndex index = ShellServices::LoadAudioIndex();
+    AudioDevice& device = EnsureAudioDevice(world, index);
+    Random& presentation = world.Add<PresentationRandom>();
+    auto& audio = world.Add<AudioPlayerController>(device, world.Get<KeyValueStore>(), presentation,
+                                                   ShellServices::Names(index.music));
+    audio.Start();
+    engine.AddUpdate([&audio, &engine](float) { audio.Update(engine.UnscaledDeltaTime()); });
+    auto& sounds = world.Add<SoundEffectUtility>(ShellServices::Names(index.sfx), presentation);
+
+    // Screens.
+    Node& shell = UiKit::Screen(scene.Root(), "shell");
+    world.Add<MainOverlayController>(shell);
+    world.Add<SlideOutScreenController>(shell);
+    auto& bottomBar = world.Add<MainBottomBarController>(shell);
+    auto& topBar = world.Add<NewTopBarController>(shell);
+    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonExpBar());
+    world.Add<CardShopTopBarController>(topBar.CardBackShopNumbers());
+    if (!world.TryGet<OnTopAnimationsController>()) {
+        Node& onTop = UiKit::Screen(shell, "onTop");
+        onTop.SetSorting(ShellDrawOrder::SHELL_LAYER, ShellDrawOrder::ON_TOP_ANIMATIONS);
+        world.Add<OnTopAnimationsController>(onTop);
+    }
+    world.Add<TapBlocker>(scene);
+    auto& settings = world.Add<SettingsPopup>(scene);
+    auto& log = world.Add<LogPanelController>(scene);
+
+    topBar.SetSettingsAction([&settings, &sounds] {
+        sounds.PlayClickSound();
+        settings.OpenButton();
+    });
+    bottomBar.openLogPanel = [&log] { log.Open(); };
+    WireRunHooks(world);
+    AddAutomationState(world);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,78 @@
+#include "shell/TownTopBarController.h"
+
+#include <algorithm>
+
+#include "app/World.h"
+#include "common/TextFormat.h"
+#include "content/AssetStorage.h"
+#include "profile/PlayerController.h"
+#include "shell/RequireNode.h"
+
+namespace delvyn {
+
+namespace {
+
+const Player* CurrentPlayer() {
+    World* world = World::Current();
+    PlayerController* players = world ? world->TryGet<PlayerController>() : nullptr;
+    return players ? players->GetCurrentPlayer() : nullptr;
+}
+
+float ExperienceFill(const Player& player) {
+    World* world = World::Current();
+    const AssetStorage* catalogue = world ? world->TryGet<AssetStorage>() : nullptr;
+    const int required = catalogue ? catalogue->GetExpRequiredByLevel(player.Level) : 0;
+    if (required <= 0) return 0.0f;
+    return std::clamp(static_cast<float>(player.Experience) / static_cast<float>(required), 0.0f, 1.0f);
+}
+
+void SetFill(Node& bar, float fill) {
+    Node* fillNode = bar.FindChild("fill");
+    Image& image = fillNode ? RequireImage(*fillNode, "") : RequireImage(bar, "");
+    image.fill = fill;
+}
+
+}  // namespace
+
+TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonBar)
+    : expBar(&RequireNode(expSection, "expBar")),
+      dungeonExpBar(&dungeonBar),
+      levelText(&RequireText(expSection, "levelText")),
+      coins(RequireText(townNumbers, "coinsText")),
+      gems(RequireText(townNumbers, "gemsText")) {}
+
+TownTopBarController& TownTopBarController::Instance() { return delvyn::Instance<TownTopBarController>(); }
+
+void TownTopBarController::SetupValues(bool fromDungeon) {
+    const Player* player = CurrentPlayer();
+    if (!player) return;
+    if (!fromDungeon) UpdateExperience();
+    gems.Show(player->Gems);
+    coins.Show(player->Coins);
+    levelText->SetText(std::to_string(player->Level));
+}
+
+void TownTopBarController::UpdateExperience() {
+    const Player* player = CurrentPlayer();
+    if (!player) return;
+    const float fill = ExperienceFill(*player);
+    SetFill(*expBar, fill);
+    SetFill(*dungeonExpBar, fill);
+    levelText->SetText(std::to_string(player->Level));
+}
+
+void TownTopBarController::UpdateTownCoins() {
+    if (const Player* player = CurrentPlayer()) coins.CountTo(player->Coins);
+}
+
+void TownTopBarController::UpdateTownGems() {
+    if (const Player* player = CurrentPlayer()) gems.CountTo(player->Gems);
+}
+
+float TownTopBarController::ExpFill() const {
+    const Node* fillNode = expBar->FindChild("fill");
+    const Image* image = fillNode ? fillNode->GetImage() : expBar->GetImage();
+    return image ? image->fill : 0.0f;
+}
+
+}  // namespace delvyn

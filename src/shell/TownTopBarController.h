@@ -1,0 +1,40 @@
+#pragma once
+// The town numbers of the top bar: the experience bar (mirrored by the run's experience bar),
+// the level, and the coins and gems that count to their new values. A World service.
+#include "platform/Scene.h"
+#include "shell/CountingNumber.h"
+
+namespace delvyn {
+
+class TownTopBarController {
+public:
+    // expSection holds "expBar" (with its "fill") and "levelText"; townNumbers holds "coinsText"
+    // and "gemsText"; dungeonExpBar is the run's bar (with its own "fill").
+    TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonExpBar);
+    static TownTopBarController& Instance();
+
+    // The town layout's refresh: unless coming from a run, both experience bars fill to
+    // Experience / the experience the current Level requires; gems, coins and level are written
+    // at once and remembered as displayed.
+    void SetupValues(bool fromDungeon);
+    // Counts coins / gems from the displayed value to the player's.
+    void UpdateTownCoins();
+    void UpdateTownGems();
+    // The experience bars and the level, at once.
+    void UpdateExperience();
+
+    int CurrentCoins() const { return coins.Remembered(); }
+    int DisplayGems() const { return gems.Remembered(); }
+    CountingNumber& Coins() { return coins; }
+    CountingNumber& Gems() { return gems; }
+    float ExpFill() const;
+
+private:
+    Node* expBar;
+    Node* dungeonExpBar;
+    RichText* levelText;
+    CountingNumber coins;
+    CountingNumber gems;
+};
+
+}  // namespace delvyn
