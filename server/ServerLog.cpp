@@ -4,7 +4,7 @@
 
 namespace delvyn::backend {
 
-ServerLog::ServerLog(Sink sink, bool logRequests) : sink(std::move(sink)), logRequests(logRequests) {}
+ServerLog::ServerLog(Sink output, bool requests) : sink(std::move(output)), logRequests(requests) {}
 
 void ServerLog::Write(const std::string& line) {
     std::lock_guard lock(mutex);
