@@ -1,0 +1,43 @@
+#include "town/CardBackShopTownController.h"
+
+#include "app/World.h"
+#include "content/AssetStorage.h"
+#include "platform/Settings.h"
+#include "town/TownHooks.h"
+
+namespace delvyn {
+
+CardBackShopTownController::CardBackShopTownController(Node& buildingNode) : building(buildingNode) {
+    exclamationMark = &building.AddChild("exclamationMark");
+    exclamationMark->SetPosition(building.Size().x * 0.4f, -building.Size().y * 0.4f);
+    exclamationMark->SetSize(70, 90);
+    exclamationMark->AddImage("icon_exclamation");
+    exclamationMark->SetActive(false);
+    balloonAnchor = &building.AddChild("balloonAnchor");
+    balloonAnchor->SetPosition(0, -building.Size().y * 0.7f);
+    balloonAnchor->SetSize(400, 160);
+}
+
+// The collection's own count once card backs are in; until then the catalogue's list.
+int CardBackShopTownController::CardBackCount() {
+    if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->cardBackCount) return hooks->cardBackCount();
+    World* world = World::Current();
+    AssetStorage* catalogue = world ? world->TryGet<AssetStorage>() : nullptr;
+    return catalogue ? static_cast<int>(catalogue->GetCardBacks().size()) : 0;
+}
+
+void CardBackShopTownController::CheckNewCards() {
+    KeyValueStore& settings = Instance<KeyValueStore>();
+    const int count = CardBackCount();
+    if (settings.GetInt(TOTAL_CARD_BACKS, 0) < count) {
+        settings.SetInt(TOTAL_CARD_BACKS, count);
+        settings.SetInt(TAPPED_CARD_SHOP, 0);
+        ++remarks;
+        if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->sayCardBackLine) hooks->sayCardBackLine(*balloonAnchor);
+        exclamationMark->SetActive(true);
+        return;
+    }
+    exclamationMark->SetActive(settings.GetInt(TAPPED_CARD_SHOP, 0) == 0);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,207 @@
+#include "town/PortalController.h"
+
+#include "app/World.h"
+#include "common/DebugLog.h"
+#include "content/AssetStorage.h"
+#include "town/DungeonZoneSelectController.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
+#include "town/TownHooks.h"
+#include "town/TownTutorialState.h"
+#include "town/ZoneMapController.h"
+
+namespace delvyn {
+
+namespace {
+TownHooks* Hooks() { return TownHooks::Find(); }
+
+// Without a transition in the world (tests of the panel alone) both steps run at once.
+void Zoom(bool endless, std::function<void()> onFaded, std::function<void()> onFinished) {
+    World* world = World::Current();
+    if (PortalTransitionController* transition = world ? world->TryGet<PortalTransitionController>() : nullptr) {
+        transition->ZoomIn(endless, std::move(onFaded), std::move(onFinished));
+        return;
+    }
+    if (onFaded) onFaded();
+    if (onFinished) onFinished();
+}
+
+void LeaveTown() {
+    World* world = World::Current();
+    if (TownController* town = world ? world->TryGet<TownController>() : nullptr) town->LeaveTown();
+}
+
+Node& AddLook(Node& parent, const char* name, const char* sprite) {
+    Node& look = parent.AddChild(name);
+    look.SetSize(parent.Size());
+    look.AddImage(sprite);
+    look.AddAnimator();
+    return look;
+}
+}  // namespace
+
+PortalController::PortalController(Node& parent, DungeonZoneSelectController& selectPanel) : panel(selectPanel) {
+    root = &parent.AddChild("portal");
+    root->SetSize(1000, 420);
+    Node& button = root->AddChild("portalButton");
+    button.SetSize(360, 360);
+    button.SetPosition(0, 0);
+    button.AddButton([this] { GoToCurrentSelectedZone(); });
+    normalLook = &AddLook(button, "normalLook", "portal_outside");
+    endlessLookNode = &AddLook(button, "endlessLook", "portal_endless_outside");
+
+    Node& cardRow = root->AddChild("cards");
+    cardRow.SetSize(1000, 300);
+    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_card_enemy", true);
+    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_card_treasure", false);
+    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_card_rest", false);
+    cards[0]->Root().SetPosition(-370, 0);
+    cards[1]->Root().SetPosition(370, -70);
+    cards[2]->Root().SetPosition(370, 70);
+    for (const auto& card : cards) card->Root().SetScale(0.6f);
+    SetLook(false);
+    AttachTo(*root);
+}
+
+PortalController::~PortalController() = default;
+
+void PortalController::OnEnable() {
+    ResetSelection();
+    firstTime = true;
+}
+
+void PortalController::ResetSelection() {
+    selectedZone.reset();
+    selectedDeck.reset();
+    selectedDungeon.reset();
+    endlessSelected = false;
+}
+
+void PortalController::SelectZone(int zoneID) {
+    AssetStorage& catalogue = AssetStorage::Instance();
+    selectedZone = catalogue.GetZoneByID(zoneID);
+    selectedDeck = selectedZone ? catalogue.GetDeckByID(selectedZone->DeckID) : nullptr;
+    selectedDungeon = catalogue.GetDungeonByZoneID(zoneID);
+    endlessSelected = false;
+}
+
+void PortalController::ChangeSelectedZone(int zoneID, ZoneMapController& /*zMap*/) {
+    SelectZone(zoneID);
+    if (!selectedZone) {
+        AddToLog("ZONE " + std::to_string(zoneID) + " DOES NOT EXIST");
+        return;
+    }
+    const AssetStorage& catalogue = AssetStorage::Instance();
+    if (!selectedDeck) {
+        ShowCards(0, 0, 0, false);
+        return;
+    }
+    ShowCards(selectedDeck->GetEnemyCount(catalogue), selectedDeck->GetLootCount(catalogue),
+              selectedDeck->GetRestCount(catalogue), false);
+}
+
+void PortalController::ChangeToEndlessSelected() {
+    ResetSelection();
+    endlessSelected = true;
+    ShowCards(0, 0, 0, true);
+}
+
+void PortalController::ShowCards(int enemies, int treasure, int rest, bool endless) {
+    const int counts[3] = {enemies, treasure, rest};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (firstTime) cards[i]->Deal(counts[i], endless);
+        else cards[i]->Change(counts[i], endless);
+    }
+    firstTime = false;
+}
+
+void PortalController::BackToDungeonSelect() {
+    SwitchToNormalSprite();
+    ResetSelection();
+    if (!firstTime) {
+        for (const auto& card : cards) card->End();
+    }
+    firstTime = true;
+}
+
+void PortalController::SetCurrentSelectedExternal(int zoneID) {
+    if (zoneID == -1) {
+        ResetSelection();
+        endlessSelected = true;
+        return;
+    }
+    SelectZone(zoneID);
+}
+
+void PortalController::GoToCurrentSelectedZone() {
+    if (selectedZone && !endlessSelected) EnterZone();
+    else if (endlessSelected) EnterEndless();
+}
+
+void PortalController::EnterZone() {
+    TownHooks* hooks = Hooks();
+    const std::shared_ptr<const Zone> zone = selectedZone;
+    panel.SetReplayZoneID(zone->ZoneID);
+    if (TownTutorialState::FirstVisitKey() <= 1) {
+        if (TownTutorialState::PlayerIsLevelOne() && hooks) hooks->MoveToNextStep();
+        TownTutorialState::Settings().SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL,
+                                             TownTutorialState::ENTERED_A_ZONE);
+    }
+    if (hooks && selectedDungeon && hooks->loadSongList) {
+        if (auto songs = selectedDungeon->GetSongsList()) hooks->loadSongList(*songs);
+    }
+    if (!hooks || !hooks->campaignSetup || !hooks->campaignSetup(*zone)) {
+        AddToLog("ZONE " + std::to_string(zone->ZoneID) + " COULD NOT BE LAID OUT");
+        return;
+    }
+    Zoom(
+        false,
+        [hooks] {
+            LeaveTown();
+            TownHooks::Run(hooks->dungeonTopBar);
+        },
+        [hooks] { TownHooks::Run(hooks->campaignStart); });
+}
+
+void PortalController::EnterEndless() {
+    TownHooks* hooks = Hooks();
+    if (!hooks || !hooks->endlessSetup) {
+        if (World::Current() && World::Current()->TryGet<TownController>()) {
+            TownController::Instance().ShowPlaceholderPage("ENDLESS DUNGEON");
+        }
+        return;
+    }
+    panel.SetReplayZoneID(-1);
+    if (hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
+    Zoom(
+        true,
+        [hooks] {
+            LeaveTown();
+            TownHooks::Run(hooks->endlessSetup);
+            TownHooks::Run(hooks->endlessTopBar);
+        },
+        [hooks] { TownHooks::Run(hooks->endlessStart); });
+}
+
+void PortalController::SwitchToNormalSprite() {
+    StopAllSequences();
+    SetLook(false);
+}
+
+void PortalController::SwitchToEndlessSprite() { SetLook(true); }
+
+void PortalController::SwitchToEndlessSpriteAfter(float seconds) { StartSequence(SwitchLater(seconds)); }
+
+Sequence PortalController::SwitchLater(float seconds) {
+    co_await Wait(seconds);
+    SetLook(true);
+}
+
+void PortalController::SetLook(bool endless) {
+    endlessLook = endless;
+    for (Node* look : {normalLook, endlessLookNode}) look->GetAnimator()->SetBool("endless", endless);
+    normalLook->SetActive(!endless);
+    endlessLookNode->SetActive(endless);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,115 @@
+#include "town/TownServices.h"
+
+#include "app/AutomationConsole.h"
+#include "app/World.h"
+#include "online/NewLandingPageController.h"
+#include "platform/Scene.h"
+#include "run/GameflowController.h"
+#include "run/RunHooks.h"
+#include "shell/AudioPlayerController.h"
+#include "shell/NewTopBarController.h"
+#include "shell/SlideOutScreenController.h"
+#include "shell/SoundEffectUtility.h"
+#include "town/DungeonZoneSelectController.h"
+#include "town/PlaceholderMenus.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownAutomation.h"
+#include "town/TownController.h"
+#include "town/TownHooks.h"
+
+namespace delvyn {
+
+namespace {
+template <class T>
+T* Find() {
+    World* world = World::Current();
+    return world ? world->TryGet<T>() : nullptr;
+}
+
+// Sounds, music and the top bar are looked up when used, so their order in the world does not matter.
+void WireShell(TownHooks& hooks) {
+    hooks.playSfx = [](std::string_view baseName, int priority, float delay) {
+        if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom(baseName, priority, delay);
+    };
+    hooks.loadSongList = [](const std::vector<std::string>& songs) {
+        if (AudioPlayerController* audio = Find<AudioPlayerController>()) audio->LoadPlayerWithSongList(songs);
+    };
+    hooks.dungeonTopBar = [] {
+        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupDungeonTopBar();
+    };
+    hooks.endlessTopBar = [] {
+        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupEndlessTopBar();
+    };
+    hooks.updateTownCoins = [] {
+        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownCoins();
+    };
+    hooks.updateTownGems = [] {
+        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownGems();
+    };
+}
+
+void WireCampaign(TownHooks& hooks) {
+    hooks.campaignSetup = [](const Zone& zone) {
+        GameflowController* gameflow = Find<GameflowController>();
+        return gameflow && gameflow->Setup(zone);
+    };
+    hooks.campaignStart = [] {
+        if (GameflowController* gameflow = Find<GameflowController>()) gameflow->StartDungeon();
+    };
+}
+
+// The way back from a run: the town's music first, then the portal closes over the dungeon; the
+// town is under the cover when it lifts, and greets the player when the zoom is over.
+void WireRunReturn(World& world, TownController& town, PortalTransitionController& transition) {
+    RunHooks* run = world.TryGet<RunHooks>();
+    if (!run) return;
+    run->prepareTown = [&town] { town.BeforeEnterTown(); };
+    run->portalZoomOut = [&town, &transition](std::function<void()> onFadeEnd, std::function<void()> onZoomEnd) {
+        transition.ZoomOut(
+            false,
+            [&town, onFadeEnd] {
+                town.Root().SetActive(true);
+                if (onFadeEnd) onFadeEnd();
+            },
+            [&town, onZoomEnd] {
+                if (onZoomEnd) onZoomEnd();
+                town.EnterTown();
+            });
+    };
+}
+
+void WireLanding(World& world, TownController& town, PortalTransitionController& transition) {
+    NewLandingPageController* landing = world.TryGet<NewLandingPageController>();
+    if (!landing) return;
+    landing->SetTownSetup([&town] { town.Setup(); });
+    landing->SetZoomOut([&transition](std::function<void()> fadedOut, std::function<void()> zoomedOut) {
+        transition.ZoomOut(false, std::move(fadedOut), std::move(zoomedOut));
+    });
+}
+
+void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
+    SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
+    if (!slideOut) return;
+    slideOut->RegisterMenu(SlideOutMenu::DungeonSelect, select.Root(), [&select, slideOut] {
+        select.ShowDungeonSelectMenu([slideOut] { slideOut->CloseWithClick(); });
+    });
+    world.Add<PlaceholderMenus>(*slideOut);
+}
+}  // namespace
+
+void AddTownServices(World& world) {
+    Node& root = world.Get<Scene>().Root();
+    TownHooks& hooks = world.Add<TownHooks>();
+    WireShell(hooks);
+    WireCampaign(hooks);
+
+    PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
+    TownController& town = world.Add<TownController>(root);
+    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root);
+    HostDungeonSelect(world, select);
+    WireRunReturn(world, town, transition);
+    WireLanding(world, town, transition);
+    if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,85 @@
+#include "town/ZoneButtonController.h"
+
+#include "town/TownTutorialState.h"
+#include "town/PortalController.h"
+#include "town/TownHooks.h"
+#include "town/ZoneMapController.h"
+
+namespace delvyn {
+
+ZoneButtonController::ZoneButtonController(Node& parent, int id, int number, Kind buttonKind)
+    : zoneID(id), kind(buttonKind) {
+    node = &parent.AddChild(kind == Kind::Endless ? std::string(ENDLESS_NODE_NAME) : NodeName(zoneID));
+    const bool large = kind == Kind::Boss || kind == Kind::Endless;
+    node->SetSize(large ? 220.0f : 160.0f, large ? 220.0f : 160.0f);
+    node->AddImage(kind == Kind::Boss ? "zone_button_boss" : kind == Kind::Endless ? "zone_button_endless"
+                                                                                   : "zone_button");
+    node->AddButton([this] { SelectThisZone(); });
+
+    glow = &AddPart("glow", {0, 0}, node->Size() + Vec2{40, 40});
+    glow->AddImage("zone_button_glow").tint = Color{1.0f, 0.9f, 0.4f, 0.8f};
+    glow->SetAsFirstSibling();
+    numberText = &AddPart("numberText", {0, 0}, {120, 80});
+    numberText->AddText(std::to_string(number)).SetFontSize(48);
+    startLabel = &AddPart("startLabel", {0, 110}, {200, 50});
+    startLabel->AddText("START");
+    checkMark = &AddPart("checkMark", {55, -55}, {60, 60});
+    checkMark->AddImage("icon_check");
+    lockImage = &AddPart("lockImage", {0, 0}, {80, 80});
+    lockImage->AddImage("icon_lock");
+    newLabel = &AddPart("newLabel", {0, -100}, {140, 50});
+    newLabel->AddText("<color=#FFE400>NEW</color>");
+    for (Node* part : {glow, numberText, startLabel, checkMark, lockImage, newLabel}) part->SetActive(false);
+}
+
+std::string ZoneButtonController::NodeName(int id) { return "zoneButton" + std::to_string(id); }
+
+Node& ZoneButtonController::AddPart(const char* name, Vec2 position, Vec2 size) {
+    Node& part = node->AddChild(name);
+    part.SetPosition(position);
+    part.SetSize(size);
+    return part;
+}
+
+void ZoneButtonController::Setup(const PlayerZone* pz, ZoneMapController& zMap, PortalController& portalController) {
+    zoneMap = &zMap;
+    portal = &portalController;
+    const bool boss = kind == Kind::Boss;
+    const bool start = kind == Kind::Start;
+    startLabel->SetActive(start);
+
+    const ZoneStatus status = pz ? pz->PlayerZoneStatus : ZoneStatus::Locked;
+    const bool locked = status == ZoneStatus::Locked;
+    node->GetButton()->interactable = !locked;
+    checkMark->SetActive(status == ZoneStatus::Complete);
+    lockImage->SetActive(locked);
+    numberText->SetActive(!boss && !locked);
+    newLabel->SetActive(status == ZoneStatus::Unlocked && pz->Attempts == 0 && !start);
+    glow->SetActive(false);
+}
+
+void ZoneButtonController::SetupEndless(ZoneMapController& zMap, PortalController& portalController) {
+    zoneMap = &zMap;
+    portal = &portalController;
+    node->GetButton()->interactable = true;
+    glow->SetActive(false);
+}
+
+void ZoneButtonController::SelectThisZone() {
+    if (!zoneMap || !portal) return;
+    if (kind == Kind::Endless) {
+        glow->SetActive(true);
+        portal->ChangeToEndlessSelected();
+        return;
+    }
+    if (TownTutorialState::InFirstVisit()) {
+        if (TownHooks* hooks = TownHooks::Find()) hooks->MoveToNextStep();
+    }
+    glow->SetActive(true);
+    zoneMap->ResetSelected(this);
+    portal->ChangeSelectedZone(zoneID, *zoneMap);
+}
+
+void ZoneButtonController::ResetGlow() { glow->SetActive(false); }
+
+}  // namespace delvyn

@@ -1,0 +1,134 @@
+#include "town/ZoneMapController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numbers>
+
+#include "profile/PlayerController.h"
+#include "town/PortalController.h"
+#include "town/TownHooks.h"
+
+namespace delvyn {
+
+namespace {
+constexpr float BUTTON_MARGIN = 120.0f;
+constexpr float MIN_BUTTON_SPACING = 90.0f;
+constexpr float PATH_SWING = 300.0f;
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+ZoneButtonController::Kind KindOf(size_t index, const Zone& zone) {
+    if (index == 0) return ZoneButtonController::Kind::Start;
+    return zone.ZoneType == ZoneType::Boss ? ZoneButtonController::Kind::Boss : ZoneButtonController::Kind::Normal;
+}
+}  // namespace
+
+ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, PortalController& portalController)
+    : dungeonID(dungeon.DungeonID), portal(portalController) {
+    node = &parent.AddChild(NodeName(dungeonID));
+    const size_t count = dungeon.Zones.size();
+    const float spacingNeeded = count > 1 ? static_cast<float>(count - 1) * MIN_BUTTON_SPACING : 0.0f;
+    const float pictureHeight = std::max(FRAME_HEIGHT, spacingNeeded + 2.0f * BUTTON_MARGIN);
+    BuildFrame("map_" + LowerCase(dungeon.DungeonName), pictureHeight);
+    for (size_t i = 0; i < count; ++i) {
+        const Zone& zone = dungeon.Zones[i];
+        auto button = std::make_unique<ZoneButtonController>(*background, zone.ZoneID, static_cast<int>(i + 1),
+                                                             KindOf(i, zone));
+        button->Root().SetPosition(ButtonPosition(i, count, pictureHeight));
+        zoneIDs.push_back(zone.ZoneID);
+        buttons.push_back(std::move(button));
+    }
+}
+
+ZoneMapController::ZoneMapController(Node& parent, PortalController& portalController)
+    : dungeonID(ENDLESS_DUNGEON_ID), portal(portalController) {
+    node = &parent.AddChild(NodeName(dungeonID));
+    BuildFrame("map_endless", FRAME_HEIGHT);
+    buttons.push_back(std::make_unique<ZoneButtonController>(*background, 0, 1, ZoneButtonController::Kind::Endless));
+}
+
+ZoneMapController::~ZoneMapController() = default;
+
+std::string ZoneMapController::NodeName(int id) {
+    return id == ENDLESS_DUNGEON_ID ? std::string("zoneMapEndless") : "zoneMap" + std::to_string(id);
+}
+
+void ZoneMapController::BuildFrame(const std::string& picture, float pictureHeight) {
+    node->SetSize(FRAME_WIDTH, FRAME_HEIGHT);
+    node->AddAnimator().SetClipSet("zoneMap");
+    Node& frame = node->AddChild("frame");
+    frame.SetSize(FRAME_WIDTH, FRAME_HEIGHT);
+    background = &frame.AddChild("background");
+    background->SetSize(FRAME_WIDTH, pictureHeight);
+    background->AddImage(picture);
+    mover = std::make_unique<MoveMapBackground>(*background, frame);
+    mask = &node->AddChild("mask");
+    mask->SetSize(FRAME_WIDTH, FRAME_HEIGHT);
+    mask->AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
+    mask->SetBlocksTaps(true);
+    node->SetActive(false);
+}
+
+// The path climbs from the start at the bottom to the last zone at the top, swinging left and right.
+Vec2 ZoneMapController::ButtonPosition(size_t index, size_t count, float pictureHeight) {
+    const float bottom = pictureHeight * 0.5f - BUTTON_MARGIN;
+    const float span = pictureHeight - 2.0f * BUTTON_MARGIN;
+    const float step = count > 1 ? span / static_cast<float>(count - 1) : 0.0f;
+    const float x = PATH_SWING * std::sin(static_cast<float>(index) * std::numbers::pi_v<float> * 0.5f);
+    return {std::round(x), bottom - step * static_cast<float>(index)};
+}
+
+void ZoneMapController::Setup() {
+    if (dungeonID == ENDLESS_DUNGEON_ID) {
+        buttons.front()->SetupEndless(*this, portal);
+        return;
+    }
+    PlayerController& players = PlayerController::Instance();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->Setup(players.GetPlayerZoneByZoneID(zoneIDs[i]), *this, portal);
+    }
+}
+
+void ZoneMapController::SlideDown() {
+    node->SetActive(true);
+    node->SetAsLastSibling();
+    HideMask();
+    if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx("Paper_Slide_Down_Fast", 4);
+    node->GetAnimator()->ResetTrigger("reset");
+    node->GetAnimator()->SetTrigger("slide_in");
+}
+
+void ZoneMapController::SlideUp() {
+    ShowMask();
+    node->GetAnimator()->SetTrigger("slide_out");
+}
+
+void ZoneMapController::ResetMap() {
+    ShowMask();
+    node->GetAnimator()->ResetTrigger("slide_in");
+    node->GetAnimator()->SetTrigger("reset");
+    node->SetActive(false);
+}
+
+void ZoneMapController::ResetSelected(const ZoneButtonController* selectedButton) {
+    for (const auto& button : buttons) {
+        if (button.get() != selectedButton) button->ResetGlow();
+    }
+}
+
+void ZoneMapController::ShowMask() { mask->SetActive(true); }
+
+void ZoneMapController::HideMask() { mask->SetActive(false); }
+
+ZoneButtonController* ZoneMapController::ButtonForZone(int zoneID) const {
+    for (size_t i = 0; i < zoneIDs.size(); ++i) {
+        if (zoneIDs[i] == zoneID) return buttons[i].get();
+    }
+    return nullptr;
+}
+
+}  // namespace delvyn
