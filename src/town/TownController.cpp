@@ -5,7 +5,6 @@
 #include "app/World.h"
 #include "online/PlayerAccounts.h"
 #include "platform/Clock.h"
-#include "platform/SignIn.h"
 #include "profile/PlayerController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
@@ -68,7 +67,6 @@ TownController::TownController(Node& parent) {
     background.SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     background.AddImage("town_background");
     BuildBuildings();
-    BuildAnniversaryPopup();
     placeholderPopup = std::make_unique<PlaceholderPage>(*root, "placeholderPopup", "", [this] { HidePlaceholderPage(); });
     placeholderPopup->Root().SetSorting(ShellDrawOrder::POPUP_LAYER, 0);
     placeholderPopup->Root().SetBlocksTaps(true);
@@ -109,32 +107,6 @@ void TownController::BuildBuildings() {
     townUI->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     AddBuilding(*townUI, "questBoardButton", "QUESTS", {0, 560}, BUILDING_SIZE, [this] { ShowQuestBoard(); });
     AddBuilding(*townUI, "dailyCalendarButton", "DAILY", {340, 560}, BUILDING_SIZE, [this] { ShowDailyCalendar(); });
-}
-
-void TownController::BuildAnniversaryPopup() {
-    anniversaryPopup = &root->AddChild("anniversaryPopup");
-    anniversaryPopup->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    anniversaryPopup->SetSorting(ShellDrawOrder::POPUP_LAYER, 1);
-    anniversaryPopup->SetBlocksTaps(true);
-    anniversaryPopup->AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
-    Node& message = anniversaryPopup->AddChild("messageText");
-    message.SetPosition(0, -200);
-    message.SetSize(900, 300);
-    message.AddText("One year of DELVYN!\nA card back to celebrate has been added to your collection.").SetWrapWidth(900);
-    Node& burst = anniversaryPopup->AddChild("burst");
-    burst.SetSize(600, 600);
-    burst.AddImage("burst_celebration");
-    burst.AddAnimator().SetClipSet("burst");
-    burst.SetActive(false);
-    Node& close = anniversaryPopup->AddChild("closeButton");
-    close.SetPosition(0, 300);
-    close.SetSize(360, 140);
-    close.AddImage("button_plate");
-    close.AddButton([this] { anniversaryPopup->SetActive(false); });
-    Node& label = close.AddChild("label");
-    label.SetSize(340, 120);
-    label.AddText("CLOSE");
-    anniversaryPopup->SetActive(false);
 }
 
 // ---- Arrivals ----
@@ -187,19 +159,16 @@ void TownController::HideDungeonSelect() {
 }
 
 void TownController::SetPlayerNameAndID() {
-    PlayGamesSignIn* playGames = Find<PlayGamesSignIn>();
+    TownHooks& hooks = Hooks();
     PlayerController& players = PlayerController::Instance();
-    if (!playGames || !playGames->IsAuthenticated() || !players.HasCurrentPlayer()) return;
-    const SignInIdentity user = playGames->LocalUser();
-    PlayerAccounts* accounts = Find<PlayerAccounts>();
+    if (!hooks.signedInGameUser || !players.HasCurrentPlayer()) return;
+    const std::optional<SignInIdentity> user = hooks.signedInGameUser();
+    if (!user) return;
     Player& player = *players.GetCurrentPlayer();
-    player.PlayerName = user.displayName;
+    player.PlayerName = user->displayName;
     if (player.PlayGamesID.value_or("").empty()) {
-        if (accounts) {
-            accounts->UpdateAccountID(user.userId, true);
-        } else {
-            player.PlayGamesID = user.userId;
-        }
+        if (PlayerAccounts* accounts = Find<PlayerAccounts>()) accounts->UpdateAccountID(user->userId, true);
+        else player.PlayGamesID = user->userId;
     }
     players.UpdateLocalPlayer();
     players.UpdateServerPlayer();
@@ -217,22 +186,9 @@ bool TownController::GiveAnniversaryGift() {
     // Without the card-back collection the gift could not be given: it waits for a build that has it.
     if (!hooks.addCardBackToPlayer) return false;
     hooks.addCardBackToPlayer(ANNIVERSARY_CARD_BACK);
-    if (hooks.showAnniversaryPopup) {
-        hooks.showAnniversaryPopup();
-    } else {
-        anniversaryPopup->SetActive(true);
-        anniversaryPopup->SetAsLastSibling();
-        StartSequence(AnniversaryBurst());
-    }
+    TownHooks::Run(hooks.showAnniversaryPopup);
     delvyn::Instance<KeyValueStore>().SetInt(ONE_YEAR_ANNIVERSARY, 1);
     return true;
-}
-
-Sequence TownController::AnniversaryBurst() {
-    co_await Wait(ANNIVERSARY_BURST_DELAY);
-    Node* burst = anniversaryPopup->Find("burst");
-    burst->SetActive(true);
-    burst->GetAnimator()->SetTrigger("burst");
 }
 
 TownGreeting TownController::Greeting() {
@@ -269,14 +225,9 @@ TownGreeting TownController::Greeting() {
     }
     cardBackShop->CheckNewCards();
     // Asking marks the offer as made, so only ask when it can be shown.
-    if (hooks.showSyncPopup) {
-        PlayerAccounts* accounts = Find<PlayerAccounts>();
-        const bool offer = hooks.shouldShowSyncPopup ? hooks.shouldShowSyncPopup()
-                                                     : accounts && accounts->ShouldShowSyncPopup();
-        if (offer) {
-            hooks.showSyncPopup();
-            return lastGreeting = TownGreeting::SyncPrompt;
-        }
+    if (hooks.showSyncPopup && TownHooks::Ask(hooks.shouldShowSyncPopup)) {
+        hooks.showSyncPopup();
+        return lastGreeting = TownGreeting::SyncPrompt;
     }
     return lastGreeting;
 }

@@ -17,7 +17,6 @@
 //     townUI
 //       questBoardButton/label
 //       dailyCalendarButton/label
-//     anniversaryPopup/{messageText, burst, closeButton/label}
 //     placeholderPopup                          (see PlaceholderPage)
 #include <memory>
 #include <string>
@@ -38,7 +37,6 @@ class TownController : public Behaviour {
 public:
     static constexpr const char* ONE_YEAR_ANNIVERSARY = "ONE_YEAR_ANNIVERSARY";
     static constexpr int ANNIVERSARY_CARD_BACK = 39;
-    static constexpr float ANNIVERSARY_BURST_DELAY = 0.5f;
 
     explicit TownController(Node& parent);
     ~TownController() override;
@@ -75,7 +73,6 @@ public:
     TownGreeting Greeting();
     TownGreeting LastGreeting() const { return lastGreeting; }
     bool IsShown() const { return root->ActiveSelf(); }
-    bool AnniversaryShown() const { return anniversaryPopup->ActiveSelf(); }
     CardBackShopTownController& CardBackShop() const { return *cardBackShop; }
     AudiosHelper& GetAudiosHelper() { return audiosHelper; }
     Node& Root() const { return *root; }
@@ -83,19 +80,16 @@ public:
 
 private:
     void BuildBuildings();
-    void BuildAnniversaryPopup();
     void ShowTown();
     void SetupMainOverlay();
     bool InAnniversaryWindow() const;
     bool GiveAnniversaryGift();
-    Sequence AnniversaryBurst();
     std::vector<Node*> BackTownObjects() const;
     std::vector<Node*> BackBarObjects() const;
 
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;
-    Node* anniversaryPopup = nullptr;
     AudiosHelper audiosHelper;
     std::unique_ptr<CardBackShopTownController> cardBackShop;
     std::unique_ptr<PlaceholderPage> placeholderPopup;

@@ -13,6 +13,7 @@
 
 #include "content/Gift.h"
 #include "content/Zone.h"
+#include "platform/SignIn.h"
 
 namespace delvyn {
 
@@ -55,6 +56,9 @@ struct TownHooks {
     std::function<void()> showAnniversaryPopup;
     std::function<bool()> shouldShowSyncPopup;
     std::function<void()> showSyncPopup;
+
+    // The platform's game-service user (Google Play Games), when one is signed in.
+    std::function<std::optional<SignInIdentity>()> signedInGameUser;
 
     // Card backs: how many the collection offers, granting one, a remark of the card-back
     // building's keeper in the balloon above it.

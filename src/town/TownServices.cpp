@@ -3,6 +3,10 @@
 #include "app/AutomationConsole.h"
 #include "app/World.h"
 #include "online/NewLandingPageController.h"
+#include "online/OneYearPopupController.h"
+#include "online/PlayerAccounts.h"
+#include "online/SyncPlayerPopupController.h"
+#include "platform/devservices/DevSignInServices.h"
 #include "platform/Scene.h"
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
@@ -87,6 +91,31 @@ void WireLanding(World& world, TownController& town, PortalTransitionController&
     });
 }
 
+// The popups of the online services, when the world has them.
+void WireOnline(World& world, TownHooks& hooks) {
+    if (world.TryGet<OneYearPopupController>()) {
+        hooks.showAnniversaryPopup = [] {
+            if (OneYearPopupController* popup = Find<OneYearPopupController>()) popup->ShowPopup();
+        };
+    }
+    if (world.TryGet<SyncPlayerPopupController>() && world.TryGet<PlayerAccounts>()) {
+        hooks.shouldShowSyncPopup = [] {
+            PlayerAccounts* accounts = Find<PlayerAccounts>();
+            return accounts && accounts->ShouldShowSyncPopup();
+        };
+        hooks.showSyncPopup = [] {
+            if (SyncPlayerPopupController* popup = Find<SyncPlayerPopupController>()) popup->Show();
+        };
+    }
+    if (world.TryGet<DevSignInServices>()) {
+        hooks.signedInGameUser = []() -> std::optional<SignInIdentity> {
+            DevSignInServices* services = Find<DevSignInServices>();
+            if (!services || !services->PlayGames().IsAuthenticated()) return std::nullopt;
+            return services->PlayGames().LocalUser();
+        };
+    }
+}
+
 void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
     SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
     if (!slideOut) return;
@@ -102,6 +131,7 @@ void AddTownServices(World& world) {
     TownHooks& hooks = world.Add<TownHooks>();
     WireShell(hooks);
     WireCampaign(hooks);
+    WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
     TownController& town = world.Add<TownController>(root);
