@@ -145,8 +145,10 @@ TEST(ContentRecords, TrinketAndQuestKinds) {
     ASSERT_NE(weapon, nullptr);
     EXPECT_EQ(weapon->WeaponUseType, WeaponType::Daggers);
     // Flee-with quests stay plain quests.
-    EXPECT_EQ(typeid(*content->quests[4]), typeid(Quest));
-    EXPECT_EQ(typeid(*content->quests[5]), typeid(Quest));
+    const Quest& fleeWith = *content->quests[4];
+    const Quest& loot = *content->quests[5];
+    EXPECT_EQ(typeid(fleeWith), typeid(Quest));
+    EXPECT_EQ(typeid(loot), typeid(Quest));
 }
 
 TEST(ContentRecords, DeckListsArriveAsTextOrArrayAndDeckIDAsNumberOrText) {
