@@ -2,13 +2,21 @@
 
 #include "app/PlaceholderScreen.h"
 #include "app/AutomationConsole.h"
+#include "app/DeviceStorage.h"
 #include "app/FrameSystemOf.h"
 #include "common/DebugLog.h"
+#include "content/AssetStorage.h"
+#include "content/PictureManifest.h"
+#include "online/NewLandingPageController.h"
+#include "online/OnlineServices.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "platform/headless/MemoryKeyValueStore.h"
+#include "profile/PlayerController.h"
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
+#include "town/TownServices.h"
 
 namespace delvyn {
 
@@ -42,10 +50,34 @@ void GameApp::BuildServices() {
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
     world.Add<AutomationConsole>(*engine, *scene, *platform.settings, platform.advanceClock);
+    AddGameServices();
     AddShellServices(world);
+    BuildOnlineServices();
     AddRunServices(world);
+    AddTownServices(world);
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
+    if (placeholder->HasTown()) {
+        world.Get<NewLandingPageController>().SetTownSetup([this] { placeholder->ShowTown(); });
+    }
+}
+
+void GameApp::AddGameServices() {
+    AssetStorage& catalogue = world.Add<AssetStorage>(*platform.settings, *platform.random, *platform.clock);
+    std::string error;
+    auto pictures = PictureManifest::Load(PictureManifest::DefaultPath(), &error);
+    if (!pictures) AddToLog("BUILT-IN PICTURES NOT READ: " + error);
+    catalogue.SetBuiltInPictures(pictures.value_or(std::vector<Sprite>{}));
+    world.Add<PlayerController>(*platform.secure, *platform.settings, *platform.clock, catalogue);
+}
+
+void GameApp::BuildOnlineServices() {
+    BackendChoice choice;
+    choice.backendUrl = options.backend;
+    // The embedded backend keeps its accounts beside the device's stores: in the data folder, or
+    // in a temporary folder when the stores are in memory (tests).
+    if (!dynamic_cast<MemoryKeyValueStore*>(platform.settings.get())) choice.dataFolder = DeviceStorage::Folder(options.dataDir);
+    AddDefaultOnlineServices(world, *platform.http, platform.web.get(), choice);
 }
 
 void GameApp::Frame() {

@@ -32,6 +32,8 @@ public:
 
 private:
     void BuildServices();
+    void AddGameServices();
+    void BuildOnlineServices();
 
     Platform platform;
     AppOptions options;

@@ -1,6 +1,7 @@
 #pragma once
-// A small stand-in screen that shows the shell working end to end until the landing screen and
-// the town are in: "landing" with a start button that opens "town", which can go back.
+// A stand-in town (scene node "town") that the login leads to until the real town is built into
+// the game: the landing screen sets it up when the portal has faded out. When the scene already
+// has a "town", it builds nothing and stays out of the way.
 #include "platform/Scene.h"
 
 namespace delvyn {
@@ -9,15 +10,11 @@ class PlaceholderScreen : public Behaviour {
 public:
     explicit PlaceholderScreen(Scene& scene);
 
-    static constexpr float FADE_SECONDS = 0.5f;
+    bool HasTown() const { return town != nullptr; }
+    void ShowTown();
 
 private:
-    Sequence ShowTown();
-    Sequence ShowLanding();
-
-    Node* landing = nullptr;
     Node* town = nullptr;
-    Node* statusText = nullptr;
 };
 
 }  // namespace delvyn

@@ -1,0 +1,44 @@
+#pragma once
+// The player service's account setters: the sign-in links (Facebook, Google Play Games, Sign in
+// with Apple, Game Center), the e-mail Facebook gave, the display name, and whether to offer
+// linking. Each setter changes the current record through PlayerController, saves it on the device
+// and sends it (except where a rule below says otherwise); without a current player it does
+// nothing. A World service (PlayerAccounts::Instance()).
+#include <string>
+
+#include "platform/Settings.h"
+
+namespace delvyn {
+
+class PlayerController;
+
+class PlayerAccounts {
+public:
+    static constexpr const char* HAS_ASKED_TO_SYNC = "HAS_ASKED_TO_SYNC";
+    static constexpr int SYNC_OFFER_LEVEL = 8;
+
+    PlayerAccounts(PlayerController& players, KeyValueStore& settings);
+
+    static PlayerAccounts& Instance();
+
+    void UpdateFBID(const std::string& fbid);
+    void UpdateEmail(const std::string& email);
+    void UpdatePlayGamesID(const std::string& pgID);
+    void UpdateAppleUserID(const std::string& auid);
+    void UpdateGameCenterID(const std::string& gcID);
+    // PlayGamesID when isAndroid, else GameCenterID; set only when it differs, saved and sent always.
+    void UpdateAccountID(const std::string& id, bool isAndroid);
+    // Only a different name is stored, saved and sent.
+    void UpdateAccountName(const std::string& name);
+    // True at most once per installation: a player of level 8 or more without a Facebook, Play
+    // Games or Game Center link, when the offer was not made before (the offer is then marked made).
+    bool ShouldShowSyncPopup();
+
+private:
+    void SaveAndSend();
+
+    PlayerController& players;
+    KeyValueStore& settings;
+};
+
+}  // namespace delvyn

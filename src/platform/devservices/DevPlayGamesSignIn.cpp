@@ -1,0 +1,22 @@
+#include "platform/devservices/DevPlayGamesSignIn.h"
+
+#include "platform/devservices/DevSignInClock.h"
+
+namespace delvyn {
+
+DevPlayGamesSignIn::DevPlayGamesSignIn(const DevIdentities& users, const DevSignInKey& signingKey, const Clock& time)
+    : identities(users), key(signingKey), clock(time) {}
+
+void DevPlayGamesSignIn::Authenticate(std::function<void(bool success)> done) {
+    authenticated = initialized && !identities.For(SignInProvider::GooglePlayGames).userId.empty();
+    if (done) done(authenticated);
+}
+
+SignInIdentity DevPlayGamesSignIn::LocalUser() const {
+    if (!authenticated) return {};
+    DevIdentities::Identity user = identities.For(SignInProvider::GooglePlayGames);
+    return SignInIdentity{user.userId, user.displayName,
+                          key.Issue(SignInProvider::GooglePlayGames, user.userId, UnixSeconds(clock))};
+}
+
+}  // namespace delvyn
