@@ -31,14 +31,14 @@ EncounterCardController::EncounterCardController(Node& cardNode)
       cardBackAnimation(&RequireNode(cardNode, "cardBack/cardBackAnimation")),
       flyoff(&RequireNode(cardNode, "flyoff")),
       flyoffText(&RequireText(cardNode, "flyoff/flyoffText")),
-      flyoffStatus(RequireNode(cardNode, "flyoff/flyoffStatusIcon")),
-      healthStatus(RequireNode(cardNode, "healthStatusIcon")),
-      attackStatus(RequireNode(cardNode, "enemyArea/attackStatusIcon")),
       missMark(&RequireNode(cardNode, "missMark")),
       critMark(&RequireNode(cardNode, "critMark")),
       deathMark(&RequireNode(cardNode, "deathMark")) {
     RequireAnimator(cardNode, "flyoff");
     RequireAnimator(cardNode, "statusFlash");
+    flyoffStatus.AttachTo(RequireNode(cardNode, "flyoff/flyoffStatusIcon"));
+    healthStatus.AttachTo(RequireNode(cardNode, "healthStatusIcon"));
+    attackStatus.AttachTo(RequireNode(cardNode, "enemyArea/attackStatusIcon"));
     status.onStatusApplied = [this](const Status& applied) {
         healthStatus.SetSpriteByType(applied.StatusType);
         RequireAnimator(*node, "statusFlash").SetTrigger("flash");

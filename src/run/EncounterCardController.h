@@ -12,7 +12,7 @@
 #include "content/StatusSlot.h"
 #include "platform/Scene.h"
 #include "run/CardBackType.h"
-#include "run/StatusSpriteController.h"
+#include "content/StatusSpriteController.h"
 
 namespace delvyn {
 

@@ -10,7 +10,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
 #include "run/RunHooks.h"
-#include "run/StatusSpriteController.h"
+#include "content/StatusSpriteController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "shell/RequireNode.h"
 
@@ -32,6 +32,8 @@ EndGameLootAreaController::EndGameLootAreaController(Node& root)
       foundBadge(RequireNode(root, "foundCard/badge")),
       equippedBadge(RequireNode(root, "equippedCard/badge")),
       flips(*foundCard, *equippedCard, *this) {
+    foundStatusIcon.AttachTo(RequireNode(root, "foundCard/statusIcon"));
+    equippedStatusIcon.AttachTo(RequireNode(root, "equippedCard/statusIcon"));
     RequireNode(root, "sellButton").AddButton().onTap = [this] { SellLootButton(); };
     RequireNode(root, "equipButton").AddButton().onTap = [this] { EquipLootButton(); };
     RequireNode(root, "leftArrow").AddButton().onTap = [this] { flips.LeftArrowButton(); };
@@ -73,9 +75,8 @@ void EndGameLootAreaController::ShowPicture(Node& card, const std::string& key) 
     RequireImage(card, "picture").sprite = sprite ? sprite->name : key;
 }
 
-void EndGameLootAreaController::ShowStatus(Node& card, int statusID) {
+void EndGameLootAreaController::ShowStatus(Node& card, StatusSpriteController& icon, int statusID) {
     std::shared_ptr<const Status> status = statusID > 0 ? AssetStorage::Instance().GetStatusByID(statusID) : nullptr;
-    StatusSpriteController icon(RequireNode(card, "statusIcon"));
     Node& text = RequireNode(card, "statusText");
     if (!status) {
         icon.RemoveStatusSprite();
@@ -105,7 +106,7 @@ void EndGameLootAreaController::SetupImage(const Loot& loot) {
 
     RequireImage(*foundCard, "rarityFrame").sprite = LootUtility::Instance().GetRarityFrame(loot.Rarity);
     RequireText(*foundCard, "nameText").SetColor(LootUtility::GetRarityColor(loot.Rarity));
-    ShowStatus(*foundCard, loot.StatusID);
+    ShowStatus(*foundCard, foundStatusIcon, loot.StatusID);
 
     const Loot& worn = loot.LootType == LootType::Weapon ? inGamePlayerController->currentWeapon
                                                          : inGamePlayerController->currentArmor;
@@ -124,7 +125,7 @@ void EndGameLootAreaController::UpdateEquippedItem() {
     RequireText(*equippedCard, "nameText").SetColor(LootUtility::GetRarityColor(worn.Rarity));
     ShowPicture(*equippedCard, worn.InGameImageKey);
     RequireImage(*equippedCard, "rarityFrame").sprite = LootUtility::Instance().GetRarityFrame(worn.Rarity);
-    ShowStatus(*equippedCard, worn.StatusID);
+    ShowStatus(*equippedCard, equippedStatusIcon, worn.StatusID);
     equippedBadge.Setup(worn.LootType, ValueOf(worn),
                         DamageHealthEquipment::Compare(ValueOf(worn), ValueOf(currentEquippedLoot)));
 }

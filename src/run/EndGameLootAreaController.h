@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/Loot.h"
+#include "content/StatusSpriteController.h"
 #include "platform/Scene.h"
 #include "run/DamageHealthEquipment.h"
 #include "run/EquipmentFlipController.h"
@@ -64,7 +65,7 @@ public:
 private:
     bool AnyOpen() const;
     void SetButtons(bool active);
-    void ShowStatus(Node& card, int statusID);
+    void ShowStatus(Node& card, StatusSpriteController& icon, int statusID);
     void ShowPicture(Node& card, const std::string& key);
     Sequence ExitBackToTown(float additionalTime);
 
@@ -73,6 +74,8 @@ private:
     Node* equippedCard;
     DamageHealthEquipment foundBadge;
     DamageHealthEquipment equippedBadge;
+    StatusSpriteController foundStatusIcon;
+    StatusSpriteController equippedStatusIcon;
     EquipmentFlipController flips;
     bool exiting = false;
 };

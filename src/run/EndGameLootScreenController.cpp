@@ -31,11 +31,15 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
         if (player && player->Level == 1) hooks.Tutorial(FIRST_TIME_LOOT_SCREEN, nullptr);
         settings.SetInt(FIRST_TIME_LOOT_SCREEN, 1);
     }
-    hooks.Sfx("Bag_Open", 1, 0.4f);
-    hooks.Sfx("Paper_Slide_Down", 5);
-    lootScreen->SetActive(true);
-    lootScreen->SetAsLastSibling();
-    if (hooks.spawnLootScreen) hooks.spawnLootScreen(*lootScreen);
+    // The slide-out panel plays the opening sounds and shows the screen; without one it shows here.
+    if (hooks.spawnLootScreen) {
+        hooks.spawnLootScreen(*lootScreen);
+    } else {
+        hooks.Sfx("Bag_Open", 1, 0.4f);
+        hooks.Sfx("Paper_Slide_Down", 5);
+        lootScreen->SetActive(true);
+        lootScreen->SetAsLastSibling();
+    }
     area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
 }
 

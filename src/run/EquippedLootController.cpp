@@ -8,7 +8,7 @@
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "run/StatusSpriteController.h"
+#include "content/StatusSpriteController.h"
 #include "shell/RequireNode.h"
 
 namespace delvyn {
@@ -20,6 +20,7 @@ EquippedLootController::EquippedLootController(Node& parent)
       panel(&RequireNode(*popup, "panel")),
       badge(RequireNode(*popup, "panel/badge")) {
     closeButton->AddButton().onTap = [this] { ClosePopup(); };
+    statusIcon.AttachTo(RequireNode(*panel, "statusIcon"));
     Animator& animator = *popup->GetAnimator();
     animator.AddEvent("close", 1.0f, "closed");
     animator.OnEvent("closed", [this] { popup->SetActive(false); });
@@ -80,7 +81,6 @@ void EquippedLootController::ShowGear(LootType lootType, int currentBoost, bool 
     RequireNode(*panel, "descriptionText").SetActive(false);
     RequireNode(*panel, "functionalDescriptionText").SetActive(false);
     Node& statusText = RequireNode(*panel, "statusText");
-    StatusSpriteController statusIcon(RequireNode(*panel, "statusIcon"));
     std::shared_ptr<const Status> status =
         item.StatusID > 0 ? AssetStorage::Instance().GetStatusByID(item.StatusID) : nullptr;
     if (status) {
@@ -105,7 +105,7 @@ void EquippedLootController::ShowTrinket() {
     RequireImage(*panel, "rarityFrame").sprite = LootUtility::Instance().GetRarityFrame(Rarity::Mythic);
     RequireText(*panel, "boostText").SetText("");
     ShowPicture(trinket ? trinket->InGameImageKey : "");
-    StatusSpriteController(RequireNode(*panel, "statusIcon")).RemoveStatusSprite();
+    statusIcon.RemoveStatusSprite();
     RequireNode(*panel, "statusText").SetActive(false);
     badge.Hide();
     Node& description = RequireNode(*panel, "descriptionText");

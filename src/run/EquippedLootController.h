@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/LootType.h"
+#include "content/StatusSpriteController.h"
 #include "platform/Scene.h"
 #include "run/DamageHealthEquipment.h"
 
@@ -35,6 +36,7 @@ private:
     Node* closeButton;
     Node* panel;
     DamageHealthEquipment badge;
+    StatusSpriteController statusIcon;
 };
 
 }  // namespace delvyn

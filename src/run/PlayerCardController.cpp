@@ -15,12 +15,12 @@ PlayerCardController::PlayerCardController(Node& playerCard, EquippedLootControl
       healthText(&RequireText(playerCard, "healthText")),
       flyoff(&RequireNode(playerCard, "flyoff")),
       flyoffText(&RequireText(playerCard, "flyoff/flyoffText")),
-      flyoffStatus(RequireNode(playerCard, "flyoff/flyoffStatusIcon")),
-      damageStatus(RequireNode(playerCard, "damageStatusIcon")),
-      healthStatus(RequireNode(playerCard, "healthStatusIcon")),
       missMark(&RequireNode(playerCard, "missMark")) {
     healthAnimator = &RequireAnimator(playerCard, "healthText");
     RequireAnimator(playerCard, "flyoff");
+    flyoffStatus.AttachTo(RequireNode(playerCard, "flyoff/flyoffStatusIcon"));
+    damageStatus.AttachTo(RequireNode(playerCard, "damageStatusIcon"));
+    healthStatus.AttachTo(RequireNode(playerCard, "healthStatusIcon"));
     missMark->SetActive(false);
     RequireNode(playerCard, "weaponButton").AddButton().onTap = [this] { ShowWeaponPopup(); };
     RequireNode(playerCard, "armorButton").AddButton().onTap = [this] { ShowArmorPopup(); };

@@ -8,7 +8,7 @@
 #include "content/LootType.h"
 #include "content/Status.h"
 #include "platform/Scene.h"
-#include "run/StatusSpriteController.h"
+#include "content/StatusSpriteController.h"
 
 namespace delvyn {
 
@@ -42,8 +42,8 @@ public:
     Node& Root() const { return *card; }
     const std::string& FlyoffText() const;
     bool MissShown() const { return missMark->ActiveSelf(); }
-    bool HealthStatusShown() const { return healthStatus.IsShown(); }
-    bool DamageStatusShown() const { return damageStatus.IsShown(); }
+    bool HealthStatusShown() const { return healthStatus.GetNode()->ActiveSelf(); }
+    bool DamageStatusShown() const { return damageStatus.GetNode()->ActiveSelf(); }
 
 private:
     void SetFlyoff(const std::string& text, Color color);

@@ -1,0 +1,60 @@
+#pragma once
+// A world that plays campaign runs and nothing else: a manual clock, in-memory stores, the engine
+// and scene, the run's services, a catalogue and a player service. The simulator, the benchmark
+// and the run's tests drive it; the clock only moves when they fast-forward it, so a whole run
+// takes microseconds. The world is made current when built; with several sandboxes, call
+// MakeCurrent before using one.
+#include <functional>
+#include <memory>
+
+#include "app/World.h"
+#include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryKeyValueStore.h"
+#include "platform/headless/MemorySecureStore.h"
+
+namespace delvyn {
+
+class AssetStorage;
+class Engine;
+class GameflowController;
+class PlayerController;
+class Random;
+class Scene;
+
+class RunSandbox {
+public:
+    explicit RunSandbox(std::unique_ptr<Random> random);
+    ~RunSandbox();
+    RunSandbox(const RunSandbox&) = delete;
+    RunSandbox& operator=(const RunSandbox&) = delete;
+
+    void MakeCurrent() { world.MakeCurrent(); }
+    World& GetWorld() { return world; }
+    Engine& GetEngine() { return *engine; }
+    Scene& GetScene() { return *scene; }
+    ManualClock& GetClock() { return clock; }
+    Random& GetRandom() { return *random; }
+    KeyValueStore& Settings() { return settings; }
+    SecureStore& Secure() { return secure; }
+    AssetStorage& Catalogue() { return *catalogue; }
+    PlayerController& Players() { return *players; }
+    GameflowController& Gameflow() { return *gameflow; }
+
+    // Fast-forwards until `done` holds after a frame, or `limitSeconds` of game time have passed.
+    bool RunUntil(const std::function<bool()>& done, double limitSeconds);
+    void RunFor(double seconds);
+
+private:
+    ManualClock clock;
+    MemoryKeyValueStore settings;
+    MemorySecureStore secure;
+    std::unique_ptr<Random> random;
+    World world;
+    Engine* engine = nullptr;
+    Scene* scene = nullptr;
+    AssetStorage* catalogue = nullptr;
+    PlayerController* players = nullptr;
+    GameflowController* gameflow = nullptr;
+};
+
+}  // namespace delvyn
