@@ -9,6 +9,7 @@
 #include "app/HeadlessPlatform.h"
 #include "common/DebugLog.h"
 #include "frontend/DesktopMain.h"
+#include "frontend/ScreenshotService.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 
@@ -33,9 +34,11 @@ int RunHeadless(const delvyn::AppOptions& options) {
         return 1;
     }
     delvyn::GameApp app(std::move(*platform), options);
+    delvyn::ScreenshotService screenshots(app);  // the console's "screenshot" and --screenshot
+    screenshots.InstallCommand();
     if (options.automation) return RunAutomation(app);
     app.RunFor(options.screenshotAfter);
-    return 0;
+    return screenshots.WriteRequested(options.screenshot);
 }
 
 }  // namespace

@@ -1,16 +1,27 @@
 #include "frontend/DesktopMain.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+#include <SDL_mixer.h>
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
+#include "app/HeadlessPlatform.h"
+#include "frontend/CardClips.h"
 #include "frontend/DesktopWebOpener.h"
+#include "frontend/ScreenshotService.h"
+#include "frontend/SdlLibraries.h"
 #include "frontend/SdlRenderer.h"
+#include "frontend/art/PictureFactory.h"
+#include "frontend/audio/SoundClipLibrary.h"
+#include "frontend/audio/SdlAudioDevice.h"
+#include "frontend/render/FontBook.h"
 #include "platform/Engine.h"
+#include "shell/AudioPlayerController.h"
+#include "shell/SoundEffectUtility.h"
 
 namespace delvyn {
 
@@ -18,47 +29,108 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_WIDTH = 540;
 constexpr int DEFAULT_WINDOW_HEIGHT = 960;
-constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr float DRAG_THRESHOLD = 14.0f;  // canvas pixels a press may wander and still be a tap
 
-struct SdlSession {
+struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    ~SdlSession() {
+    ~Window() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        TTF_Quit();
-        SDL_Quit();
     }
 };
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // Vertical sync stays off: the loop paces itself to the target frame rate.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The mouse stands in for a finger: a press and release in one place is a tap, a press that
+// moves is a drag.
+class PointerInput {
+public:
+    explicit PointerInput(GameApp& a) : app(a) {}
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button != SDL_BUTTON_LEFT) return;
+                pressed = true;
+                dragging = false;
+                startX = lastX = static_cast<float>(event.button.x);
+                startY = lastY = static_cast<float>(event.button.y);
+                return;
+            case SDL_MOUSEMOTION: Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)); return;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT || !pressed) return;
+                pressed = false;
+                if (dragging) app.GetScene().EndDrag();
+                else app.GetEngine().QueueTap(startX, startY);
+                dragging = false;
+                return;
+            default: return;
+        }
+    }
+
+private:
+    void Move(float x, float y) {
+        if (!pressed) return;
+        if (!dragging && std::hypot(x - startX, y - startY) >= DRAG_THRESHOLD) {
+            dragging = app.GetScene().BeginDrag(startX, startY);
+            if (!dragging) return;
+        }
+        if (!dragging) return;
+        app.GetScene().DispatchDrag(x - lastX, y - lastY);
+        lastX = x;
+        lastY = y;
+    }
+
+    GameApp& app;
+    bool pressed = false;
+    bool dragging = false;
+    float startX = 0, startY = 0, lastX = 0, lastY = 0;
+};
+
+// --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
+// picture through the offscreen driver.
+int RunScreenshot(const AppOptions& options) {
+    std::string error;
+    auto platform = MakeHeadlessPlatform(options, error);
+    if (!platform) {
+        std::cerr << "delvyn: " << error << '\n';
+        return 1;
+    }
+    GameApp app(std::move(*platform), options);
+    ScreenshotService screenshots(app);
+    app.RunFor(options.screenshotAfter);
+    return screenshots.WriteRequested(options.screenshot);
 }
 
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (!options.screenshot.empty()) return RunScreenshot(options);
+
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0 || TTF_Init() != 0) {
-        std::cerr << "delvyn: could not start SDL: " << SDL_GetError() << '\n';
+    SdlLibraries sdl(false, true);
+    if (!sdl.Ok()) {
+        std::cerr << "delvyn: " << sdl.Error() << '\n';
         return 1;
     }
-    SdlSession sdl;
-    sdl.window = SDL_CreateWindow("Delvyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WINDOW_WIDTH,
+    Window win;
+    win.window = SDL_CreateWindow("Delvyn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WINDOW_WIDTH,
                                   DEFAULT_WINDOW_HEIGHT, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!sdl.window) {
+    if (!win.window) {
         std::cerr << "delvyn: could not open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    sdl.renderer = CreateRenderer(sdl.window);
-    if (!sdl.renderer) {
+    win.renderer = CreateRenderer(win.window);
+    if (!win.renderer) {
         std::cerr << "delvyn: could not create a renderer: " << SDL_GetError() << '\n';
         return 1;
     }
-    SDL_RenderSetLogicalSize(sdl.renderer, SdlRenderer::CANVAS_WIDTH, SdlRenderer::CANVAS_HEIGHT);
 
     std::string error;
     auto platform = MakeDesktopPlatform(options, error);
@@ -68,9 +140,23 @@ int RunDesktop(const AppOptions& options) {
     }
     platform->web = std::make_unique<DesktopWebOpener>();
     GameApp app(std::move(*platform), options);
-    SdlRenderer renderer(sdl.renderer, app.GetScene(), FONT_PATH);
+    CardClips::Register(app.GetScene().Clips());
+
+    FontBook fonts;
+    PictureFactory pictures = PictureFactory::LoadDefault();
+    SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts);
     app.GetEngine().SetRenderer(&renderer);
 
+    // The silent start-up device hands over to the mixer once it is open.
+    SoundClipLibrary clips;
+    std::unique_ptr<SdlAudioDevice> audio;
+    if (sdl.AudioOk()) {
+        audio = std::make_unique<SdlAudioDevice>(clips);
+        AudioPlayerController::Instance().SetDevice(*audio, audio->MusicNames());
+        SoundEffectUtility::Instance().SetSoundEffects(audio->EffectNames());
+    }
+
+    PointerInput pointer(app);
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frameTicks = frequency / Engine::TARGET_FRAME_RATE;
     bool running = true;
@@ -79,15 +165,14 @@ int RunDesktop(const AppOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
-            // With a logical size set, SDL reports mouse positions on the canvas.
-            if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-                app.GetEngine().QueueTap(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-            }
+            pointer.Handle(event);
         }
         app.Frame();
         const Uint64 spent = SDL_GetPerformanceCounter() - start;
         if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
     }
+    app.GetEngine().SetRenderer(nullptr);
+    if (sdl.AudioOk()) Mix_HaltChannel(-1);  // nothing plays a clip the library is about to free
     return 0;
 }
 

@@ -2,111 +2,170 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
-#include "common/DebugLog.h"
+#include "app/World.h"
+#include "content/AssetStorage.h"
+#include "shell/UiPalette.h"
 
 namespace delvyn {
 
 namespace {
+
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
+
+constexpr float SHADOW_OFFSET = 3.0f;  // canvas pixels
+constexpr float SHADOW_ALPHA = 0.55f;
+
+const AssetStorage* CurrentCatalogue() {
+    World* world = World::Current();
+    return world ? world->TryGet<AssetStorage>() : nullptr;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, std::string font) : renderer(r), scene(s), fontPath(std::move(font)) {}
+size_t SdlRenderer::TextKeyHash::operator()(const TextKey& key) const {
+    return std::hash<std::string>()(std::get<0>(key)) ^ (static_cast<size_t>(std::get<1>(key)) << 1) ^
+           (std::get<2>(key) ? 0x9e3779b9u : 0u);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, PictureFactory& p, FontBook& f)
+    : renderer(r),
+      scene(s),
+      pictures(p),
+      fonts(f),
+      measurer(f),
+      shapes(r),
+      resolver([&p](const std::string& name) { return p.Book().Has(name); }, CurrentCatalogue()) {
+    SDL_RenderSetLogicalSize(renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
+    scene.SetMeasurer(&measurer);
+}
 
 SdlRenderer::~SdlRenderer() {
+    scene.SetMeasurer(nullptr);
     for (auto& [key, cached] : textCache) SDL_DestroyTexture(cached.texture);
-    for (auto& [size, font] : fonts) TTF_CloseFont(font);
 }
 
-TTF_Font* SdlRenderer::Font(int size) {
-    auto it = fonts.find(size);
-    if (it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), size);
-    if (!font) AddToLog("font " + fontPath + " could not be opened: " + TTF_GetError());
-    fonts[size] = font;
-    return font;
+float SdlRenderer::OutputScale() const {
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return sx > 0.0f ? sx : 1.0f;
 }
 
-SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int size, SDL_Color color, int& w, int& h) {
-    const uint32_t rgba = (uint32_t(color.r) << 24) | (uint32_t(color.g) << 16) | (uint32_t(color.b) << 8) | color.a;
-    auto key = std::make_tuple(text, size, rgba);
-    auto it = textCache.find(key);
-    if (it != textCache.end()) {
+int SdlRenderer::PictureBucket(float pixels) {
+    const int side = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MAX_PICTURE_SIDE);
+    return ((side + PICTURE_BUCKET - 1) / PICTURE_BUCKET) * PICTURE_BUCKET;
+}
+
+// ---- images ----
+
+void SdlRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect) {
+    const float fill = std::clamp(image.fill, 0.0f, 1.0f);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
+    SDL_FRect target{rect.x, rect.y, rect.w * fill, rect.h};
+    SDL_FPoint centre{rect.w * 0.5f, rect.h * 0.5f};
+    SDL_SetTextureColorMod(texture, Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(image.tint.a * item.opacity));
+    const double angle = item.world.RotationDegrees();
+    if (angle == 0.0) SDL_RenderCopyF(renderer, texture, &source, &target);
+    else SDL_RenderCopyExF(renderer, texture, &source, &target, angle, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
+    if (image.fill <= 0.0f) return;
+    const Vec2 size = item.node->Size();
+    const Vec2 centre = item.world.Apply({0, 0});
+    const float w = size.x * std::hypot(item.world.a, item.world.b);
+    const float h = size.y * std::hypot(item.world.c, item.world.d);
+    if (w <= 0.0f || h <= 0.0f) return;
+    const SDL_FRect rect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const SpriteResolver::Result resolved = resolver.Resolve(image.sprite);
+    const float out = OutputScale();
+    SDL_Texture* texture = nullptr;
+    switch (resolved.kind) {
+        case SpriteResolver::Kind::Shape:
+            texture = shapes.Texture(resolved.name, static_cast<int>(std::ceil(w * out)), static_cast<int>(std::ceil(h * out)));
+            break;
+        case SpriteResolver::Kind::Picture:
+        case SpriteResolver::Kind::Missing:  // the picture book draws its placeholder
+            texture = pictures.Texture(renderer, resolved.name, PictureBucket(w * out), PictureBucket(h * out));
+            break;
+        case SpriteResolver::Kind::None: break;
+    }
+    if (texture) {
+        DrawTexture(texture, item, image, rect);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b),
+                           Channel(image.tint.a * item.opacity));
+    SDL_FRect filled{rect.x, rect.y, rect.w * std::clamp(image.fill, 0.0f, 1.0f), rect.h};
+    SDL_RenderFillRectF(renderer, &filled);
+}
+
+// ---- text ----
+
+SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bool bold, int& w, int& h) {
+    TextKey key{text, pixelSize, bold};
+    if (auto it = textCache.find(key); it != textCache.end()) {
         it->second.lastUsed = frame;
         w = it->second.w;
         h = it->second.h;
         return it->second.texture;
     }
-    TTF_Font* font = Font(size);
+    TTF_Font* font = fonts.Font(pixelSize, bold);
     if (!font || text.empty()) return nullptr;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), color);
+    // White glyphs, coloured when drawn: one texture serves every colour and the shadow.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     w = surface->w;
     h = surface->h;
     SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textCache[key] = {texture, w, h, frame};
     return texture;
 }
 
-void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
-    const Vec2 size = item.node->Size();
-    const Vec2 centre = item.world.Apply({0, 0});
-    const float sx = std::hypot(item.world.a, item.world.b);
-    const float sy = std::hypot(item.world.c, item.world.d);
-    const float w = size.x * sx * std::clamp(image.fill, 0.0f, 1.0f);
-    const float h = size.y * sy;
-    SDL_FRect rect{centre.x - size.x * sx * 0.5f, centre.y - h * 0.5f, w, h};
-    const Uint8 alpha = Channel(image.tint.a * item.opacity);
-    SDL_Texture* texture = sprites && !image.sprite.empty() ? sprites(image.sprite) : nullptr;
-    if (texture) {
-        SDL_SetTextureColorMod(texture, Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b));
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_RenderCopyExF(renderer, texture, nullptr, &rect, item.world.RotationDegrees(), nullptr, SDL_FLIP_NONE);
-        return;
-    }
-    SDL_SetRenderDrawColor(renderer, Channel(image.tint.r * 0.35f), Channel(image.tint.g * 0.3f),
-                           Channel(image.tint.b * 0.4f), alpha);
-    SDL_RenderFillRectF(renderer, &rect);
-    SDL_SetRenderDrawColor(renderer, Channel(image.tint.r * 0.8f), Channel(image.tint.g * 0.7f),
-                           Channel(image.tint.b * 0.5f), alpha);
-    SDL_RenderDrawRectF(renderer, &rect);
-}
-
 void SdlRenderer::DrawText(const DrawItem& item, const RichText& text) {
-    const TextLayout& layout = text.Layout();
+    const TextLayout& layout = text.Layout(measurer);
+    if (layout.lines.empty()) return;
     const Vec2 centre = item.world.Apply({0, 0});
     const float scale = std::hypot(item.world.a, item.world.b);
+    const float out = OutputScale();
+    const float boxWidth = item.node->Size().x * scale;
     float y = centre.y - layout.height * scale * 0.5f;
     for (const TextLine& line : layout.lines) {
-        float x = centre.x - line.width * scale * 0.5f;
+        const float lineWidth = line.width * scale;
+        float x = centre.x - lineWidth * 0.5f;
+        if (text.Align() == TextAlign::Left) x = centre.x - boxWidth * 0.5f;
+        else if (text.Align() == TextAlign::Right) x = centre.x + boxWidth * 0.5f - lineWidth;
         for (const TextRun& run : line.runs) {
-            const int size = std::max(6, static_cast<int>(run.style.size * scale + 0.5f));
-            SDL_Color color{Channel(run.style.color.r), Channel(run.style.color.g), Channel(run.style.color.b),
-                            Channel(run.style.color.a * item.opacity)};
+            const float advance = measurer.Width(run.text, run.style.size, run.style.bold) * scale;
+            const int pixelSize = std::max(FontBook::MIN_SIZE, static_cast<int>(std::lround(run.style.size * scale * out)));
             int w = 0, h = 0;
-            SDL_Texture* texture = TextTexture(run.text, size, color, w, h);
+            SDL_Texture* texture = TextTexture(run.text, pixelSize, run.style.bold, w, h);
             if (texture) {
-                SDL_SetTextureAlphaMod(texture, color.a);
-                SDL_FRect rect{x, y + (line.height * scale - h) * 0.5f - run.style.voffset * scale, float(w), float(h)};
+                const float dw = static_cast<float>(w) / out, dh = static_cast<float>(h) / out;
+                const float alpha = run.style.color.a * item.opacity;
+                SDL_FRect rect{x, y + (line.height * scale - dh) * 0.5f - run.style.voffset * scale, dw, dh};
+                SDL_FRect shadow{rect.x + SHADOW_OFFSET * scale, rect.y + SHADOW_OFFSET * scale, dw, dh};
+                SDL_SetTextureColorMod(texture, 0, 0, 0);
+                SDL_SetTextureAlphaMod(texture, Channel(alpha * SHADOW_ALPHA));
+                SDL_RenderCopyF(renderer, texture, nullptr, &shadow);
+                SDL_SetTextureColorMod(texture, Channel(run.style.color.r), Channel(run.style.color.g),
+                                       Channel(run.style.color.b));
+                SDL_SetTextureAlphaMod(texture, Channel(alpha));
                 SDL_RenderCopyF(renderer, texture, nullptr, &rect);
             }
-            x += w;
+            x += advance;
         }
         y += line.height * scale;
     }
 }
 
-void SdlRenderer::Render() {
-    ++frame;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 18, 14, 24, 255);
-    SDL_RenderClear(renderer);
-    for (const DrawItem& item : scene.BuildDrawList()) {
-        if (const Image* image = item.node->GetImage()) DrawImage(item, *image);
-        if (const RichText* text = item.node->GetText()) DrawText(item, *text);
-    }
+void SdlRenderer::DropStaleText() {
     for (auto it = textCache.begin(); it != textCache.end();) {
         if (frame - it->second.lastUsed > TEXT_CACHE_FRAMES) {
             SDL_DestroyTexture(it->second.texture);
@@ -115,6 +174,23 @@ void SdlRenderer::Render() {
             ++it;
         }
     }
+}
+
+// ---- frame ----
+
+void SdlRenderer::Render() {
+    ++frame;
+    resolver.SetCatalogue(CurrentCatalogue());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    const Color background = UiPalette::Background();
+    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderClear(renderer);
+    for (const DrawItem& item : scene.BuildDrawList()) {
+        if (item.opacity <= 0.0f) continue;
+        if (const Image* image = item.node->GetImage()) DrawImage(item, *image);
+        if (const RichText* text = item.node->GetText()) DrawText(item, *text);
+    }
+    if (frame % 60 == 0) DropStaleText();
 }
 
 void SdlRenderer::Draw() {

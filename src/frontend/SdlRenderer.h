@@ -1,16 +1,24 @@
 #pragma once
-// Draws the scene's draw list into an SDL renderer on the 1080x1920 portrait canvas: images as
-// tinted rectangles (pictures plug in through a sprite source), rich text with SDL_ttf.
+// Draws the scene's draw list with an SDL renderer on the 1080x1920 portrait canvas: pictures of
+// the art pipeline (content sprite keys through the catalogue's sprite map), the built-in shapes,
+// tinted rectangles, and rich text with its colour, size and offset tags, aligned and wrapped in
+// the node's rectangle. Layers, orders, opacity down the tree, rotation and bar fills are honoured.
+// Textures are made at the size they are drawn (in output pixels, bucketed) so text and icons
+// stay crisp at any window size.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <functional>
-#include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
+#include "frontend/art/PictureFactory.h"
+#include "frontend/render/FontBook.h"
+#include "frontend/render/ShapeTextures.h"
+#include "frontend/render/TtfTextMeasurer.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "shell/SpriteResolver.h"
 
 namespace delvyn {
 
@@ -18,8 +26,13 @@ class SdlRenderer : public Renderer {
 public:
     static constexpr int CANVAS_WIDTH = 1080;
     static constexpr int CANVAS_HEIGHT = 1920;
+    static constexpr int PICTURE_BUCKET = 32;
+    static constexpr int MAX_PICTURE_SIDE = 1024;
+    static constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
 
-    SdlRenderer(SDL_Renderer* renderer, Scene& scene, std::string fontPath);
+    // The renderer's output is set to the canvas's logical size (letterboxed). The scene gets the
+    // fonts' measurer for as long as this renderer lives.
+    SdlRenderer(SDL_Renderer* renderer, Scene& scene, PictureFactory& pictures, FontBook& fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -28,27 +41,37 @@ public:
     // Draws without presenting (screenshots read the target afterwards).
     void Render();
 
-    // A texture for a sprite key, or null to draw the tinted rectangle.
-    using SpriteSource = std::function<SDL_Texture*(const std::string& sprite)>;
-    void SetSpriteSource(SpriteSource source) { sprites = std::move(source); }
+    SpriteResolver& Resolver() { return resolver; }
+    const TextMeasurer& Measurer() const { return measurer; }
+    SDL_Renderer* Handle() const { return renderer; }
 
 private:
-    void DrawImage(const DrawItem& item, const Image& image);
-    void DrawText(const DrawItem& item, const RichText& text);
-    TTF_Font* Font(int size);
-    SDL_Texture* TextTexture(const std::string& text, int size, SDL_Color color, int& w, int& h);
-
-    SDL_Renderer* renderer;
-    Scene& scene;
-    std::string fontPath;
-    SpriteSource sprites;
-    std::map<int, TTF_Font*> fonts;
     struct CachedText {
         SDL_Texture* texture;
         int w, h;
         long long lastUsed;
     };
-    std::map<std::tuple<std::string, int, uint32_t>, CachedText> textCache;
+    using TextKey = std::tuple<std::string, int, bool>;
+    struct TextKeyHash {
+        size_t operator()(const TextKey& key) const;
+    };
+
+    void DrawImage(const DrawItem& item, const Image& image);
+    void DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect);
+    void DrawText(const DrawItem& item, const RichText& text);
+    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int& w, int& h);
+    void DropStaleText();
+    float OutputScale() const;
+    static int PictureBucket(float pixels);
+
+    SDL_Renderer* renderer;
+    Scene& scene;
+    PictureFactory& pictures;
+    FontBook& fonts;
+    TtfTextMeasurer measurer;
+    ShapeTextures shapes;
+    SpriteResolver resolver;
+    std::unordered_map<TextKey, CachedText, TextKeyHash> textCache;
     long long frame = 0;
 };
 

@@ -49,6 +49,8 @@ void MainBottomBarController::Build(Node& shellRoot) {
     mainAnim->SetClipSet("bottomBar");
     mainAnim->AddTransition({"", "down", "", false, {{"is_down", AnimatorCondition::Test::IsTrue}}});
     mainAnim->AddTransition({"", "up", "", false, {{"is_down", AnimatorCondition::Test::IsFalse}}});
+    mainAnim->SetBool("is_down", true);
+    mainAnim->Play("down");
 
     // The drawer comes first so the bar's own background covers it while it is tucked away.
     canvas = &UiKit::Panel(*bar, "canvas", {760, 220}, UiPalette::PanelDark());
@@ -67,6 +69,7 @@ void MainBottomBarController::Build(Node& shellRoot) {
     damageText = damage.GetText();
     weaponStatusIcon = &UiKit::Icon(*bar, "weaponStatusIcon", "", {70, 70});
     weaponStatusIcon->SetPosition(-135, 0);
+    weaponStatusIcon->SetActive(false);
     Node& heartIcon = UiKit::Label(*bar, "healthIcon", "\xE2\x9D\xA4", {90, 90}, 60);
     heartIcon.SetPosition(-40, 0);
     heartIcon.GetText()->SetColor(UiPalette::Danger());
@@ -88,6 +91,7 @@ void MainBottomBarController::Build(Node& shellRoot) {
     debug.SetSize(120, 120);
     debug.SetPosition(-480, 40);
     debug.AddButton([this] { TapDebugInvisbleButton(); });
+    bar->SetActive(false);  // the town's set-up brings it
 }
 
 void MainBottomBarController::Setup() {

@@ -37,7 +37,7 @@ void SetFill(Node& bar, float fill) {
 TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonBar)
     : expBar(&RequireNode(expSection, "expBar")),
       dungeonExpBar(&dungeonBar),
-      levelText(&RequireText(expSection, "levelText")),
+      levelText(&RequireText(expSection, "levelBadge/levelText")),
       coins(RequireText(townNumbers, "coinsText")),
       gems(RequireText(townNumbers, "gemsText")) {}
 

@@ -8,7 +8,7 @@ namespace delvyn {
 
 class TownTopBarController {
 public:
-    // expSection holds "expBar" (with its "fill") and "levelText"; townNumbers holds "coinsText"
+    // expSection holds "expBar" (with its "fill") and "levelBadge/levelText"; townNumbers holds "coinsText"
     // and "gemsText"; dungeonExpBar is the run's bar (with its own "fill").
     TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonExpBar);
     static TownTopBarController& Instance();

@@ -22,6 +22,9 @@ public:
     static constexpr const char* SHADE = "ui/shade";  // darkening from top to bottom
     static constexpr const char* SHAPE_PREFIX = "ui/";
 
+    // The plain button plate's older name, drawn as BUTTON.
+    static constexpr const char* BUTTON_PLATE = "button_plate";
+
     static bool IsShape(const std::string& sprite) { return sprite.rfind(SHAPE_PREFIX, 0) == 0; }
 
     // A full-canvas node (1080x1920) with nothing drawn.

@@ -13,16 +13,16 @@
 
 namespace delvyn {
 
-class ClipLibrary {
+class SoundClipLibrary {
 public:
     // The folder the build puts the clips in.
     static std::string DefaultFolder();
 
     // Reads FOLDER/index.json; a missing or bad index leaves the library empty and is logged.
-    explicit ClipLibrary(std::string folder = DefaultFolder());
-    ~ClipLibrary();
-    ClipLibrary(const ClipLibrary&) = delete;
-    ClipLibrary& operator=(const ClipLibrary&) = delete;
+    explicit SoundClipLibrary(std::string folder = DefaultFolder());
+    ~SoundClipLibrary();
+    SoundClipLibrary(const SoundClipLibrary&) = delete;
+    SoundClipLibrary& operator=(const SoundClipLibrary&) = delete;
 
     const std::vector<AudioClipEntry>& Effects() const { return index.sfx; }
     const std::vector<AudioClipEntry>& Music() const { return index.music; }

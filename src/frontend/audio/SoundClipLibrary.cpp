@@ -1,4 +1,4 @@
-#include "frontend/audio/ClipLibrary.h"
+#include "frontend/audio/SoundClipLibrary.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,9 +11,9 @@
 
 namespace delvyn {
 
-std::string ClipLibrary::DefaultFolder() { return DELVYN_AUDIO_DIR; }
+std::string SoundClipLibrary::DefaultFolder() { return DELVYN_AUDIO_DIR; }
 
-ClipLibrary::ClipLibrary(std::string audioFolder) : folder(std::move(audioFolder)) {
+SoundClipLibrary::SoundClipLibrary(std::string audioFolder) : folder(std::move(audioFolder)) {
     const std::string path = folder + "/" + AudioIndex::FILE_NAME;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -27,13 +27,13 @@ ClipLibrary::ClipLibrary(std::string audioFolder) : folder(std::move(audioFolder
     else AddToLog("AUDIO: " + path + ": " + error);
 }
 
-ClipLibrary::~ClipLibrary() {
+SoundClipLibrary::~SoundClipLibrary() {
     for (auto& [name, chunk] : chunks) {
         if (chunk) Mix_FreeChunk(chunk);
     }
 }
 
-const AudioClipEntry* ClipLibrary::Find(const std::string& name) const {
+const AudioClipEntry* SoundClipLibrary::Find(const std::string& name) const {
     for (const auto* list : {&index.sfx, &index.music}) {
         for (const auto& entry : *list) {
             if (entry.name == name) return &entry;
@@ -42,7 +42,7 @@ const AudioClipEntry* ClipLibrary::Find(const std::string& name) const {
     return nullptr;
 }
 
-Mix_Chunk* ClipLibrary::Chunk(const std::string& name) {
+Mix_Chunk* SoundClipLibrary::Chunk(const std::string& name) {
     if (auto it = chunks.find(name); it != chunks.end()) return it->second;
     const AudioClipEntry* entry = Find(name);
     Mix_Chunk* chunk = entry ? Mix_LoadWAV((folder + "/" + entry->file).c_str()) : nullptr;

@@ -1,0 +1,24 @@
+#pragma once
+// The motion behind the game's named animation triggers ("flip", "flyin", "exit", "death",
+// "fly_off", "open", "close", "damage"), registered by the desktop front end in the scene's clip
+// library. Events keep the logic's contract: "flip" raises "midpoint" half way. Without these
+// clips (headless play) the triggers still fire their events, at once.
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+class CardClips {
+public:
+    static constexpr float FLIP_SECONDS = 0.4f;
+    static constexpr float FLY_IN_SECONDS = 0.35f;
+    static constexpr float EXIT_SECONDS = 0.4f;
+    static constexpr float DEATH_SECONDS = 0.5f;
+    static constexpr float FLY_OFF_SECONDS = 0.7f;
+    static constexpr float OPEN_SECONDS = 0.25f;
+    static constexpr float CLOSE_SECONDS = 0.2f;
+    static constexpr float DAMAGE_SECONDS = 0.3f;
+
+    static void Register(ClipLibrary& clips);
+};
+
+}  // namespace delvyn

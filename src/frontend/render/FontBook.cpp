@@ -1,0 +1,28 @@
+#include "frontend/render/FontBook.h"
+
+#include <algorithm>
+
+#include "common/DebugLog.h"
+
+namespace delvyn {
+
+FontBook::FontBook(std::string regularPath, std::string bold) : regular(std::move(regularPath)), boldPath(std::move(bold)) {}
+
+FontBook::~FontBook() {
+    for (auto& [key, font] : fonts) {
+        if (font) TTF_CloseFont(font);
+    }
+}
+
+TTF_Font* FontBook::Font(int pixelSize, bool bold) {
+    const int size = std::clamp(pixelSize, MIN_SIZE, MAX_SIZE);
+    const auto key = std::make_pair(size, bold);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    const std::string& path = bold ? boldPath : regular;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    if (!font && fonts.empty()) AddToLog("FONT " + path + " cannot be opened: " + TTF_GetError());
+    fonts[key] = font;
+    return font;
+}
+
+}  // namespace delvyn

@@ -1,0 +1,99 @@
+#include "frontend/render/ShapeTextures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace delvyn {
+
+namespace {
+
+struct Look {
+    float radius;      // corner radius in pixels
+    float rim;         // width of the bright rim
+    float top, bottom; // body brightness from top to bottom
+    bool highlight;    // a glossy band across the upper part
+};
+
+// Signed distance from a pixel centre to the edge of a rounded rectangle (negative inside).
+float RoundedDistance(float x, float y, float w, float h, float r) {
+    const float qx = std::fabs(x - w * 0.5f) - (w * 0.5f - r);
+    const float qy = std::fabs(y - h * 0.5f) - (h * 0.5f - r);
+    const float ox = std::max(qx, 0.0f);
+    const float oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+Look LookOf(const std::string& shape, int w, int h) {
+    const float side = static_cast<float>(std::min(w, h));
+    if (shape == "ui/button") return {side * 0.28f, std::max(2.0f, side * 0.05f), 1.0f, 0.70f, true};
+    if (shape == "ui/bar") return {side * 0.5f, 0.0f, 1.0f, 0.82f, true};
+    if (shape == "ui/circle") return {side * 0.5f, std::max(2.0f, side * 0.05f), 1.0f, 0.72f, true};
+    return {std::min(36.0f, side * 0.12f), std::max(3.0f, std::min(8.0f, side * 0.02f)), 0.86f, 0.70f, false};
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+ShapeTextures::ShapeTextures(SDL_Renderer* r) : renderer(r) {}
+
+ShapeTextures::~ShapeTextures() {
+    for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
+}
+
+int ShapeTextures::Bucket(int pixels) {
+    const int clamped = std::clamp(pixels, 1, MAX_SIDE);
+    return ((clamped + BUCKET - 1) / BUCKET) * BUCKET;
+}
+
+SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_LockSurface(surface);
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const bool shade = shape == "ui/shade";
+    const Look look = LookOf(shape, w, h);
+    const float outline = std::max(1.5f, std::min(fw, fh) * 0.012f);
+    for (int y = 0; y < h; ++y) {
+        Uint8* row = pixels + static_cast<size_t>(y) * surface->pitch;
+        const float v = (static_cast<float>(y) + 0.5f) / fh;
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = row + static_cast<size_t>(x) * 4;
+            if (shade) {
+                p[0] = p[1] = p[2] = 0;
+                p[3] = Byte(v * 0.85f);
+                continue;
+            }
+            const float d = RoundedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, fw, fh, look.radius);
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0.0f) {
+                p[0] = p[1] = p[2] = p[3] = 0;
+                continue;
+            }
+            float light = look.top + (look.bottom - look.top) * v;
+            if (look.highlight && v < 0.45f) light = std::min(1.0f, light + 0.12f * (1.0f - v / 0.45f));
+            if (-d < outline) light *= 0.35f;                              // the dark outline
+            else if (look.rim > 0.0f && -d < outline + look.rim) light = 1.0f;  // the bright rim
+            p[0] = p[1] = p[2] = Byte(light);
+            p[3] = Byte(coverage);
+        }
+    }
+    SDL_UnlockSurface(surface);
+    return surface;
+}
+
+SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, int pixelHeight) {
+    if (shape == "ui/rect") return nullptr;
+    const int w = Bucket(pixelWidth), h = Bucket(pixelHeight);
+    const auto key = std::make_tuple(shape, w, h);
+    if (auto it = textures.find(key); it != textures.end()) return it->second;
+    SDL_Surface* surface = Paint(shape, w, h);
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures.emplace(key, texture);
+    return texture;
+}
+
+}  // namespace delvyn
