@@ -142,6 +142,11 @@ void TownController::EnterTown() {
 }
 
 void TownController::LeaveTown() {
+    // The panel rises out of the way while the portal covers the screen: left down, it would sit
+    // over the run and catch its taps.
+    if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>(); slideOut && slideOut->IsDown()) {
+        slideOut->SlideUp();
+    }
     if (NewTopBarController* bar = Find<NewTopBarController>()) bar->ResetTopBarPosition();
     if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->ResetBottomBar();
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) slideOut->TurnOff();

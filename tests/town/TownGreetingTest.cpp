@@ -245,9 +245,17 @@ TEST_F(TownGreetingTest, LeavingTheTownHidesItAndTheSlideOut) {
     SetUpPlayer();
     town.Setup();
     OpenDungeonSelect();
+    SlideOutScreenController& slideOut = world.Get<SlideOutScreenController>();
+    ASSERT_TRUE(slideOut.IsDown());
     town.LeaveTown();
     EXPECT_FALSE(town.IsShown());
     EXPECT_FALSE(select.Root().ActiveInHierarchy());
+    Advance(1.0);
+    // Nothing of the town is left over the run to catch its taps.
+    EXPECT_FALSE(slideOut.IsDown());
+    EXPECT_EQ(slideOut.CurrentPage(), Page::None);
+    Node* hit = app.GetScene().HitTest(Scene::CANVAS_WIDTH / 2, Scene::CANVAS_HEIGHT / 2);
+    EXPECT_TRUE(hit == nullptr || hit->Path().rfind("shell/slideOut", 0) != 0) << hit->Path();
 }
 
 }  // namespace
