@@ -66,6 +66,7 @@ void DungeonExpUIController::AddExperienceNewSystem(int exp) {
     goalFill = base + FillOf(static_cast<float>(exp), currentExpRequired);
     overflowExp = a > currentExpRequired ? static_cast<float>(a - currentExpRequired) : 0.0f;
     incrementDungeonExp = true;
+    startedThisFrame = true;
 }
 
 void DungeonExpUIController::StartEndExperienceNewSystem(std::function<void()> afterExpGain) {
@@ -77,6 +78,7 @@ void DungeonExpUIController::StartEndExperienceNewSystem(std::function<void()> a
     goalCompletesLevel = finalExp >= currentExpRequired;
     incrementDungeonExp = false;
     incrementCurrentExp = true;
+    startedThisFrame = true;
 }
 
 void DungeonExpUIController::LoseExpAfterDeathNewSystem(std::function<void()> onDeathFinish) {
@@ -86,6 +88,7 @@ void DungeonExpUIController::LoseExpAfterDeathNewSystem(std::function<void()> on
     incrementDungeonExp = false;
     incrementCurrentExp = false;
     decrementDungeonExp = true;
+    startedThisFrame = true;
 }
 
 void DungeonExpUIController::TopBarLeave() { container->GetAnimator()->SetTrigger("end"); }
@@ -99,6 +102,10 @@ float DungeonExpUIController::BankedBarTarget() const {
 }
 
 void DungeonExpUIController::Advance(float scaledDelta, float) {
+    if (startedThisFrame) {
+        startedThisFrame = false;
+        return;
+    }
     if (incrementDungeonExp) AdvanceRunBar(scaledDelta);
     if (incrementCurrentExp) AdvanceBankedBar(scaledDelta);
     if (decrementDungeonExp) AdvanceDrain(scaledDelta);
@@ -138,6 +145,8 @@ void DungeonExpUIController::AdvanceDrain(float delta) {
 }
 
 double DungeonExpUIController::SecondsToNextEvent(float timeScale) const {
+    // A bar that has just started takes its first step in the very next frame.
+    if (startedThisFrame && IsMoving()) return 0.0;
     double best = -1.0;
     auto consider = [&](float distance, float speed) {
         if (speed <= 0.0f || timeScale <= 0.0f) return;
@@ -172,6 +181,7 @@ Sequence DungeonExpUIController::LevelUp() {
     LoopEndExperienceNewSystem();
     co_await WaitRealtime(LEVEL_UP_PAUSE_SECONDS);
     incrementCurrentExp = true;
+    startedThisFrame = true;
 }
 
 void DungeonExpUIController::LoopEndExperienceNewSystem() {

@@ -81,6 +81,9 @@ private:
     // land a hair below 1 when the experience exactly fills it.
     bool goalCompletesLevel = false;
     int levelUpsShown = 0;
+    // A bar set moving during a frame moves from the next frame on: this frame's time passed before
+    // it started (a fast-forwarded frame may be long).
+    bool startedThisFrame = false;
 };
 
 }  // namespace delvyn

@@ -24,6 +24,8 @@
 #include "run/InGamePlayerController.h"
 #include "run/RunHooks.h"
 #include "run/RunSandbox.h"
+#include "run/EncounterCardLayout.h"
+#include "shell/RequireNode.h"
 
 namespace delvyn::test {
 
