@@ -1,4 +1,6 @@
 #include "town/CardBackShopTownController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include "app/World.h"
 #include "content/AssetStorage.h"
@@ -10,8 +12,9 @@ namespace delvyn {
 CardBackShopTownController::CardBackShopTownController(Node& buildingNode) : building(buildingNode) {
     exclamationMark = &building.AddChild("exclamationMark");
     exclamationMark->SetPosition(building.Size().x * 0.4f, -building.Size().y * 0.4f);
-    exclamationMark->SetSize(70, 90);
-    exclamationMark->AddImage("icon_exclamation");
+    exclamationMark->SetSize(80, 80);
+    exclamationMark->AddImage(UiKit::CIRCLE).tint = UiPalette::Gold();
+    UiKit::Label(*exclamationMark, "label", "!", {80, 80}, 60).GetText()->SetColor(UiPalette::PanelDark());
     exclamationMark->SetActive(false);
     balloonAnchor = &building.AddChild("balloonAnchor");
     balloonAnchor->SetPosition(0, -building.Size().y * 0.7f);

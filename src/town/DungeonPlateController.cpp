@@ -1,4 +1,6 @@
 #include "town/DungeonPlateController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include "common/RichTextColor.h"
 #include "common/TextFormat.h"
@@ -43,7 +45,7 @@ DungeonPlateController::DungeonPlateController(Node& parent, std::shared_ptr<con
     : dungeon(std::move(plateDungeon)) {
     node = &parent.AddChild(NodeName(dungeon->DungeonID));
     node->SetSize(WIDTH, HEIGHT);
-    node->AddImage("dungeon_plate");
+    node->AddImage(UiKit::PANEL).tint = UiPalette::Panel();
     node->AddButton([this] { OnTap(); });
 
     lockedState = &AddState(*node, "lockedState");
@@ -54,16 +56,17 @@ DungeonPlateController::DungeonPlateController(Node& parent, std::shared_ptr<con
     AddNameAndPicture(*unlockableState);
     AddText(*unlockableState, "coinsText", {280, -28}, {220, 50});
     AddText(*unlockableState, "gemsText", {280, 28}, {220, 50});
-    AddPicture(*unlockableState, "unlockImage", {420, 0}, {80, 80}).GetImage()->sprite = "icon_unlock";
+    AddPicture(*unlockableState, "unlockImage", {420, 0}, {80, 80}).GetImage()->sprite = "icon_gem";
 
     openState = &AddState(*node, "openState");
     AddNameAndPicture(*openState);
     AddText(*openState, "newImage", {380, -40}, {140, 50}, Colorize("NEW", COIN_COLOR));
 
     lockImage = &AddPicture(*node, "lockImage", {420, 0}, {80, 80});
-    lockImage->GetImage()->sprite = "icon_lock";
+    lockImage->GetImage()->sprite = "bag_locked";
     unlockBurst = &AddPicture(*node, "unlockBurst", {0, 0}, {WIDTH, HEIGHT * 2.0f});
-    unlockBurst->GetImage()->sprite = "burst_unlock";
+    unlockBurst->GetImage()->sprite = UiKit::CIRCLE;
+    unlockBurst->GetImage()->tint = Color{1.0f, 0.8f, 0.33f, 0.6f};
     unlockBurst->AddAnimator().SetClipSet("burst");
     unlockBurst->SetActive(false);
     HideAllStates();

@@ -1,4 +1,6 @@
 #include "town/DungeonZoneSelectController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include <algorithm>
 
@@ -30,7 +32,7 @@ Node& AddLabelledButton(Node& parent, const char* name, Vec2 position, Vec2 size
     Node& button = parent.AddChild(name);
     button.SetPosition(position);
     button.SetSize(size);
-    button.AddImage("button_plate");
+    button.AddImage(UiKit::BUTTON).tint = UiPalette::Button();
     button.AddButton(std::move(onTap));
     Node& text = button.AddChild("label");
     text.SetSize(size - Vec2{20, 20});
@@ -47,7 +49,6 @@ std::string LowerCase(std::string text) {
 DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    root->AddImage("panel_paper");
 
     headerText = &root->AddChild("headerText");
     headerText->SetPosition(0, -830);
@@ -141,7 +142,7 @@ void DungeonZoneSelectController::FillDungeonList() {
     for (int i = 0; i < TOTAL_COMING_SOON; ++i) {
         Node& soon = plateList->AddChild("comingSoonPlate" + std::to_string(i));
         soon.SetSize(DungeonPlateController::WIDTH, DungeonPlateController::HEIGHT);
-        soon.AddImage("coming_soon_plate");
+        soon.AddImage(UiKit::PANEL).tint = UiPalette::ButtonMuted();
         Node& label = soon.AddChild("label");
         label.SetSize(soon.Size());
         label.AddText("COMING SOON");

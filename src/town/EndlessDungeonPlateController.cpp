@@ -1,4 +1,5 @@
 #include "town/EndlessDungeonPlateController.h"
+#include "shell/UiKit.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ Node& AddText(Node& parent, const char* name, Vec2 position, Vec2 size, const st
 EndlessDungeonPlateController::EndlessDungeonPlateController(Node& parent) {
     node = &parent.AddChild(NODE_NAME);
     node->SetSize(DungeonPlateController::WIDTH, DungeonPlateController::HEIGHT);
-    node->AddImage("endless_plate");
+    node->AddImage(UiKit::PANEL).tint = Color{0.16f, 0.22f, 0.38f, 1.0f};
     node->AddButton([this] { ChooseEndless(); });
 
     lockedState = &node->AddChild("lockedState");

@@ -1,4 +1,6 @@
 #include "town/PlaceholderPage.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 namespace delvyn {
 
@@ -6,7 +8,7 @@ PlaceholderPage::PlaceholderPage(Node& parent, const std::string& name, const st
                                  std::function<void()> onClose) {
     node = &parent.AddChild(name);
     node->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    node->AddImage("panel_paper");
+    node->AddImage(UiKit::PANEL).tint = UiPalette::Panel();
     titleText = &node->AddChild("titleText");
     titleText->SetPosition(0, -300);
     titleText->SetSize(900, 120);
@@ -18,7 +20,7 @@ PlaceholderPage::PlaceholderPage(Node& parent, const std::string& name, const st
     closeButton = &node->AddChild("closeButton");
     closeButton->SetPosition(0, 260);
     closeButton->SetSize(360, 140);
-    closeButton->AddImage("button_plate");
+    closeButton->AddImage(UiKit::BUTTON).tint = UiPalette::Button();
     closeButton->AddButton();
     Node& label = closeButton->AddChild("label");
     label.SetSize(340, 120);

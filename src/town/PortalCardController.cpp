@@ -17,8 +17,8 @@ PortalCardController::PortalCardController(Node& parent, const std::string& name
     countText->AddText();
     endlessSymbol = &node->AddChild("endlessSymbol");
     endlessSymbol->SetPosition(0, 90);
-    endlessSymbol->SetSize(90, 60);
-    endlessSymbol->AddImage("icon_endless");
+    endlessSymbol->SetSize(120, 70);
+    endlessSymbol->AddText("\u221E").SetFontSize(64);
     endlessSymbol->SetActive(false);
 
     Animator& animator = node->AddAnimator();

@@ -1,4 +1,5 @@
 #include "town/PortalController.h"
+#include "shell/UiKit.h"
 
 #include "app/World.h"
 #include "common/DebugLog.h"
@@ -31,10 +32,10 @@ void LeaveTown() {
     if (TownController* town = world ? world->TryGet<TownController>() : nullptr) town->LeaveTown();
 }
 
-Node& AddLook(Node& parent, const char* name, const char* sprite) {
+Node& AddLook(Node& parent, const char* name, Color tint) {
     Node& look = parent.AddChild(name);
     look.SetSize(parent.Size());
-    look.AddImage(sprite);
+    look.AddImage(UiKit::CIRCLE).tint = tint;
     look.AddAnimator();
     return look;
 }
@@ -47,14 +48,14 @@ PortalController::PortalController(Node& parent, DungeonZoneSelectController& se
     button.SetSize(360, 360);
     button.SetPosition(0, 0);
     button.AddButton([this] { GoToCurrentSelectedZone(); });
-    normalLook = &AddLook(button, "normalLook", "portal_outside");
-    endlessLookNode = &AddLook(button, "endlessLook", "portal_endless_outside");
+    normalLook = &AddLook(button, "normalLook", Color{0.55f, 0.35f, 0.85f, 1.0f});
+    endlessLookNode = &AddLook(button, "endlessLook", Color{0.30f, 0.60f, 1.0f, 1.0f});
 
     Node& cardRow = root->AddChild("cards");
     cardRow.SetSize(1000, 300);
-    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_card_enemy", true);
-    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_card_treasure", false);
-    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_card_rest", false);
+    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "base_enemy", true);
+    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "base_chest", false);
+    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "base_rest", false);
     cards[0]->Root().SetPosition(-370, 0);
     cards[1]->Root().SetPosition(370, -70);
     cards[2]->Root().SetPosition(370, 70);

@@ -1,4 +1,5 @@
 #include "town/PortalTransitionController.h"
+#include "shell/UiKit.h"
 
 #include "app/World.h"
 #include "town/TownHooks.h"
@@ -9,18 +10,19 @@ namespace {
 constexpr const char* CLIP_SET = "portalTransition";
 constexpr const char* IDLE = "idle";
 
+// The portal's rings, outside to inside, drawn as tinted circles.
 struct PortalPictures {
-    const char* outside;
-    const char* inside;
-    const char* insideSecond;
+    Color outside;
+    Color inside;
+    Color insideSecond;
 };
-constexpr PortalPictures NORMAL_PICTURES{"portal_outside", "portal_inside", "portal_inside_2"};
-constexpr PortalPictures ENDLESS_PICTURES{"portal_endless_outside", "portal_endless_inside", "portal_endless_inside_2"};
+constexpr PortalPictures NORMAL_PICTURES{{0.45f, 0.28f, 0.75f, 1.0f}, {0.70f, 0.50f, 0.95f, 1.0f}, {0.95f, 0.85f, 1.0f, 1.0f}};
+constexpr PortalPictures ENDLESS_PICTURES{{0.15f, 0.35f, 0.80f, 1.0f}, {0.35f, 0.65f, 1.0f, 1.0f}, {0.80f, 0.95f, 1.0f, 1.0f}};
 
 Node& AddLayer(Node& parent, const char* name, Vec2 size) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
-    node.AddImage();
+    node.AddImage(UiKit::CIRCLE);
     node.SetOpacity(0.0f);
     return node;
 }
@@ -50,6 +52,7 @@ PortalTransitionController::PortalTransitionController(Node& parent) {
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(DRAW_LAYER, 0);
     Node& fade = AddLayer(*root, "fade", {Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT});
+    fade.GetImage()->sprite = UiKit::RECT;
     fade.GetImage()->tint = Color::Black();
     outside = &AddLayer(*root, "outside", {600, 600});
     inside = &AddLayer(*root, "inside", {480, 480});
@@ -102,9 +105,9 @@ void PortalTransitionController::Start(bool isEndless, const char* trigger, std:
 void PortalTransitionController::SetPictures(bool isEndless) {
     endlessLook = isEndless;
     const PortalPictures& pictures = isEndless ? ENDLESS_PICTURES : NORMAL_PICTURES;
-    outside->GetImage()->sprite = pictures.outside;
-    inside->GetImage()->sprite = pictures.inside;
-    insideSecond->GetImage()->sprite = pictures.insideSecond;
+    outside->GetImage()->tint = pictures.outside;
+    inside->GetImage()->tint = pictures.inside;
+    insideSecond->GetImage()->tint = pictures.insideSecond;
 }
 
 void PortalTransitionController::OnFaded() {

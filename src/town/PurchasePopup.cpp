@@ -1,4 +1,6 @@
 #include "town/PurchasePopup.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include "common/RichTextColor.h"
 #include "common/TextFormat.h"
@@ -15,7 +17,7 @@ Node& AddButton(Node& parent, const char* name, Vec2 position, const std::string
     Node& button = parent.AddChild(name);
     button.SetPosition(position);
     button.SetSize(380, 140);
-    button.AddImage("button_plate");
+    button.AddImage(UiKit::BUTTON).tint = UiPalette::Button();
     button.AddButton(std::move(onTap));
     Node& text = button.AddChild("label");
     text.SetSize(360, 120);
@@ -29,7 +31,7 @@ PurchasePopup::PurchasePopup(Node& parent) {
     node->SetSize(1080, 1920);
     node->SetSorting(DRAW_LAYER, 0);
     node->SetBlocksTaps(true);
-    node->AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    node->AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
     Node& title = node->AddChild("titleText");
     title.SetPosition(0, -220);
     title.SetSize(900, 160);

@@ -10,6 +10,8 @@
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutScreenController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 #include "town/CardBackShopTownController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderPage.h"
@@ -34,23 +36,27 @@ TownHooks& Hooks() {
 struct Building {
     const char* name;
     const char* label;
+    const char* picture;
     Vec2 position;
     void (TownController::*open)();
 };
 
 constexpr Vec2 BUILDING_SIZE{320, 260};
+constexpr float LABEL_HEIGHT = 60.0f;
 
-Node& AddBuilding(Node& parent, const char* name, const char* label, Vec2 position, Vec2 size,
+// A building: a plate with its sign's picture and its name under it.
+Node& AddBuilding(Node& parent, const char* name, const char* label, const char* picture, Vec2 position, Vec2 size,
                   std::function<void()> onTap) {
-    Node& building = parent.AddChild(name);
+    Node& building = UiKit::Button(parent, name, label, size, std::move(onTap), UiPalette::Panel());
     building.SetPosition(position);
-    building.SetSize(size);
-    building.AddImage(std::string("building_") + name);
-    building.AddButton(std::move(onTap));
-    Node& text = building.AddChild("label");
-    text.SetPosition(0, size.y * 0.5f - 30.0f);
-    text.SetSize(size.x, 60);
-    text.AddText(label);
+    Node& text = *building.Find("label");
+    text.SetPosition(0, size.y * 0.5f - LABEL_HEIGHT * 0.5f - 8.0f);
+    text.SetSize(size.x - 24.0f, LABEL_HEIGHT);
+    text.GetText()->SetFontSize(38);
+    if (picture) {
+        const float side = size.y - LABEL_HEIGHT - 40.0f;
+        UiKit::Icon(building, "icon", picture, {side, side}).SetPosition(0, -LABEL_HEIGHT * 0.5f);
+    }
     return building;
 }
 
@@ -65,7 +71,7 @@ TownController::TownController(Node& parent) {
     root->SetSorting(ShellDrawOrder::SCREEN_LAYER, 0);
     Node& background = root->AddChild("background");
     background.SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    background.AddImage("town_background");
+    background.AddImage(UiKit::RECT).tint = UiPalette::Background();
     BuildBuildings();
     placeholderPopup = std::make_unique<PlaceholderPage>(*root, "placeholderPopup", "", [this] { HidePlaceholderPage(); });
     placeholderPopup->Root().SetSorting(ShellDrawOrder::POPUP_LAYER, 0);
@@ -81,15 +87,17 @@ TownController& TownController::Instance() { return delvyn::Instance<TownControl
 
 void TownController::BuildBuildings() {
     const Building buildings[] = {
-        {"potionShopButton", "POTIONS", {-340, -40}, &TownController::ShowPotionBuyMenu},
-        {"trinketShopButton", "TRINKETS", {0, -40}, &TownController::ShowTrinketMenu},
-        {"blacksmithButton", "BLACKSMITH", {340, -40}, &TownController::ShowGearUpgradeMenu},
-        {"trainingGroundsButton", "TRAINING", {-340, 260}, &TownController::ShowExpBoostUpgradeMenu},
-        {"coinBoostButton", "VOZUR", {0, 260}, &TownController::ShowCoinBoostUpgradeMenu},
-        {"innButton", "INN", {340, 260}, &TownController::ShowInnMenu},
+        {"potionShopButton", "POTIONS", "potion_recovery", {-340, -40}, &TownController::ShowPotionBuyMenu},
+        {"trinketShopButton", "TRINKETS", "trinket_owl_eye_lens", {0, -40}, &TownController::ShowTrinketMenu},
+        {"blacksmithButton", "BLACKSMITH", "weapon_forgeheart_sword", {340, -40}, &TownController::ShowGearUpgradeMenu},
+        {"trainingGroundsButton", "TRAINING", "weapon_twig_shortbow", {-340, 260}, &TownController::ShowExpBoostUpgradeMenu},
+        {"coinBoostButton", "VOZUR", "icon_coin", {0, 260}, &TownController::ShowCoinBoostUpgradeMenu},
+        {"innButton", "INN", "rest_shelter_hearth", {340, 260}, &TownController::ShowInnMenu},
     };
-    portalButton = &AddBuilding(*root, "portalButton", "WISHING PORTAL", {0, -430}, {420, 420},
+    portalButton = &AddBuilding(*root, "portalButton", "WISHING PORTAL", nullptr, {0, -430}, {420, 420},
                                 [this] { ShowDungeonSelect(); });
+    portalButton->GetImage()->sprite = UiKit::CIRCLE;
+    portalButton->GetImage()->tint = Color{0.55f, 0.35f, 0.85f, 1.0f};
     for (const char* effect : {"sparkles", "lines"}) {
         Node& highlight = portalButton->AddChild(effect);
         highlight.SetSize(420, 420);
@@ -97,16 +105,19 @@ void TownController::BuildBuildings() {
     }
     for (const Building& building : buildings) {
         auto open = building.open;
-        AddBuilding(*root, building.name, building.label, building.position, BUILDING_SIZE, [this, open] { (this->*open)(); });
+        AddBuilding(*root, building.name, building.label, building.picture, building.position, BUILDING_SIZE,
+                    [this, open] { (this->*open)(); });
     }
-    Node& cardBacks = AddBuilding(*root, "cardBackShopButton", "CARD BACKS", {-340, 560}, BUILDING_SIZE,
+    Node& cardBacks = AddBuilding(*root, "cardBackShopButton", "CARD BACKS", "cardback_0", {-340, 560}, BUILDING_SIZE,
                                   [this] { ShowCardBackMenu(); });
     cardBackShop = std::make_unique<CardBackShopTownController>(cardBacks);
 
     townUI = &root->AddChild("townUI");
     townUI->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    AddBuilding(*townUI, "questBoardButton", "QUESTS", {0, 560}, BUILDING_SIZE, [this] { ShowQuestBoard(); });
-    AddBuilding(*townUI, "dailyCalendarButton", "DAILY", {340, 560}, BUILDING_SIZE, [this] { ShowDailyCalendar(); });
+    AddBuilding(*townUI, "questBoardButton", "QUESTS", "trinket_eye_of_the_last_door", {0, 560}, BUILDING_SIZE,
+                [this] { ShowQuestBoard(); });
+    AddBuilding(*townUI, "dailyCalendarButton", "DAILY", "icon_gem", {340, 560}, BUILDING_SIZE,
+                [this] { ShowDailyCalendar(); });
 }
 
 // ---- Arrivals ----

@@ -1,4 +1,6 @@
 #include "town/ZoneButtonController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include "town/TownTutorialState.h"
 #include "town/PortalController.h"
@@ -12,21 +14,22 @@ ZoneButtonController::ZoneButtonController(Node& parent, int id, int number, Kin
     node = &parent.AddChild(kind == Kind::Endless ? std::string(ENDLESS_NODE_NAME) : NodeName(zoneID));
     const bool large = kind == Kind::Boss || kind == Kind::Endless;
     node->SetSize(large ? 220.0f : 160.0f, large ? 220.0f : 160.0f);
-    node->AddImage(kind == Kind::Boss ? "zone_button_boss" : kind == Kind::Endless ? "zone_button_endless"
-                                                                                   : "zone_button");
+    node->AddImage(UiKit::CIRCLE).tint = kind == Kind::Boss      ? UiPalette::Danger()
+                                         : kind == Kind::Endless ? UiPalette::BlueCoin()
+                                                                 : UiPalette::Button();
     node->AddButton([this] { SelectThisZone(); });
 
     glow = &AddPart("glow", {0, 0}, node->Size() + Vec2{40, 40});
-    glow->AddImage("zone_button_glow").tint = Color{1.0f, 0.9f, 0.4f, 0.8f};
+    glow->AddImage(UiKit::CIRCLE).tint = Color{1.0f, 0.9f, 0.4f, 0.8f};
     glow->SetAsFirstSibling();
     numberText = &AddPart("numberText", {0, 0}, {120, 80});
     numberText->AddText(std::to_string(number)).SetFontSize(48);
     startLabel = &AddPart("startLabel", {0, 110}, {200, 50});
     startLabel->AddText("START");
     checkMark = &AddPart("checkMark", {55, -55}, {60, 60});
-    checkMark->AddImage("icon_check");
+    checkMark->AddImage(UiKit::CIRCLE).tint = UiPalette::Good();
     lockImage = &AddPart("lockImage", {0, 0}, {80, 80});
-    lockImage->AddImage("icon_lock");
+    lockImage->AddImage("bag_locked");
     newLabel = &AddPart("newLabel", {0, -100}, {140, 50});
     newLabel->AddText("<color=#FFE400>NEW</color>");
     for (Node* part : {glow, numberText, startLabel, checkMark, lockImage, newLabel}) part->SetActive(false);

@@ -1,7 +1,8 @@
 #include "town/ZoneMapController.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -16,11 +17,6 @@ constexpr float BUTTON_MARGIN = 120.0f;
 constexpr float MIN_BUTTON_SPACING = 90.0f;
 constexpr float PATH_SWING = 300.0f;
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 ZoneButtonController::Kind KindOf(size_t index, const Zone& zone) {
     if (index == 0) return ZoneButtonController::Kind::Start;
     return zone.ZoneType == ZoneType::Boss ? ZoneButtonController::Kind::Boss : ZoneButtonController::Kind::Normal;
@@ -33,7 +29,8 @@ ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, Porta
     const size_t count = dungeon.Zones.size();
     const float spacingNeeded = count > 1 ? static_cast<float>(count - 1) * MIN_BUTTON_SPACING : 0.0f;
     const float pictureHeight = std::max(FRAME_HEIGHT, spacingNeeded + 2.0f * BUTTON_MARGIN);
-    BuildFrame("map_" + LowerCase(dungeon.DungeonName), pictureHeight);
+    // The map shows the dungeon's first zone's background.
+    BuildFrame(dungeon.Zones.empty() ? std::string() : dungeon.Zones.front().BackgroundKey, pictureHeight);
     for (size_t i = 0; i < count; ++i) {
         const Zone& zone = dungeon.Zones[i];
         auto button = std::make_unique<ZoneButtonController>(*background, zone.ZoneID, static_cast<int>(i + 1),
@@ -47,7 +44,7 @@ ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, Porta
 ZoneMapController::ZoneMapController(Node& parent, PortalController& portalController)
     : dungeonID(ENDLESS_DUNGEON_ID), portal(portalController) {
     node = &parent.AddChild(NodeName(dungeonID));
-    BuildFrame("map_endless", FRAME_HEIGHT);
+    BuildFrame({}, FRAME_HEIGHT);
     buttons.push_back(std::make_unique<ZoneButtonController>(*background, 0, 1, ZoneButtonController::Kind::Endless));
 }
 
@@ -64,11 +61,15 @@ void ZoneMapController::BuildFrame(const std::string& picture, float pictureHeig
     frame.SetSize(FRAME_WIDTH, FRAME_HEIGHT);
     background = &frame.AddChild("background");
     background->SetSize(FRAME_WIDTH, pictureHeight);
-    background->AddImage(picture);
+    if (picture.empty()) {
+        background->AddImage(UiKit::PANEL).tint = UiPalette::PanelDark();
+    } else {
+        background->AddImage(picture).tint = Color{0.6f, 0.6f, 0.6f, 1.0f};
+    }
     mover = std::make_unique<MoveMapBackground>(*background, frame);
     mask = &node->AddChild("mask");
     mask->SetSize(FRAME_WIDTH, FRAME_HEIGHT);
-    mask->AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
+    mask->AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
     mask->SetBlocksTaps(true);
     node->SetActive(false);
 }

@@ -1,0 +1,147 @@
+// One whole campaign run played through the automation console, as a player from outside would:
+// the landing screen and a new account on the embedded backend, the town, the wishing portal, the
+// first dungeon's first zone, the run to the end of its deck (or a prudent flight), the loot
+// screen, and the portal back into the town.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/AutomationConsole.h"
+#include "app/GameApp.h"
+#include "app/Platform.h"
+#include "profile/PlayerController.h"
+
+namespace delvyn::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* SELECT = "shell/slideOut/content/dungeonSelect";
+constexpr int CHOOSING = 4;
+constexpr int DECK_COMPLETE = 6;
+constexpr int DEFEATED = 5;
+
+class TownEndToEndTest : public testing::Test {
+protected:
+    TownEndToEndTest() : app(MakeMemoryPlatform(3), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+
+    static bool Ok(const json& answer) { return answer.value("ok", false); }
+    json Send(const json& command) {
+        const json answer = json::parse(console.HandleLine(command.dump()));
+        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    json Tap(const std::string& path) { return Send({{"cmd", "tap"}, {"path", path}}); }
+    json AdvanceUntil(const std::string& path, double limit = 30.0) {
+        return Send({{"cmd", "advance"}, {"until", path}, {"limit", limit}});
+    }
+    json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+    json State() { return Send({{"cmd", "state"}}); }
+    std::string Select(const std::string& rest) const { return std::string(SELECT) + "/" + rest; }
+
+    // Plays the zone: continue while the player is healthy, leave when the deck is complete or
+    // the next fight looks risky. Returns the run's state when it stopped choosing.
+    int PlayZone() {
+        for (int step = 0; step < 200; ++step) {
+            const json run = State()["run"];
+            const int state = run["state"];
+            if (state != CHOOSING && state != DECK_COMPLETE) return state;
+            if (!run["controlsEnabled"].get<bool>()) {
+                Advance(0.5);
+                continue;
+            }
+            const json& player = run["player"];
+            const bool healthy = player["currentHealth"].get<int>() * 2 > player["maxHealth"].get<int>();
+            if (state == DECK_COMPLETE) {
+                Tap("dungeon/dungeonComplete/buttonStrip/leaveButton");
+            } else if (healthy) {
+                Tap("dungeon/choiceButtons/continueButton");
+            } else {
+                Tap("dungeon/choiceButtons/leaveButton");
+            }
+            Advance(0.5);
+        }
+        ADD_FAILURE() << "the run did not end";
+        return -1;
+    }
+
+    GameApp app;
+    AutomationConsole& console;
+};
+
+TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneAndBackToTown) {
+    // A new device: the game asks whether this is a new player, and registers one.
+    ASSERT_TRUE(Ok(AdvanceUntil("confirmDialog")));
+    ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
+    ASSERT_TRUE(Ok(AdvanceUntil("town")));
+    Advance(2.0);
+    json town = State()["town"];
+    EXPECT_TRUE(town["shown"].get<bool>());
+    EXPECT_EQ(town["greeting"], "FirstVisitTutorial") << "a new player is level 1 on the first visit";
+    EXPECT_EQ(town["replayZone"], 0);
+
+    // The wishing portal: the first dungeon is open, the others locked for a new player.
+    ASSERT_TRUE(Ok(Tap("town/portalButton")));
+    ASSERT_TRUE(Ok(AdvanceUntil(Select("plates/dungeonPlate1"))));
+    Advance(1.0);
+    town = State()["town"];
+    ASSERT_FALSE(town["dungeonSelect"]["plates"].empty());
+    EXPECT_EQ(town["dungeonSelect"]["plates"][0]["state"], "Open");
+    EXPECT_EQ(town["dungeonSelect"]["plates"][1]["state"], "Locked");
+
+    ASSERT_TRUE(Ok(Tap(Select("plates/dungeonPlate1"))));
+    ASSERT_TRUE(Ok(AdvanceUntil(Select("zoneMaps/zoneMap1"))));
+    Advance(1.0);
+    ASSERT_TRUE(Ok(Tap(Select("zoneMaps/zoneMap1/frame/background/zoneButton1"))));
+    Advance(1.0);
+    town = State()["town"];
+    EXPECT_EQ(town["dungeonSelect"]["selectedZone"], 1);
+    const json cards = town["dungeonSelect"]["cards"];
+    EXPECT_GT(cards[0].get<int>() + cards[1].get<int>() + cards[2].get<int>(), 0) << "the portal previews the deck";
+
+    // Through the portal into the run.
+    ASSERT_TRUE(Ok(Tap(Select("portal/portalButton"))));
+    ASSERT_TRUE(Ok(AdvanceUntil("dungeon", 10.0)));
+    ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
+    json state = State();
+    EXPECT_FALSE(state["town"]["shown"].get<bool>());
+    EXPECT_EQ(state["town"]["replayZone"], 1);
+    EXPECT_EQ(state["run"]["zoneID"], 1);
+    EXPECT_EQ(state["shell"]["page"], "None") << "the selection panel went away with the town";
+
+    const int ended = PlayZone();
+    ASSERT_NE(ended, -1);
+
+    // A run left alive with gear ends on the loot screen: sell what was found.
+    bool sawLootScreen = false;
+    for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
+        state = State();
+        if (state["run"]["lootScreen"]["shown"].get<bool>() && !state["run"]["lootScreen"]["exiting"].get<bool>()) {
+            sawLootScreen = true;
+            json tap = json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", "lootScreen/lootArea/sellButton"}}.dump()));
+            (void)tap;  // the button is briefly covered while a card flips
+        }
+        Advance(0.5);
+    }
+    if (ended != DEFEATED) {
+        EXPECT_TRUE(sawLootScreen || state["run"]["haul"]["earnedLoot"].empty());
+    }
+
+    // Back in the town through the portal; the portal now offers the zone again.
+    ASSERT_TRUE(Ok(AdvanceUntil("town/portalButton", 20.0)));
+    Advance(2.0);
+    state = State();
+    EXPECT_TRUE(state["town"]["shown"].get<bool>());
+    EXPECT_FALSE(state["run"]["inDungeon"].get<bool>());
+    EXPECT_EQ(state["run"]["townReturns"], 1);
+    const Player* player = app.GetWorld().Get<PlayerController>().GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->FindPlayerZone(1)->Attempts, 1);
+
+    Tap("town/portalButton");
+    AdvanceUntil(Select("replayButton"), 5.0);
+}
+
+}  // namespace
+}  // namespace delvyn::test
