@@ -62,7 +62,9 @@ TEST_P(PlateStateTest, PlateFollowsTheUnlockZoneTheRequiredZoneAndTheLevel) {
     EXPECT_EQ(Part(mire, "lockedState").ActiveSelf(), c.mire == State::Locked);
     EXPECT_EQ(Part(mire, "unlockableState").ActiveSelf(), c.mire == State::Unlockable);
     EXPECT_EQ(Part(mire, "openState").ActiveSelf(), c.mire == State::Open);
-    if (c.mire == State::Locked) EXPECT_EQ(Part(mire, "lockedState/levelText").GetText()->Text(), "9");
+    if (c.mire == State::Locked) {
+        EXPECT_EQ(Part(mire, "lockedState/levelText").GetText()->Text(), "9");
+    }
     if (c.mire == State::Unlockable) {
         EXPECT_EQ(Part(mire, "unlockableState/coinsText").GetText()->PlainText(), "300");
         EXPECT_EQ(Part(mire, "unlockableState/gemsText").GetText()->PlainText(), "25");
