@@ -134,13 +134,18 @@ void RunSyncs(benchmark::State& state, bool postgres) {
     auto record = nlohmann::json::parse(registered->body);
     httplib::Headers headers = {
         {"Authorization", "Bearer " + registered->get_header_value(Credential::CREDENTIAL_HEADER)}};
-    int64_t instant = 1'700'000'000'000;
+    // Every sync is a later save than the last, so each one is stored (the common case). The body is
+    // serialised once; each sync only writes its new LastSync (always 24 characters) into it, so the
+    // in-process client costs the server little CPU.
+    int64_t instant = IsoDate::Parse(record["LastSync"].get<std::string>())->time_since_epoch().count();
+    const std::string placeholder(24, '#');
+    record["LastSync"] = placeholder;
+    std::string body = nlohmann::json{{"player", record}}.dump();
+    size_t lastSyncAt = body.find(placeholder);
     for (auto _ : state) {
         instant += 1000;
-        record["LastSync"] = IsoDate::Format(DateTime(std::chrono::milliseconds(instant)));
-        record["Coins"] = static_cast<int>(instant % 100000);
-        auto answer = client.Post("/players/sync", headers, nlohmann::json{{"player", record}}.dump(),
-                                  "application/json");
+        body.replace(lastSyncAt, placeholder.size(), IsoDate::Format(DateTime(std::chrono::milliseconds(instant))));
+        auto answer = client.Post("/players/sync", headers, body, "application/json");
         if (!answer || answer->status != 200) {
             std::string why = answer ? std::to_string(answer->status) + " " + answer->body
                                      : httplib::to_string(answer.error());
@@ -154,7 +159,7 @@ void RunSyncs(benchmark::State& state, bool postgres) {
 
 void BM_Sync_Sqlite(benchmark::State& state) { RunSyncs(state, false); }
 void BM_Sync_Postgres(benchmark::State& state) { RunSyncs(state, true); }
-BENCHMARK(BM_Sync_Sqlite)->Threads(2)->Threads(CLIENTS)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Sync_Sqlite)->Threads(CLIENTS)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_Sync_Postgres)->Threads(CLIENTS)->UseRealTime()->MinTime(3.0);
 
 AccountRecord LeaderboardAccount(int32_t playerID, std::mt19937& random) {

@@ -79,9 +79,11 @@ void BackendServer::Start() {
     http->set_tcp_nodelay(true);  // answers are small; do not hold them back waiting for an ACK
     // Address reuse for a quick restart, but not port sharing: a second server on a busy port must
     // fail instead of silently taking half of the first one's requests.
-    http->set_socket_options([](socket_t socket) {
+    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    http->set_socket_options([listening](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listening = socket;  // the last socket offered is the one that gets bound
     });
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         FromBackendResponse(service->Handle(ToBackendRequest(request)), response);
@@ -114,6 +116,9 @@ void BackendServer::Start() {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
                                  " (is the address right and the port free?)");
     }
+    // The HTTP library listens with a queue of 5 pending connections; many clients connecting at
+    // once would then wait seconds for retransmitted handshakes. Listening again widens the queue.
+    ::listen(*listening, SOMAXCONN);
     listenEnded = false;
     thread = std::thread([this] { Serve(); });
     // Stop only takes effect once the accept loop runs, so do not return before it does.

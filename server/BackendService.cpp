@@ -32,9 +32,8 @@ BackendResponse PlayerAnswer(const std::string& recordJson, bool forceUpdate) {
     return BackendResponse{200, std::move(body), "application/json", {}};
 }
 
-bool SameRecord(const std::string& storedJson, const Json& posted) {
-    auto stored = nlohmann::json::parse(storedJson, nullptr, false);
-    return stored == nlohmann::json::parse(posted.dump(), nullptr, false);
+bool SameRecord(const std::string& storedJson, const std::string& postedJson) {
+    return nlohmann::json::parse(storedJson, nullptr, false) == nlohmann::json::parse(postedJson, nullptr, false);
 }
 
 }  // namespace
@@ -63,6 +62,7 @@ BackendResponse BackendService::Handle(const BackendRequest& request) {
         log.Error(request.method + " " + request.path + ": " + error.what());
         response = Refusal(500, "The server could not complete the request. Please try again later.");
     }
+    if (!log.LogsRequests()) return response;
     double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     char took[32];
     std::snprintf(took, sizeof took, " (%.1f ms)", milliseconds);
@@ -102,10 +102,14 @@ BackendResponse BackendService::Assets() const {
 }
 
 PlayerRecord BackendService::PostedPlayer(const BackendRequest& request) const {
+    return PlayerRecord(PlayerEnvelope::Read(request.body, settings.limits), settings.maxSignInIdBytes);
+}
+
+PlayerRecord BackendService::WholePostedPlayer(const BackendRequest& request) const {
     JsonRecord envelope(parser.ParseObject(request.body), "request body");
-    const Json* player = envelope.Find("player");
-    if (!player || !player->is_object()) throw RequestError("The request must hold the player record under \"player\".");
-    return PlayerRecord(*player, settings.maxSignInIdBytes);
+    Json player = envelope.Release("player");
+    if (!player.is_object()) throw RequestError("The request must hold the player record under \"player\".");
+    return PlayerRecord(std::move(player), settings.maxSignInIdBytes);
 }
 
 void BackendService::RequireCredentialOf(const BackendRequest& request, int32_t playerID) {
@@ -191,7 +195,7 @@ BackendResponse BackendService::Register(const BackendRequest& request, int32_t&
         response.headers.emplace_back("Retry-After", std::to_string(std::max(1L, wait)));
         return response;
     }
-    PlayerRecord posted = PostedPlayer(request);
+    PlayerRecord posted = WholePostedPlayer(request);
     posted.ToAccountRecord();  // refuse wrong types before anything is stored
     std::string credential = Credential::Issue();
     std::string recordJson;
@@ -212,11 +216,12 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     player = posted.PlayerID();
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
-    SyncOutcome outcome = store->StoreIfNewer(player, posted.ToAccountRecord());
+    AccountRecord account = posted.ToAccountRecord();
+    SyncOutcome outcome = store->StoreIfNewer(player, account);
     if (!outcome.found) throw RequestError(BAD_CREDENTIAL);
     if (outcome.stored) return PlayerAnswer(outcome.current.recordJson, false);
     // The server's copy is at least as late: the device takes it, unless it already holds the same.
-    return PlayerAnswer(outcome.current.recordJson, !SameRecord(outcome.current.recordJson, posted.Object()));
+    return PlayerAnswer(outcome.current.recordJson, !SameRecord(outcome.current.recordJson, account.recordJson));
 }
 
 BackendResponse BackendService::Leaderboard(const BackendRequest& request, int32_t& player) {

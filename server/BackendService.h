@@ -49,7 +49,8 @@ private:
     BackendResponse Sync(const BackendRequest& request, int32_t& player);
     BackendResponse Leaderboard(const BackendRequest& request, int32_t& player);
 
-    // The "player" record of a request body.
+    // The "player" record of a request body: whole (to be changed), or as posted (read-only).
+    PlayerRecord WholePostedPlayer(const BackendRequest& request) const;
     PlayerRecord PostedPlayer(const BackendRequest& request) const;
     // The account the request's credential belongs to; refuses when it is not `playerID`.
     void RequireCredentialOf(const BackendRequest& request, int32_t playerID);

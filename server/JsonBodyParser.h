@@ -15,10 +15,10 @@ public:
 
     // Keys keep the order they came in, so a stored record reads back as it was sent.
     nlohmann::ordered_json ParseObject(std::string_view body) const;
-
-private:
+    // The limits alone, in one pass over the text (size, nesting, string lengths).
     void CheckShape(std::string_view body) const;
 
+private:
     JsonLimits limits;
 };
 

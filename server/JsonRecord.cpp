@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "RequestError.h"
 #include "common/IsoDate.h"
@@ -11,15 +12,19 @@
 namespace delvyn::backend {
 namespace {
 
+// ASCII only, as the game's keys are; no locale involved.
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string Lowered(std::string_view text) {
     std::string lowered(text);
-    for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lowered) c = LowerAscii(c);
     return lowered;
 }
 
@@ -40,6 +45,13 @@ const JsonRecord::Json* JsonRecord::Find(std::string_view key) const {
         if (EqualsIgnoringCase(it.key(), key)) return &it.value();
     }
     return nullptr;
+}
+
+JsonRecord::Json JsonRecord::Release(std::string_view key) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (EqualsIgnoringCase(it.key(), key)) return std::exchange(it.value(), Json());
+    }
+    return Json();
 }
 
 void JsonRecord::Set(std::string_view key, Json value) {

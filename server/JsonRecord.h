@@ -23,6 +23,8 @@ public:
     JsonRecord(Json object, std::string what);
 
     const Json* Find(std::string_view key) const;
+    // Moves the key's value out (null when absent), leaving null in its place.
+    Json Release(std::string_view key);
     // Replaces the value of the key as it is spelled in the object, or adds the key.
     void Set(std::string_view key, Json value);
 

@@ -5,6 +5,9 @@ namespace delvyn::backend {
 PlayerRecord::PlayerRecord(JsonRecord::Json object, size_t maxIdBytes)
     : record(std::move(object), "player record"), maxSignInIdBytes(maxIdBytes) {}
 
+PlayerRecord::PlayerRecord(const PlayerEnvelope& envelope, size_t maxIdBytes)
+    : record(envelope.Fields()), postedText(envelope.PlayerText()), maxSignInIdBytes(maxIdBytes) {}
+
 std::optional<std::string> PlayerRecord::SignInId(SignInService service) const {
     auto id = record.String(SignInServiceField(service), maxSignInIdBytes);
     if (id && id->empty()) return std::nullopt;
@@ -21,7 +24,7 @@ AccountRecord PlayerRecord::ToAccountRecord() const {
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
         account.signInIds[static_cast<size_t>(service)] = SignInId(service);
     }
-    account.recordJson = record.Dump();
+    account.recordJson = Text();
     return account;
 }
 

@@ -8,27 +8,34 @@
 
 #include "AccountStore.h"
 #include "JsonRecord.h"
+#include "PlayerEnvelope.h"
 #include "SignInService.h"
 
 namespace delvyn::backend {
 
 class PlayerRecord {
 public:
-    // `maxSignInIdBytes` bounds FBID, PlayGamesID and AppleUserID.
+    // A whole record, which may be changed (registration). `maxSignInIdBytes` bounds FBID,
+    // PlayGamesID and AppleUserID.
     PlayerRecord(JsonRecord::Json object, size_t maxSignInIdBytes);
+    // A posted record as a login or sync carries it: read-only, stored as its posted text.
+    PlayerRecord(const PlayerEnvelope& envelope, size_t maxSignInIdBytes);
 
     int32_t PlayerID() const { return record.Int("PlayerID"); }
     // The id the record holds for the service; nothing when null or empty.
     std::optional<std::string> SignInId(SignInService service) const;
 
+    // Only for a whole record.
     void Set(std::string_view key, JsonRecord::Json value) { record.Set(key, std::move(value)); }
-    const JsonRecord::Json& Object() const { return record.Object(); }
+    // The record's text: as posted, or as changed.
+    std::string Text() const { return postedText.empty() ? record.Dump() : postedText; }
 
     // The record text and the fields the store keeps beside it; refuses wrong types.
     AccountRecord ToAccountRecord() const;
 
 private:
     JsonRecord record;
+    std::string postedText;  // empty for a whole record
     size_t maxSignInIdBytes;
 };
 

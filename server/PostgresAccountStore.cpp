@@ -44,9 +44,11 @@ CREATE TABLE IF NOT EXISTS score_buckets (
 constexpr const char* INSERT_ACCOUNT =
     "INSERT INTO accounts (id, record, last_sync, high_score, player_name, card_back_id, fb_id, play_games_id, "
     "apple_user_id) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9)";
-constexpr const char* UPDATE_ACCOUNT =
-    "UPDATE accounts SET record = $1, last_sync = $2, high_score = $3, player_name = $4, card_back_id = $5, "
-    "fb_id = $6, play_games_id = $7, apple_user_id = $8 WHERE id = $9";
+// Indexed columns are written only when they change, as in the SQLite store.
+constexpr const char* UPDATE_RECORD =
+    "UPDATE accounts SET record = $1, last_sync = $2, player_name = $3, card_back_id = $4 WHERE id = $5";
+constexpr const char* UPDATE_INDEXED =
+    "UPDATE accounts SET high_score = $1, fb_id = $2, play_games_id = $3, apple_user_id = $4 WHERE id = $5";
 constexpr const char* COPY_ACCOUNTS =
     "COPY accounts (id, record, last_sync, high_score, player_name, card_back_id, fb_id, play_games_id, "
     "apple_user_id) FROM STDIN";
@@ -238,12 +240,14 @@ SyncOutcome PostgresAccountStore::StoreIfNewer(int32_t playerID, const AccountRe
         }
         auto storedScore = static_cast<int32_t>(current.Int(0, 1));
         SignInIds storedIds{current.OptionalText(0, 2), current.OptionalText(0, 3), current.OptionalText(0, 4)};
+        connection.Query(UPDATE_RECORD, {posted.recordJson, PostgresConnection::Value(posted.LastSyncMilliseconds()),
+                                         posted.playerName, PostgresConnection::Value(posted.cardBackID),
+                                         PostgresConnection::Value(playerID)});
         SignInIds ids = ClaimSignInIds(connection, playerID, posted.signInIds, storedIds);
-        connection.Query(UPDATE_ACCOUNT,
-                         {posted.recordJson, PostgresConnection::Value(posted.LastSyncMilliseconds()),
-                          PostgresConnection::Value(posted.highScore), posted.playerName,
-                          PostgresConnection::Value(posted.cardBackID), ids[0], ids[1], ids[2],
-                          PostgresConnection::Value(playerID)});
+        if (ids != storedIds || storedScore != posted.highScore) {
+            connection.Query(UPDATE_INDEXED, {PostgresConnection::Value(posted.highScore), ids[0], ids[1], ids[2],
+                                              PostgresConnection::Value(playerID)});
+        }
         if (storedScore != posted.highScore) MoveScore(connection, storedScore, posted.highScore);
         transaction.Commit();
         return SyncOutcome{true, true, StoredAccount{playerID, posted.recordJson}};

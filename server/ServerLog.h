@@ -19,6 +19,7 @@ public:
     // A request line; skipped when request logging is off.
     void Request(const std::string& line);
     void Error(const std::string& line);
+    bool LogsRequests() const { return logRequests; }
 
 private:
     void Write(const std::string& line);

@@ -43,11 +43,15 @@ CREATE TABLE IF NOT EXISTS score_buckets (
 constexpr const char* INSERT_ACCOUNT =
     "INSERT INTO accounts (id, record, last_sync, high_score, player_name, card_back_id, fb_id, play_games_id, "
     "apple_user_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-constexpr const char* UPDATE_ACCOUNT =
-    "UPDATE accounts SET record = ?, last_sync = ?, high_score = ?, player_name = ?, card_back_id = ?, fb_id = ?, "
-    "play_games_id = ?, apple_user_id = ? WHERE id = ?";
-constexpr const char* SELECT_FOR_SYNC =
-    "SELECT last_sync, high_score, fb_id, play_games_id, apple_user_id FROM accounts WHERE id = ?";
+// Indexed columns are written only when they change: rewriting an index entry costs several times
+// the rest of a sync.
+// Stores a later copy in one statement; the columns it returns are the ones it leaves unchanged.
+constexpr const char* UPDATE_RECORD_IF_LATER =
+    "UPDATE accounts SET record = ?, last_sync = ?, player_name = ?, card_back_id = ? WHERE id = ? AND last_sync < ? "
+    "RETURNING high_score, fb_id, play_games_id, apple_user_id";
+constexpr const char* UPDATE_INDEXED =
+    "UPDATE accounts SET high_score = ?, fb_id = ?, play_games_id = ?, apple_user_id = ? WHERE id = ?";
+
 constexpr const char* MOVE_SCORE =
     "INSERT INTO score_buckets (level, bucket, players) VALUES (?, ?, ?) "
     "ON CONFLICT (level, bucket) DO UPDATE SET players = players + excluded.players";
@@ -76,7 +80,7 @@ std::optional<StoredAccount> ReadAccount(SqliteStatement& statement) {
 }  // namespace
 
 SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& file, size_t poolSize)
-    : pool([path = file.string()] { return std::make_unique<SqliteConnection>(path); }, poolSize) {
+    : pool([path = file.string()] { return std::make_unique<SqliteConnection>(path); }, poolSize), writes(pool) {
     if (file.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
@@ -87,7 +91,6 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& file, size_t
 }
 
 void SqliteAccountStore::CreateSchema() {
-    std::lock_guard lock(writeMutex);
     auto connection = pool.Acquire();
     connection->Execute(SCHEMA);
 }
@@ -113,27 +116,24 @@ void SqliteAccountStore::InsertAccount(SqliteConnection& connection, int32_t pla
 }
 
 int32_t SqliteAccountStore::CreateAccount(const RecordBuilder& build, const std::string& credentialHash) {
-    std::lock_guard lock(writeMutex);
-    auto connection = pool.Acquire();
-    SqliteTransaction transaction(*connection, true);
-    int32_t playerID = NextPlayerID(*connection);
-    AccountRecord record = build(playerID);
-    InsertAccount(*connection, playerID, record);
-    InsertCredential(*connection, playerID, credentialHash);
-    MoveScore(*connection, std::nullopt, record.highScore);
-    transaction.Commit();
+    int32_t playerID = 0;
+    writes.Run([&](SqliteConnection& connection) {
+        playerID = NextPlayerID(connection);
+        AccountRecord record = build(playerID);
+        InsertAccount(connection, playerID, record);
+        InsertCredential(connection, playerID, credentialHash);
+        MoveScore(connection, std::nullopt, record.highScore);
+    });
     return playerID;
 }
 
 void SqliteAccountStore::ImportAccounts(int32_t count, const RecordBuilder& build) {
-    std::lock_guard lock(writeMutex);
-    auto connection = pool.Acquire();
-    SqliteTransaction transaction(*connection, true);
-    int32_t first = NextPlayerID(*connection);
-    if (count > std::numeric_limits<int32_t>::max() - first) throw std::runtime_error("no player ids are left");
-    for (int32_t i = 0; i < count; ++i) InsertAccount(*connection, first + i, build(first + i));
-    connection->Execute(REBUILD_BUCKETS);
-    transaction.Commit();
+    writes.Run([&](SqliteConnection& connection) {
+        int32_t first = NextPlayerID(connection);
+        if (count > std::numeric_limits<int32_t>::max() - first) throw std::runtime_error("no player ids are left");
+        for (int32_t i = 0; i < count; ++i) InsertAccount(connection, first + i, build(first + i));
+        connection.Execute(REBUILD_BUCKETS);
+    });
 }
 
 void SqliteAccountStore::InsertCredential(SqliteConnection& connection, int32_t playerID,
@@ -151,18 +151,13 @@ std::optional<int32_t> SqliteAccountStore::CredentialOwner(const std::string& cr
 }
 
 void SqliteAccountStore::AddCredential(int32_t playerID, const std::string& credentialHash, int keepAtMost) {
-    std::lock_guard lock(writeMutex);
-    auto connection = pool.Acquire();
-    SqliteTransaction transaction(*connection, true);
-    InsertCredential(*connection, playerID, credentialHash);
-    connection
-        ->Prepare("DELETE FROM credentials WHERE account_id = ? AND id NOT IN "
-                  "(SELECT id FROM credentials WHERE account_id = ? ORDER BY id DESC LIMIT ?)")
-        .Bind(1, int64_t{playerID})
-        .Bind(2, int64_t{playerID})
-        .Bind(3, int64_t{keepAtMost})
-        .Run();
-    transaction.Commit();
+    writes.Run([&](SqliteConnection& connection) {
+        InsertCredential(connection, playerID, credentialHash);
+        auto prune = connection.Prepare(
+            "DELETE FROM credentials WHERE account_id = ? AND id NOT IN "
+            "(SELECT id FROM credentials WHERE account_id = ? ORDER BY id DESC LIMIT ?)");
+        prune.Bind(1, int64_t{playerID}).Bind(2, int64_t{playerID}).Bind(3, int64_t{keepAtMost}).Run();
+    });
 }
 
 std::optional<StoredAccount> SqliteAccountStore::FindByID(int32_t playerID) {
@@ -196,35 +191,38 @@ SqliteAccountStore::SignInIds SqliteAccountStore::ClaimSignInIds(SqliteConnectio
 }
 
 SyncOutcome SqliteAccountStore::StoreIfNewer(int32_t playerID, const AccountRecord& posted) {
-    std::lock_guard lock(writeMutex);
-    auto connection = pool.Acquire();
-    SqliteTransaction transaction(*connection, true);
-    int64_t storedLastSync = 0;
+    SyncOutcome outcome;
+    writes.Run([&](SqliteConnection& connection) { outcome = StoreIfNewerIn(connection, playerID, posted); });
+    return outcome;
+}
+
+SyncOutcome SqliteAccountStore::StoreIfNewerIn(SqliteConnection& connection, int32_t playerID,
+                                               const AccountRecord& posted) {
     int32_t storedScore = 0;
     SignInIds storedIds;
     {
-        auto current = connection->Prepare(SELECT_FOR_SYNC);
-        current.Bind(1, int64_t{playerID});
-        if (!current.Step()) return SyncOutcome{};
-        storedLastSync = current.Int(0);
-        storedScore = static_cast<int32_t>(current.Int(1));
-        storedIds = {current.OptionalText(2), current.OptionalText(3), current.OptionalText(4)};
+        auto update = connection.Prepare(UPDATE_RECORD_IF_LATER);
+        update.Bind(1, posted.recordJson).Bind(2, posted.LastSyncMilliseconds()).Bind(3, posted.playerName);
+        update.Bind(4, int64_t{posted.cardBackID}).Bind(5, int64_t{playerID}).Bind(6, posted.LastSyncMilliseconds());
+        if (!update.Step()) {
+            // Not stored: the account is unknown, or its copy is at least as late.
+            auto stored = connection.Prepare("SELECT id, record FROM accounts WHERE id = ?");
+            stored.Bind(1, int64_t{playerID});
+            auto account = ReadAccount(stored);
+            return account ? SyncOutcome{true, false, *account} : SyncOutcome{};
+        }
+        storedScore = static_cast<int32_t>(update.Int(0));
+        storedIds = {update.OptionalText(1), update.OptionalText(2), update.OptionalText(3)};
+        update.Run();
     }
-    if (posted.LastSyncMilliseconds() <= storedLastSync) {
-        auto stored = connection->Prepare("SELECT id, record FROM accounts WHERE id = ?");
-        stored.Bind(1, int64_t{playerID});
-        return SyncOutcome{true, false, ReadAccount(stored).value()};
+    SignInIds ids = ClaimSignInIds(connection, playerID, posted.signInIds, storedIds);
+    if (ids != storedIds || storedScore != posted.highScore) {
+        auto update = connection.Prepare(UPDATE_INDEXED);
+        update.Bind(1, int64_t{posted.highScore});
+        for (size_t i = 0; i < ids.size(); ++i) update.BindOptional(2 + static_cast<int>(i), ids[i]);
+        update.Bind(5, int64_t{playerID}).Run();
     }
-    SignInIds ids = ClaimSignInIds(*connection, playerID, posted.signInIds, storedIds);
-    {
-        auto update = connection->Prepare(UPDATE_ACCOUNT);
-        update.Bind(1, posted.recordJson).Bind(2, posted.LastSyncMilliseconds()).Bind(3, int64_t{posted.highScore});
-        update.Bind(4, posted.playerName).Bind(5, int64_t{posted.cardBackID});
-        for (size_t i = 0; i < ids.size(); ++i) update.BindOptional(6 + static_cast<int>(i), ids[i]);
-        update.Bind(9, int64_t{playerID}).Run();
-    }
-    if (storedScore != posted.highScore) MoveScore(*connection, storedScore, posted.highScore);
-    transaction.Commit();
+    if (storedScore != posted.highScore) MoveScore(connection, storedScore, posted.highScore);
     return SyncOutcome{true, true, StoredAccount{playerID, posted.recordJson}};
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // Accounts in one SQLite file (WAL mode, busy timeout). Reads run in parallel on pooled connections;
-// writes in this process take turns on a mutex before they take SQLite's write lock, so they queue
-// here instead of spinning in SQLite's busy handler. The schema is created when the store opens.
+// writes of this process go through one queue that commits them in batches (SqliteWriteQueue), so
+// they neither spin in SQLite's busy handler nor pay one commit each. The schema is created when the
+// store opens.
 #include <filesystem>
-#include <mutex>
 
 #include "AccountStore.h"
 #include "ConnectionPool.h"
 #include "SqliteConnection.h"
+#include "SqliteWriteQueue.h"
 
 namespace delvyn::backend {
 
@@ -38,9 +39,10 @@ private:
                              const SignInIds& current);
     void MoveScore(SqliteConnection& connection, std::optional<int32_t> from, std::optional<int32_t> to);
     int64_t CountAbove(SqliteConnection& connection, int32_t score);
+    SyncOutcome StoreIfNewerIn(SqliteConnection& connection, int32_t playerID, const AccountRecord& posted);
 
     ConnectionPool<SqliteConnection> pool;
-    std::mutex writeMutex;
+    SqliteWriteQueue writes;
 };
 
 }  // namespace delvyn::backend

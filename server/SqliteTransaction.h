@@ -10,14 +10,14 @@ public:
     // An immediate transaction takes the write lock at once, so it never has to give up half-way
     // because another connection started writing first.
     SqliteTransaction(SqliteConnection& on, bool immediate) : connection(on) {
-        connection.Execute(immediate ? "BEGIN IMMEDIATE" : "BEGIN");
+        connection.Prepare(immediate ? "BEGIN IMMEDIATE" : "BEGIN").Run();
     }
     SqliteTransaction(const SqliteTransaction&) = delete;
     SqliteTransaction& operator=(const SqliteTransaction&) = delete;
     ~SqliteTransaction() {
         if (open) {
             try {
-                connection.Execute("ROLLBACK");
+                connection.Prepare("ROLLBACK").Run();
             } catch (...) {
                 // The connection is left as SQLite left it; nothing more can be done here.
             }
@@ -25,7 +25,7 @@ public:
     }
 
     void Commit() {
-        connection.Execute("COMMIT");
+        connection.Prepare("COMMIT").Run();
         open = false;
     }
 

@@ -3,6 +3,7 @@
 
 #include "JsonBodyParser.h"
 #include "JsonRecord.h"
+#include "PlayerEnvelope.h"
 #include "RequestError.h"
 
 namespace delvyn::backend {
@@ -70,6 +71,37 @@ TEST(RequestReadingTest, RecordsMatchKeysInAnyCaseAndRefuseWrongTypes) {
     } catch (const RequestError& error) {
         EXPECT_EQ(std::string(error.what()), "The player record holds the key coins twice.");
         EXPECT_EQ(error.Status(), 400);
+    }
+}
+
+TEST(RequestReadingTest, AnEnvelopeKeepsThePlayerTextAsPostedAndItsTopLevelFields) {
+    JsonLimits limits;
+    std::string player = R"({ "PlayerID" : 7, "Stats": "{\"a\":1}", "PlayerZones": [{"ZoneID": 1}],
+        "PotionCounts": {"BerserkerPotionCount": 2}, "Note": "} { \" ]" })";
+    auto envelope = PlayerEnvelope::Read("{\"other\": {\"player\": 1}, \"Player\" :\n " + player + " }", limits);
+    EXPECT_EQ(envelope.PlayerText(), player) << "stored exactly as posted";
+    EXPECT_EQ(envelope.Fields().Int("playerid"), 7);
+    EXPECT_EQ(envelope.Fields().String("Stats"), "{\"a\":1}");
+    EXPECT_EQ(envelope.Fields().String("Note"), "} { \" ]");
+    EXPECT_TRUE(envelope.Fields().Find("PlayerZones")->is_array());
+    EXPECT_TRUE(envelope.Fields().Find("PotionCounts")->is_object());
+    EXPECT_THROW(envelope.Fields().String("PotionCounts"), RequestError) << "a nested object is still an object";
+    EXPECT_EQ(envelope.Fields().Find("ZoneID"), nullptr) << "nested fields are not top-level fields";
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"no player", R"({"record": {}})"},
+        {"player not an object", R"({"player": [1]})"},
+        {"player as text", R"({"player": "{}"})"},
+        {"player twice", R"({"player": {}, "PLAYER": {}})"},
+        {"a key of the player twice", R"({"player": {"Coins": 1, "coins": 2}})"},
+        {"a key of the player twice, same case", R"({"player": {"Coins": 1, "Coins": 2}})"},
+        {"an escaped player key", R"({"pl\u0061yer": {"PlayerID": 1}})"},
+        {"not JSON", R"({"player": {"PlayerID": 1})"},
+        {"an array", R"([{"player": {}}])"},
+        {"over the depth limit", R"({"player": {"a": [[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]}})"},
+    };
+    for (const auto& [what, body] : refused) {
+        EXPECT_THROW(PlayerEnvelope::Read(body, limits), RequestError) << what;
     }
 }
 

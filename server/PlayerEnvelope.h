@@ -1,0 +1,34 @@
+#pragma once
+// The body of a login or a sync, {"player": {...}}, read without building the whole document: a
+// sync is the server's busiest request and the record is several kilobytes of which the server
+// needs a handful of top-level fields. The body is checked against the limits, validated as JSON
+// in one streaming pass that keeps only the player's top-level fields (nested values are kept as
+// empty values of their kind, so type checks still see an object or an array), and the player
+// object's own text is taken from the body unchanged, to be stored as posted.
+#include <string>
+#include <string_view>
+
+#include "JsonLimits.h"
+#include "JsonRecord.h"
+
+namespace delvyn::backend {
+
+class PlayerEnvelope {
+public:
+    // Throws RequestError when the body is over the limits, not JSON, not an object, holds no
+    // "player" object, or holds a key of the player twice.
+    static PlayerEnvelope Read(std::string_view body, const JsonLimits& limits);
+
+    const JsonRecord& Fields() const { return fields; }
+    // The player object exactly as posted.
+    const std::string& PlayerText() const { return playerText; }
+
+private:
+    PlayerEnvelope(JsonRecord topFields, std::string text)
+        : fields(std::move(topFields)), playerText(std::move(text)) {}
+
+    JsonRecord fields;
+    std::string playerText;
+};
+
+}  // namespace delvyn::backend
