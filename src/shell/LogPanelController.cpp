@@ -1,5 +1,7 @@
 #include "shell/LogPanelController.h"
 
+#include <algorithm>
+
 #include "app/World.h"
 #include "common/DebugLog.h"
 #include "shell/ShellDrawOrder.h"
@@ -9,6 +11,8 @@
 namespace delvyn {
 
 namespace {
+constexpr float LOG_TOP = -720.0f;
+constexpr float LOG_HEIGHT = 1400.0f;
 // Tags in a log line are shown as written, not applied.
 std::string Escape(const std::string& line) {
     std::string out;
@@ -27,8 +31,8 @@ LogPanelController::LogPanelController(Scene& scene)
     Node& title = UiKit::Label(*panel, "titleText", "LOG", {900, 80}, 52);
     title.SetPosition(0, -780);
     title.GetText()->SetColor(UiPalette::Gold());
-    Node& text = UiKit::Label(*panel, "logText", "", {980, 1320}, 26, TextAlign::Left);
-    text.SetPosition(0, -60);
+    Node& text = UiKit::Label(*panel, "logText", "", {980, LOG_HEIGHT}, 26, TextAlign::Left);
+    text.SetPosition(0, LOG_TOP + LOG_HEIGHT * 0.5f);
     logText = text.GetText();
     const Vec2 buttonSize{230, 100};
     UiKit::Button(*panel, "clearButton", "CLEAR", buttonSize, [this] { Clear(); }).SetPosition(-375, 760);
@@ -76,6 +80,11 @@ void LogPanelController::Refresh() {
         }
     }
     logText->SetText(text);
+    // Lines start under the title and grow downwards.
+    Node* node = panel->FindChild("logText");
+    const float height = std::min(LOG_HEIGHT, logText->PreferredHeight());
+    node->SetSize(node->Size().x, height);
+    node->SetPosition(0, LOG_TOP + height * 0.5f);
 }
 
 Sequence LogPanelController::KeepFresh() {

@@ -20,10 +20,10 @@ T* Find() {
 }
 
 Node& AddGearSlot(Node& canvas, const std::string& name, float x, std::function<void()> onTap) {
-    Node& slot = UiKit::Panel(canvas, name, {170, 170}, UiPalette::Panel());
+    Node& slot = UiKit::Panel(canvas, name, {160, 160}, UiPalette::Panel());
     slot.SetPosition(x, 0);
     slot.AddButton(std::move(onTap));
-    UiKit::Icon(slot, "picture", "", {140, 140});
+    UiKit::Icon(slot, "picture", "", {132, 132});
     return slot;
 }
 
@@ -53,7 +53,7 @@ void MainBottomBarController::Build(Node& shellRoot) {
     mainAnim->Play("down");
 
     // The drawer comes first so the bar's own background covers it while it is tucked away.
-    canvas = &UiKit::Panel(*bar, "canvas", {760, 220}, UiPalette::PanelDark());
+    canvas = &UiKit::Panel(*bar, "canvas", {760, 190}, UiPalette::PanelDark());
     canvas->SetPosition(0, CANVAS_CLOSED_Y);
     canvasAnim = &canvas->AddAnimator();
     canvasAnim->SetClipSet("bottomCanvas");

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Renders a fixed set of screens with a fixed seed to PNG files, through the game's automation
+# console and the offscreen driver (no display needed):
+#   scripts/screenshots.sh [OUTPUT_DIR]        (default: screenshots/)
+# BUILD_DIR picks the build folder (default: build); the delvyn target is built first.
+# A screen that cannot be reached (its buttons are missing) is reported and skipped.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+build="${BUILD_DIR:-build}"
+out="${1:-screenshots}"
+seed="${SEED:-7}"
+
+if [ ! -x "$build/delvyn" ] || [ "${SKIP_BUILD:-0}" != 1 ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  ninja -C "$build" delvyn >/dev/null
+fi
+mkdir -p "$out"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+
+SDL_VIDEODRIVER=offscreen python3 - "$build/delvyn" "$out" "$data" "$seed" <<'PY'
+import json, os, subprocess, sys
+
+binary, out, data, seed = sys.argv[1:5]
+game = subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", data],
+                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+def send(command):
+    game.stdin.write(json.dumps(command) + "\n")
+    game.stdin.flush()
+    return json.loads(game.stdout.readline())
+
+def advance(seconds):
+    return send({"cmd": "advance", "seconds": seconds})
+
+def until(path, limit=30):
+    return send({"cmd": "advance", "until": path, "limit": limit})
+
+def tap(path, then=1.5):
+    answer = send({"cmd": "tap", "path": path})
+    if not answer.get("ok"):
+        raise RuntimeError(f"tap {path}: {answer.get('error')}")
+    advance(then)
+
+def shot(name):
+    path = os.path.join(out, name + ".png")
+    answer = send({"cmd": "screenshot", "path": path})
+    if not answer.get("ok"):
+        raise RuntimeError(answer.get("error"))
+    missing = answer.get("missingPictures", [])
+    note = f" (missing pictures: {', '.join(missing)})" if missing else ""
+    print(f"{path}{note}")
+
+def first(*paths):
+    """The first of these nodes that exists and is shown."""
+    for path in paths:
+        answer = send({"cmd": "tree", "path": path, "depth": 0})
+        if answer.get("ok") and answer["node"].get("active"):
+            return path
+    raise RuntimeError("none of " + ", ".join(paths) + " is shown")
+
+# Each screen: the steps that reach it from where the previous one left the game.
+def landing():
+    advance(3)
+def confirmation_dialog():
+    first("confirmDialog")
+def town():
+    tap(first("confirmDialog/confirmButton", "confirmDialog/noButton"), 0.5)
+    until("town", 60)
+    advance(4)
+    for popup in ("messagePopup/closeButton", "syncPopup/closeButton", "oneYearPopup/closeButton"):
+        try:
+            tap(first(popup), 1.0)
+        except RuntimeError:
+            pass
+def settings():
+    tap("shell/topBar/settingsButton", 0.5)
+SELECT = "shell/slideOut/content/dungeonSelect"
+def shown(path):
+    answer = send({"cmd": "tree", "path": path, "depth": 0})
+    return answer.get("ok") and answer["node"].get("active")
+def dungeon_selection():
+    tap("settingsPopup/window/exitButton", 0.3)
+    tap(first("town/portalButton"), 2.0)
+def zone_map():
+    tap(first(SELECT + "/plates/dungeonPlate1"), 2.0)
+def controls(limit=30.0):
+    """Waits until the run takes input again; false when it never does (death, an ending)."""
+    waited = 0.0
+    while waited < limit:
+        if send({"cmd": "state"}).get("run", {}).get("controlsEnabled"):
+            return True
+        advance(0.5)
+        waited += 0.5
+    return False
+def fight():
+    tap(first(SELECT + "/zoneMaps/zoneMap1/frame/background/zoneButton1"), 1.5)
+    tap(first(SELECT + "/portal/portalButton"), 8.0)
+    # Dare on until a card turns out to be an enemy, and catch the fight under way.
+    for _ in range(12):
+        if not controls():
+            raise RuntimeError("the run stopped taking input")
+        tap(first("dungeon/choiceButtons/continueButton"), 1.6)
+        if send({"cmd": "state"}).get("run", {}).get("fight", {}).get("round", 0) > 0:
+            return
+def deck_complete():
+    for _ in range(60):
+        if shown("dungeon/dungeonComplete"):
+            advance(1.5)
+            return
+        if shown("dungeon/playerDeath"):
+            raise RuntimeError("the hero died before the deck was done")
+        if controls(4.0):
+            send({"cmd": "tap", "path": "dungeon/choiceButtons/continueButton"})
+        advance(1.0)
+    raise RuntimeError("the deck did not end")
+def loot_screen():
+    controls()
+    tap(first("dungeon/dungeonComplete/leaveButton", "dungeon/dungeonComplete/fleeButton",
+              "dungeon/choiceButtons/leaveButton"), 1.0)
+    until("lootScreen", 30)
+    advance(1.5)
+def log_panel():
+    for _ in range(6):
+        send({"cmd": "tap", "path": "shell/bottomBar/debugButton"})
+    advance(0.5)
+
+screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
+           ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
+           ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
+           ("log_panel", log_panel)]
+failed = False
+for name, reach in screens:
+    try:
+        reach()
+        shot(name)
+    except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
+        print(f"skipped {name}: {problem}", file=sys.stderr)
+send({"cmd": "quit"})
+game.wait(timeout=30)
+PY

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "shell/LogPanelController.h"
+#include "shell/MainBottomBarController.h"
+#include "shell/MainOverlayController.h"
+#include "shell/ShellTestWorld.h"
+
+namespace delvyn {
+namespace {
+
+class BottomBarTest : public testing::Test {
+protected:
+    test::ShellTestWorld shell;
+    MainBottomBarController& bottom = MainBottomBarController::Instance();
+    LogPanelController& log = LogPanelController::Instance();
+
+    void TapHidden(int times, double gap) {
+        for (int i = 0; i < times; ++i) {
+            bottom.TapDebugInvisbleButton();
+            shell.Run(gap);
+        }
+    }
+};
+
+TEST_F(BottomBarTest, SixQuickTapsOpenTheLogFiveOrSlowTapsDoNot) {
+    TapHidden(5, 0.1);
+    EXPECT_FALSE(log.IsOpen());
+    shell.Run(3.0);
+    EXPECT_EQ(bottom.DebugTapCount(), 0);
+
+    TapHidden(6, 0.7);  // the first tap's reset comes before the sixth
+    EXPECT_FALSE(log.IsOpen());
+    shell.Run(3.0);
+
+    AddToLog("zone 7 DOES NOT EXIST");
+    TapHidden(6, 0.1);
+    EXPECT_TRUE(log.IsOpen());
+    EXPECT_NE(log.LogText().Text().find("zone 7 DOES NOT EXIST"), std::string::npos);
+    log.Clear();
+    EXPECT_EQ(log.LogText().Text(), "");
+    log.Close();
+    EXPECT_FALSE(log.IsOpen());
+}
+
+TEST_F(BottomBarTest, TheHiddenButtonIsOnTheBar) {
+    MainOverlayController::Instance().Setup();
+    shell.Run(1.0);
+    for (int i = 0; i < 6; ++i) shell.Tap("shell/bottomBar/debugButton");
+    EXPECT_TRUE(log.IsOpen());
+}
+
+TEST_F(BottomBarTest, TheCombatFiguresShowTheBaseNumbersAndTheWeaponsStatus) {
+    shell.AddPlayer();  // weapon 1 has status 3; the test content has no statuses
+    bottom.Setup();
+    EXPECT_EQ(bottom.DamageText().Text(), std::to_string(shell.players->GetPlayerBaseDamage()));
+    EXPECT_EQ(bottom.HealthText().Text(), std::to_string(shell.players->GetPlayerBaseHealth()));
+    EXPECT_FALSE(bottom.WeaponStatusIcon().ActiveSelf());
+    EXPECT_FALSE(bottom.CombatButton().ActiveSelf());
+    EXPECT_TRUE(bottom.TrinketButton().ActiveSelf());
+}
+
+TEST_F(BottomBarTest, SlidingTheBarAndItsDrawer) {
+    bottom.Setup();
+    bottom.SlideUp();
+    EXPECT_TRUE(bottom.CombatButton().ActiveSelf());
+    EXPECT_FALSE(bottom.TrinketButton().ActiveSelf());
+    EXPECT_FALSE(bottom.MainAnim().GetBool("is_down"));
+    shell.Run(1.0);
+    EXPECT_FLOAT_EQ(bottom.GetNode().Position().y, MainBottomBarController::UP_Y);
+
+    bottom.SlideCanvasDown();  // not expanded: nothing to do
+    EXPECT_EQ(bottom.CanvasAnim().TimesTriggered("slide_out"), 0);
+    bottom.SlideCanvasUp();
+    bottom.SlideCanvasUp();
+    EXPECT_EQ(bottom.CanvasAnim().TimesTriggered("slide_in"), 1);
+    EXPECT_TRUE(bottom.IsExpanded());
+    bottom.SlideCanvasDown();
+    EXPECT_EQ(bottom.CanvasAnim().TimesTriggered("slide_out"), 1);
+    bottom.SlideCanvasUp();  // the drawer can open again
+    EXPECT_EQ(bottom.CanvasAnim().TimesTriggered("slide_in"), 2);
+
+    bottom.SlideDown();
+    shell.Run(1.0);
+    EXPECT_TRUE(bottom.MainAnim().GetBool("is_down"));
+    EXPECT_FLOAT_EQ(bottom.GetNode().Position().y, MainBottomBarController::DOWN_Y);
+}
+
+}  // namespace
+}  // namespace delvyn
