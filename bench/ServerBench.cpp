@@ -202,7 +202,9 @@ void RunLeaderboard(benchmark::State& state, bool postgres) {
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
         if (!answer || answer->status != 200) {
-            state.SkipWithError("a leaderboard request failed");
+            std::string why = answer ? std::to_string(answer->status) + " " + answer->body
+                                     : httplib::to_string(answer.error());
+            state.SkipWithError(("a leaderboard request failed: " + why).c_str());
             break;
         }
     }

@@ -55,11 +55,16 @@ constexpr const char* COPY_ACCOUNTS =
 constexpr const char* MOVE_SCORE =
     "INSERT INTO score_buckets (level, bucket, players) VALUES ($1, $2, $3) "
     "ON CONFLICT (level, bucket) DO UPDATE SET players = score_buckets.players + excluded.players";
-constexpr const char* COUNT_ABOVE =
-    "SELECT (SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 0 AND bucket > $1 AND bucket < $2)"
+// The rank (from the bucket ranges $1..$8) beside each of the best $9 accounts; one row with no
+// account when there are none.
+constexpr const char* LEADERBOARD =
+    "SELECT ((SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 0 AND bucket > $1 AND bucket < $2)"
     " + (SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 1 AND bucket > $3 AND bucket < $4)"
     " + (SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 2 AND bucket > $5 AND bucket < $6)"
-    " + (SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 3 AND bucket > $7 AND bucket < $8)";
+    " + (SELECT COALESCE(SUM(players), 0) FROM score_buckets WHERE level = 3 AND bucket > $7 AND bucket < $8)),"
+    " top.id, top.player_name, top.high_score, top.card_back_id"
+    " FROM (SELECT 1) AS one LEFT JOIN (SELECT id, player_name, high_score, card_back_id FROM accounts"
+    " ORDER BY high_score DESC, id ASC LIMIT $9) AS top ON true ORDER BY top.high_score DESC, top.id ASC";
 constexpr const char* REBUILD_BUCKETS = R"SQL(
 DELETE FROM score_buckets;
 INSERT INTO score_buckets (level, bucket, players)
@@ -264,26 +269,25 @@ void PostgresAccountStore::MoveScore(PostgresConnection& connection, std::option
 
 LeaderboardPage PostgresAccountStore::Leaderboard(int32_t playerID, int count) {
     return WithConnection([&](PostgresConnection& connection) {
-        // One snapshot, so the list and the rank agree.
-        PostgresTransaction transaction(connection, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-        LeaderboardPage page;
-        auto top = connection.Query(
-            "SELECT id, player_name, high_score, card_back_id FROM accounts ORDER BY high_score DESC, id ASC LIMIT $1",
-            {PostgresConnection::Value(count)});
-        for (int row = 0; row < top.Rows(); ++row) {
-            page.top.push_back({static_cast<int32_t>(top.Int(row, 0)), top.Text(row, 1),
-                                static_cast<int32_t>(top.Int(row, 2)), static_cast<int32_t>(top.Int(row, 3))});
-        }
+        // Two round trips: the asker's score, then the list and the rank in one statement (one
+        // snapshot, so the two agree).
         auto own =
             connection.Query("SELECT high_score FROM accounts WHERE id = $1", {PostgresConnection::Value(playerID)});
         int32_t score = own.Rows() > 0 ? static_cast<int32_t>(own.Int(0, 0)) : 0;
-        std::vector<Param> bounds;
+        std::vector<Param> params;
         for (const auto& range : ScoreBuckets::RangesAbove(score)) {
-            bounds.push_back(PostgresConnection::Value(range.above));
-            bounds.push_back(PostgresConnection::Value(range.below));
+            params.push_back(PostgresConnection::Value(range.above));
+            params.push_back(PostgresConnection::Value(range.below));
         }
-        page.rank = connection.Query(COUNT_ABOVE, bounds).Int(0, 0);
-        transaction.Commit();
+        params.push_back(PostgresConnection::Value(count));
+        auto rows = connection.Query(LEADERBOARD, params);
+        LeaderboardPage page;
+        for (int row = 0; row < rows.Rows(); ++row) {
+            page.rank = rows.Int(row, 0);
+            if (rows.IsNull(row, 1)) continue;  // no accounts at all
+            page.top.push_back({static_cast<int32_t>(rows.Int(row, 1)), rows.Text(row, 2),
+                                static_cast<int32_t>(rows.Int(row, 3)), static_cast<int32_t>(rows.Int(row, 4))});
+        }
         return page;
     });
 }
