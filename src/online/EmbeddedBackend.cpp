@@ -23,8 +23,6 @@ struct EmbeddedBackend::State {
     fs::path databaseFolder;
     bool temporaryFolder = false;
     backend::ServerClock serverClock;
-    // In-process: the clients whose handler answers from `service`.
-    std::vector<ScriptedHttp*> clients;
     std::unique_ptr<backend::ServerLog> log;
     std::unique_ptr<backend::BackendService> service;
     // Loopback.
@@ -32,7 +30,6 @@ struct EmbeddedBackend::State {
     std::string baseUrl;
 
     ~State() {
-        for (ScriptedHttp* client : clients) client->SetHandler(nullptr);
         if (server) server->Stop();
         service.reset();
         if (temporaryFolder) {
@@ -121,7 +118,7 @@ void EmbeddedBackend::Stop() {
 }
 
 bool EmbeddedBackend::StartInProcess(ScriptedHttp& http, const Clock& clock, Options options, std::string& error) {
-    auto fresh = std::make_unique<State>();
+    auto fresh = std::make_shared<State>();
     fresh->databaseFolder = options.dataFolder;
     if (fresh->databaseFolder.empty()) {
         if (!MakeTemporaryFolder(fresh->databaseFolder, error)) return false;
@@ -149,12 +146,13 @@ bool EmbeddedBackend::StartInProcess(ScriptedHttp& http, const Clock& clock, Opt
 
 bool EmbeddedBackend::AttachInProcess(ScriptedHttp& http) {
     if (!state || !state->service) return false;
-    State* live = state.get();
-    live->clients.push_back(&http);
-    http.SetHandler([live](const HttpRequest& request) -> std::optional<HttpResponse> {
+    // Clients may outlive the backend (and the other way round): the handler holds it weakly.
+    std::weak_ptr<State> weak = state;
+    http.SetHandler([weak](const HttpRequest& request) -> std::optional<HttpResponse> {
         const std::string base = IN_PROCESS_URL;
         if (request.url.rfind(base, 0) != 0) return std::nullopt;
-        if (!live->service) return ScriptedHttp::NetworkFailure("The embedded backend is stopped");
+        std::shared_ptr<State> live = weak.lock();
+        if (!live || !live->service) return ScriptedHttp::NetworkFailure("The embedded backend is stopped");
         backend::BackendRequest routed;
         routed.method = request.method == HttpMethod::Post ? "POST" : "GET";
         routed.path = request.url.substr(base.size());
@@ -168,7 +166,7 @@ bool EmbeddedBackend::AttachInProcess(ScriptedHttp& http) {
 }
 
 bool EmbeddedBackend::StartLoopback(Options options, std::string& error) {
-    auto fresh = std::make_unique<State>();
+    auto fresh = std::make_shared<State>();
     fresh->databaseFolder = options.dataFolder;
     if (fresh->databaseFolder.empty()) {
         if (!MakeTemporaryFolder(fresh->databaseFolder, error)) return false;

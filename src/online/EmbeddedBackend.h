@@ -58,7 +58,8 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state;
+    // Shared so that a client's handler can tell, through a weak reference, that the backend is gone.
+    std::shared_ptr<State> state;
 };
 
 }  // namespace delvyn

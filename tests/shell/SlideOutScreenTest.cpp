@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
@@ -120,20 +122,20 @@ TEST_F(SlideOutScreenTest, TheLootScreenOpensOnChannelOneAndANewSpawnReplacesThe
 
 TEST_F(SlideOutScreenTest, EveryPageHasItsOpeningSound) {
     struct Case {
-        void (SlideOutScreenController::*spawn)();
+        std::function<void(SlideOutScreenController&)> spawn;
         Page page;
         const char* sound;
     };
     const Case cases[] = {
-        {&SlideOutScreenController::SpawnUpgradeMenu, Page::Gear, "Blacksmith_Open_01@0.4"},
-        {&SlideOutScreenController::SpawnCoinBoostUpgradeMenu, Page::Coin, "Vozur_Open_01@0.4"},
-        {&SlideOutScreenController::SpawnTrinketMenu, Page::Trinket, "Door_Open_01@0.4"},
-        {&SlideOutScreenController::SpawnDungeonZone, Page::DungeonSelect, "Town_Portal_01@0.4"},
-        {&SlideOutScreenController::SpawnInnMenu, Page::Inn, "Door_Open_01@0.4"},
-        {&SlideOutScreenController::SpawnCardBackMenu, Page::CardBacks, "Card_Flip2_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnUpgradeMenu(); }, Page::Gear, "Blacksmith_Open_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnCoinBoostUpgradeMenu(); }, Page::Coin, "Vozur_Open_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnTrinketMenu(); }, Page::Trinket, "Door_Open_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnDungeonZone(); }, Page::DungeonSelect, "Town_Portal_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnInnMenu(); }, Page::Inn, "Door_Open_01@0.4"},
+        {[](SlideOutScreenController& s) { s.SpawnCardBackMenu(); }, Page::CardBacks, "Card_Flip2_01@0.4"},
     };
     for (const Case& c : cases) {
-        (slideOut.*c.spawn)();
+        c.spawn(slideOut);
         const auto plays = shell.TakePlays();
         ASSERT_FALSE(plays.empty());
         EXPECT_EQ(plays[0], c.sound);
