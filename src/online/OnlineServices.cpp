@@ -61,6 +61,11 @@ void AddAutomation(AutomationConsole& console, World& world) {
                               {"message", messages.IsShowing() ? nlohmann::json(messages.Message()) : nullptr},
                               {"blocked", messages.IsBlocking()}};
     });
+    PlayerController& players = world.Get<PlayerController>();
+    console.AddCommand("player", [&players](const nlohmann::json&) {
+        if (!players.HasCurrentPlayer()) return nlohmann::json{{"ok", false}, {"error", "No player is logged in."}};
+        return nlohmann::json{{"ok", true}, {"player", nlohmann::json::parse(ToJsonText(WriteRecord(*players.GetCurrentPlayer())))}};
+    });
     // The name popup's text field, typed into from outside.
     console.AddCommand("nameInput", [&nameEdit](const nlohmann::json& request) {
         if (!request.contains("text") || !request["text"].is_string()) {
