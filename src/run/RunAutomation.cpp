@@ -11,6 +11,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunHooks.h"
 #include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {
@@ -81,7 +82,11 @@ json LootScreenState(const EndGameLootAreaController& area, bool shown) {
         items.push_back({{"lootID", item.LootID}, {"name", item.Name}, {"value", item.Value},
                          {"equipped", flags.equipped}, {"sold", flags.sold}});
     }
-    return json{{"shown", shown}, {"lootIndex", area.lootIndex}, {"items", items}, {"exiting", area.IsExiting()}};
+    return json{{"shown", shown},
+                {"path", area.Root().Path()},
+                {"lootIndex", area.lootIndex},
+                {"items", items},
+                {"exiting", area.IsExiting()}};
 }
 
 }  // namespace
@@ -135,6 +140,8 @@ json RunAutomation::StartZone(GameflowController& gameflow, const json& request)
     if (!zone) return Fail("There is no zone " + std::to_string(request["zoneID"].get<int>()) + ".");
     const PlayerZone* progress = players->GetPlayerZoneByZoneID(zone->ZoneID);
     if (!progress || progress->PlayerZoneStatus == ZoneStatus::Locked) return Fail("That zone is locked.");
+    const RunHooks& hooks = RunHooks::Instance();
+    if (hooks.leaveTown) hooks.leaveTown();
     gameflow.ResetDungeonStats();
     if (!gameflow.Setup(*zone)) return Fail("That zone's deck cannot be laid out.");
     gameflow.StartDungeon();

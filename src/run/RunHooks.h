@@ -52,6 +52,8 @@ struct RunHooks {
     // Town: prepared before the return, then the portal zoom-out; the fade's end rebuilds the
     // overlay and the zoom's end enters the town. Without a hook both run at once.
     std::function<void()> prepareTown;
+    // The town steps aside for a run started without the zone selection (the automation console).
+    std::function<void()> leaveTown;
     std::function<void(std::function<void()> onFadeEnd, std::function<void()> onZoomEnd)> portalZoomOut;
 
     // Card backs.

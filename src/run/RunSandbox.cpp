@@ -1,5 +1,6 @@
 #include "run/RunSandbox.h"
 
+#include "app/AutomationConsole.h"
 #include "app/FrameSystemOf.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
@@ -9,6 +10,7 @@
 #include "platform/Tween.h"
 #include "profile/PlayerController.h"
 #include "run/GameflowController.h"
+#include "run/RunAutomation.h"
 #include "run/RunServices.h"
 
 namespace delvyn {
@@ -26,6 +28,7 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : random(std::move(gen
     engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
     SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
     engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
+    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
     catalogue = &world.Add<AssetStorage>(settings, *random, clock);
     players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
     AddRunServices(world);
@@ -33,6 +36,14 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : random(std::move(gen
 }
 
 RunSandbox::~RunSandbox() { world.MakeCurrent(); }
+
+AutomationConsole& RunSandbox::Console() {
+    if (!console) {
+        console = &world.Add<AutomationConsole>(*engine, *scene, settings, [this](double seconds) { clock.Advance(seconds); });
+        RunAutomation::Register(*console, *gameflow);
+    }
+    return *console;
+}
 
 bool RunSandbox::RunUntil(const std::function<bool()>& done, double limitSeconds) {
     world.MakeCurrent();

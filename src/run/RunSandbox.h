@@ -15,6 +15,7 @@
 namespace delvyn {
 
 class AssetStorage;
+class AutomationConsole;
 class Engine;
 class GameflowController;
 class PlayerController;
@@ -39,6 +40,8 @@ public:
     AssetStorage& Catalogue() { return *catalogue; }
     PlayerController& Players() { return *players; }
     GameflowController& Gameflow() { return *gameflow; }
+    // An automation console over this world with the run's state and commands (made on first use).
+    AutomationConsole& Console();
 
     // Fast-forwards until `done` holds after a frame, or `limitSeconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds);
@@ -55,6 +58,7 @@ private:
     AssetStorage* catalogue = nullptr;
     PlayerController* players = nullptr;
     GameflowController* gameflow = nullptr;
+    AutomationConsole* console = nullptr;
 };
 
 }  // namespace delvyn
