@@ -128,7 +128,9 @@ void RunSyncs(benchmark::State& state, bool postgres) {
     client.set_tcp_nodelay(true);  // as libcurl, the game's client, does
     auto registered = client.Post("/players/register", R"({"player": {}})", "application/json");
     if (!registered || registered->status != 200) {
-        state.SkipWithError(("registration failed: " + (registered ? std::to_string(registered->status) + " " + registered->body : httplib::to_string(registered.error()))).c_str());
+        std::string why = registered ? std::to_string(registered->status) + " " + registered->body
+                                     : httplib::to_string(registered.error());
+        state.SkipWithError(("registration failed: " + why).c_str());
         return;
     }
     auto record = nlohmann::json::parse(registered->body);

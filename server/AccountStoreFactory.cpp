@@ -15,7 +15,10 @@ std::unique_ptr<AccountStore> AccountStoreFactory::Open(const std::string& url) 
     constexpr std::string_view sqlite = "sqlite:";
     if (url.rfind(sqlite, 0) == 0) {
         std::string path = url.substr(sqlite.size());
-        if (path.empty()) throw std::runtime_error("the database URL sqlite: needs a file path, e.g. sqlite:/var/lib/delvyn/accounts.sqlite");
+        if (path.empty()) {
+            throw std::runtime_error(
+                "the database URL sqlite: needs a file path, e.g. sqlite:/var/lib/delvyn/accounts.sqlite");
+        }
         return std::make_unique<SqliteAccountStore>(path);
     }
     if (IsPostgres(url)) return std::make_unique<PostgresAccountStore>(url);

@@ -36,6 +36,17 @@ bool SameRecord(const std::string& storedJson, const std::string& postedJson) {
     return nlohmann::json::parse(storedJson, nullptr, false) == nlohmann::json::parse(postedJson, nullptr, false);
 }
 
+// A refusal sentence for the log: it may quote a key from the request, so control characters are
+// blanked (no forged log lines) and the length is bounded.
+std::string ForLog(const std::string& sentence) {
+    constexpr size_t MAX_LENGTH = 200;
+    std::string line = sentence.substr(0, MAX_LENGTH);
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+    }
+    return sentence.size() > MAX_LENGTH ? line + "..." : line;
+}
+
 }  // namespace
 
 BackendService::BackendService(ServerSettings settingsIn, ContentDocument contentIn,
@@ -68,7 +79,7 @@ BackendResponse BackendService::Handle(const BackendRequest& request) {
     std::snprintf(took, sizeof took, " (%.1f ms)", milliseconds);
     std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
     if (player != 0) line += " player " + std::to_string(player);
-    if (response.status >= 400 && response.status != 500) line += ": " + response.body;
+    if (response.status >= 400 && response.status != 500) line += ": " + ForLog(response.body);
     log.Request(line + took);
     return response;
 }

@@ -125,7 +125,9 @@ std::string_view PlayerObjectText(std::string_view body) {
             ++depth;
         } else if (c == '}' || c == ']') {
             --depth;
-            if (depth == 1 && objectStart != std::string_view::npos) return body.substr(objectStart, i + 1 - objectStart);
+            if (depth == 1 && objectStart != std::string_view::npos) {
+                return body.substr(objectStart, i + 1 - objectStart);
+            }
         } else if (c != ':' && c != ' ' && c != '\t' && c != '\r' && c != '\n') {
             expectValue = false;
         }
@@ -141,7 +143,9 @@ PlayerEnvelope PlayerEnvelope::Read(std::string_view body, const JsonLimits& lim
     if (!Json::sax_parse(body, &reader)) throw RequestError("The request body is not valid JSON.");
     if (!reader.topIsObject) throw RequestError("The request body must be a JSON object.");
     if (reader.playerTwice) throw RequestError("The request body holds the key player twice.");
-    if (!reader.duplicate.empty()) throw RequestError("The player record holds the key " + reader.duplicate + " twice.");
+    if (!reader.duplicate.empty()) {
+        throw RequestError("The player record holds the key " + reader.duplicate + " twice.");
+    }
     std::string_view text = PlayerObjectText(body);
     if (!reader.sawPlayerObject || text.empty()) {
         throw RequestError("The request must hold the player record under \"player\".");

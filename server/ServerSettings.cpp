@@ -9,7 +9,8 @@ namespace {
 
 class SettingsReader {
 public:
-    SettingsReader(const nlohmann::ordered_json& settings, std::string origin) : object(settings), source(std::move(origin)) {}
+    SettingsReader(const nlohmann::ordered_json& settings, std::string origin)
+        : object(settings), source(std::move(origin)) {}
 
     template <typename T>
     void Number(const char* key, T& out, double min, double max) const {

@@ -58,7 +58,9 @@ TEST_P(AccountStoreTest, ConcurrentSyncsOfOneAccountKeepTheLatestCopy) {
             std::vector<int64_t> instants;
             for (int i = 0; i < SYNCS; ++i) instants.push_back(1 + t + THREADS * i);
             std::shuffle(instants.begin(), instants.end(), std::mt19937(static_cast<unsigned>(t)));
-            for (int64_t instant : instants) store->StoreIfNewer(id, Record(id, static_cast<int32_t>(instant), instant));
+            for (int64_t instant : instants) {
+                store->StoreIfNewer(id, Record(id, static_cast<int32_t>(instant), instant));
+            }
         });
     }
     for (auto& thread : threads) thread.join();

@@ -358,7 +358,7 @@ TEST_P(BackendRoutesTest, ASignInIdLinkedToOneAccountIsNotTakenByAnother) {
     EXPECT_EQ(login.Json()["player"]["PlayerID"], bob.id);
 }
 
-TEST_P(BackendRoutesTest, CredentialsAndTokensNeverReachTheLog) {
+TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     Registered player = Register();
     ASSERT_EQ(SyncWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}).status, 200);
     std::string token = server->IssueToken(SignInService::Apple, "ap-1");
@@ -368,8 +368,14 @@ TEST_P(BackendRoutesTest, CredentialsAndTokensNeverReachTheLog) {
     server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}), TestServer::Bearer(token + "x"));
     server->Post("players/login", TestServer::Envelope({{"PlayerID", player.id}}),
                  TestServer::Bearer(player.credential + "x"));
+    // A refusal quotes the key; a key with a line break must not start a line of its own.
+    auto forged = server->Post("players/sync",
+                               R"({"player": {"a\nPOST players/sync 200": 1, "A\nPOST players/sync 200": 2}})",
+                               TestServer::Bearer(player.credential));
+    EXPECT_EQ(forged.status, 400);
 
     auto log = server->Log();
+    for (const auto& line : log) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     ASSERT_GE(log.size(), 5u);
     std::string signature = token.substr(token.find('.') + 1);
     for (const auto& line : log) {
