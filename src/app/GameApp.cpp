@@ -25,7 +25,11 @@ GameApp::GameApp(Platform p, AppOptions o) : platform(std::move(p)), options(std
     BuildServices();
 }
 
-GameApp::~GameApp() = default;
+GameApp::~GameApp() {
+    if (!platform.advanceClock) return;
+    const auto utc = platform.clock->UtcNow().time_since_epoch().count();
+    platform.settings->SetString(MANUAL_CLOCK_SETTING, std::to_string(utc));
+}
 
 void GameApp::BuildServices() {
     // Platform services first: everything after them may use them while it is built.

@@ -15,6 +15,10 @@ class PlaceholderScreen;
 
 class GameApp {
 public:
+    // Where a manual clock's universal time (ms since 1970) is kept between launches, so that a
+    // headless session over one data folder never goes back in time.
+    static constexpr const char* MANUAL_CLOCK_SETTING = "HEADLESS_CLOCK_UTC";
+
     GameApp(Platform platform, AppOptions options);
     ~GameApp();
     GameApp(const GameApp&) = delete;

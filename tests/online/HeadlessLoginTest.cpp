@@ -12,6 +12,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessPlatform.h"
 #include "platform/headless/ScriptedHttp.h"
+#include "profile/PlayerController.h"
 #include "platform/io/TempFolder.h"
 
 namespace delvyn::test {
@@ -70,6 +71,27 @@ TEST_F(HeadlessLoginTest, ANewPlayerRegistersThenTheNextLaunchLogsInByTheStoredI
     EXPECT_EQ(Login(*again)["playerID"], playerID);
     EXPECT_EQ(Login(*again)["status"], "Logging in...");
     EXPECT_FALSE(Send(*again, {{"cmd", "tree"}, {"path", "confirmDialog"}})["node"]["active"]);
+}
+
+TEST_F(HeadlessLoginTest, ALaterLaunchResumesTheClockSoItsChangesAreNotOverruledByOlderStamps) {
+    {
+        auto app = Launch();
+        ASSERT_TRUE(Until(*app, "confirmDialog")["ok"]);
+        ASSERT_TRUE(Send(*app, {{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}})["ok"]);
+        ASSERT_TRUE(Until(*app, "town")["ok"]);
+        // Ten minutes in, a change is saved and synced with that stamp.
+        Send(*app, {{"cmd", "advance"}, {"seconds", 600}});
+        app->GetWorld().Get<PlayerController>().AddCoinsToPlayer(10);
+        Send(*app, {{"cmd", "advance"}, {"seconds", 2}});
+    }
+    auto again = Launch();
+    ASSERT_TRUE(Until(*again, "town")["ok"]);
+    auto& players = again->GetWorld().Get<PlayerController>();
+    const int coins = players.GetCurrentPlayer()->Coins;
+    players.AddCoinsToPlayer(50);
+    Send(*again, {{"cmd", "advance"}, {"seconds", 2}});
+    // Had the clock started over, the backend would keep its later copy and force it back.
+    EXPECT_EQ(Send(*again, {{"cmd", "player"}})["player"]["Coins"], coins + 50);
 }
 
 TEST_F(HeadlessLoginTest, WithTheBackendUnreachableAKnownDeviceStartsOnItsOwnCopyWithoutAMessage) {
