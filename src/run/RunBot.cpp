@@ -1,0 +1,103 @@
+#include "run/RunBot.h"
+
+#include "content/AssetStorage.h"
+#include "platform/Engine.h"
+#include "platform/Settings.h"
+#include "profile/PlayerController.h"
+#include "run/EndGameLootAreaController.h"
+#include "run/EndGameLootScreenController.h"
+#include "run/GameflowController.h"
+#include "run/InGameLootController.h"
+#include "run/InGamePlayerController.h"
+
+namespace delvyn {
+
+RunBot::RunBot(RunSandbox& runSandbox, RunBotPolicy botPolicy) : sandbox(runSandbox), policy(botPolicy) {
+    // The first-time tutorials are over for this player.
+    for (const char* key : {"FIRST_TIME_DUNGEON_TUTORIAL", "FIRST_TIME_LOOT", "FIRST_TIME_REST", "FIRST_TIME_COMPLETE",
+                            "FIRST_TIME_ENEMY", "FIRST_TIME_LOOT_SCREEN"}) {
+        sandbox.Settings().SetInt(key, 2);
+    }
+}
+
+void RunBot::UsePlayer(const Player& player) { sandbox.Players().SetupPlayer(player, true); }
+
+RunResult RunBot::Play(const Zone& zone) {
+    World& world = sandbox.GetWorld();
+    GameflowController& gameflow = sandbox.Gameflow();
+    EndGameLootScreenController& ending = world.Get<EndGameLootScreenController>();
+    InGameLootController& haul = world.Get<InGameLootController>();
+
+    RunResult result;
+    const double start = sandbox.GetEngine().GameTime();
+    const int returnsBefore = gameflow.TownReturns();
+    const int cardsBefore = gameflow.CardsPlayed();
+    gameflow.ResetDungeonStats();
+    if (!gameflow.Setup(zone)) return result;
+    gameflow.StartDungeon();
+
+    bool died = false;
+    bool leftCompleted = false;
+    while (gameflow.TownReturns() == returnsBefore) {
+        const bool moved = sandbox.RunUntil(
+            [&] {
+                return gameflow.ChoiceButtonsActive() || gameflow.TownReturns() != returnsBefore ||
+                       (ending.IsShown() && !world.Get<EndGameLootAreaController>().IsExiting());
+            },
+            RUN_TIME_LIMIT);
+        if (!moved) return result;  // stuck: reported as such
+        if (gameflow.TownReturns() != returnsBefore) break;
+        if (ending.IsShown()) {
+            SellLoot(result);
+            continue;
+        }
+        if (gameflow.state == RunState::Defeated) died = true;
+        const bool leaving = !Decide();
+        if (leaving) {
+            leftCompleted = gameflow.currentRetry > 0;
+            result.passes = gameflow.currentRetry;
+            result.coins = haul.earnedCoins;
+            result.experience = haul.earnedExp;
+            gameflow.LeaveButton();
+        } else {
+            gameflow.ContinueButton();
+        }
+    }
+    died = died || gameflow.state == RunState::Defeated;
+    result.outcome = died ? RunOutcome::Lost : leftCompleted ? RunOutcome::Completed : RunOutcome::Fled;
+    if (died) {
+        result.coins = 0;
+        result.experience = 0;
+    }
+    const int played = gameflow.CardsPlayed() - cardsBefore;
+    result.cardsCleared = died ? played - 1 : played;
+    result.gameSeconds = sandbox.GetEngine().GameTime() - start;
+    return result;
+}
+
+// True to flip on (or replay), false to leave.
+bool RunBot::Decide() {
+    GameflowController& gameflow = sandbox.Gameflow();
+    if (gameflow.state == RunState::DeckComplete) return gameflow.currentRetry <= policy.replays;
+    const InGamePlayerController& player = sandbox.GetWorld().Get<InGamePlayerController>();
+    return player.ShownHealth() * 100 > policy.healthThreshold * player.maxHealth;
+}
+
+void RunBot::SellLoot(RunResult& result) {
+    EndGameLootAreaController& area = sandbox.GetWorld().Get<EndGameLootAreaController>();
+    if (!policy.sellLoot) {
+        area.ReturnToTown(0.0f);
+        return;
+    }
+    // Sell the item shown; the screen flips on to the next open one by itself.
+    const int index = area.lootIndex;
+    if (index < 0 || index >= static_cast<int>(area.endGameLoot.size()) || !area.equippedOrSoldList[index].IsOpen()) {
+        sandbox.RunUntil([&] { return area.IsExiting() || area.equippedOrSoldList[area.lootIndex].IsOpen(); }, 10.0);
+        return;
+    }
+    result.soldCoins += area.endGameLoot[index].Value;
+    area.SellLootButton();
+    sandbox.RunUntil([&] { return area.IsExiting() || area.equippedOrSoldList[area.lootIndex].IsOpen(); }, 10.0);
+}
+
+}  // namespace delvyn

@@ -1,0 +1,33 @@
+#pragma once
+// A bot that plays campaign runs in a run sandbox with the real game code, the way a player would
+// through the run's controls: it flips on while its health is above the policy's threshold and
+// leaves otherwise, replays a completed deck a set number of times, drinks nothing, and on the
+// loot screen sells every item (or leaves them). The simulator and the benchmark use it.
+#include "content/Zone.h"
+#include "profile/Player.h"
+#include "run/RunBotPolicy.h"
+#include "run/RunResult.h"
+#include "run/RunSandbox.h"
+
+namespace delvyn {
+
+class RunBot {
+public:
+    static constexpr double RUN_TIME_LIMIT = 3600.0;
+
+    RunBot(RunSandbox& sandbox, RunBotPolicy policy);
+
+    // Installs the player the next runs start as. The profile's later changes (coins, levels,
+    // statistics, a finished zone) do not change how a run plays, so runs go on from there.
+    void UsePlayer(const Player& player);
+    RunResult Play(const Zone& zone);
+
+private:
+    bool Decide();
+    void SellLoot(RunResult& result);
+
+    RunSandbox& sandbox;
+    RunBotPolicy policy;
+};
+
+}  // namespace delvyn
