@@ -7,6 +7,11 @@ namespace delvyn {
 DevPlayGamesSignIn::DevPlayGamesSignIn(const DevIdentities& users, const DevSignInKey& signingKey, const Clock& time)
     : identities(users), key(signingKey), clock(time) {}
 
+void DevPlayGamesSignIn::Initialize() {
+    initialized = true;
+    authenticated = !identities.For(SignInProvider::GooglePlayGames).userId.empty();
+}
+
 void DevPlayGamesSignIn::Authenticate(std::function<void(bool success)> done) {
     authenticated = initialized && !identities.For(SignInProvider::GooglePlayGames).userId.empty();
     if (done) done(authenticated);
