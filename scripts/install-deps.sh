@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libsodium-dev libsqlite3-dev sqlite3
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libpq-dev postgresql postgresql-contrib
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra python3
 )
 # Node.js is only needed for the icon package; keep a Node.js that is already there.
 if ! command -v npm >/dev/null 2>&1; then PACKAGES+=(nodejs npm); fi

@@ -2,6 +2,7 @@
 
 #include "app/World.h"
 #include "platform/Random.h"
+#include "platform/Tween.h"
 
 namespace delvyn {
 
@@ -61,12 +62,58 @@ void OnTopAnimationsController::SetAnimations(std::vector<Animation> list) {
     BuildNodes();
 }
 
+namespace {
+
+// The picture an animation shows: the weapon's or the status's, by the word in its name.
+std::string PictureFor(const std::string& name) {
+    static const std::pair<const char*, const char*> pictures[] = {
+        {"Sword", "weapon_rusty_shortsword"}, {"Hammer", "weapon_cellar_mallet"}, {"Axe", "weapon_chipped_hatchet"},
+        {"Dagger", "weapon_goblin_shivs"},    {"Bow", "weapon_twig_shortbow"},    {"Staff", "weapon_sporewood_staff"},
+        {"Fire", "status_burn"},              {"Frost", "status_freeze"},         {"Stun", "status_stun"},
+        {"Shock", "status_shock"},            {"Poison", "status_poison"},        {"Water", "status_water"},
+        {"Bleed", "status_bleed"}};
+    for (const auto& [word, picture] : pictures) {
+        if (name.find(word) != std::string::npos) return picture;
+    }
+    return {};
+}
+
+constexpr float ANIMATION_Y = -260.0f;  // over the enemy card
+constexpr float PICTURE_SIZE = 300.0f;
+
+}  // namespace
+
 void OnTopAnimationsController::BuildNodes() {
     nodes.clear();
     for (const Animation& animation : animations) {
         Node& node = root->AddChild(animation.name);
+        node.SetSize(PICTURE_SIZE, PICTURE_SIZE);
+        node.SetPosition(0, ANIMATION_Y);
+        if (std::string picture = PictureFor(animation.name); !picture.empty()) node.AddImage(picture);
         node.SetActive(false);
         nodes.push_back(&node);
+    }
+}
+
+void OnTopAnimationsController::Animate(Node& node, float time) {
+    World* world = World::Current();
+    TweenRunner* tweens = world ? world->TryGet<TweenRunner>() : nullptr;
+    if (!tweens || time <= 0.0f) return;
+    tweens->KillTweensOf(node);
+    node.SetOpacity(1.0f);
+    const bool status = node.Name().find("Burst") != std::string::npos;
+    if (status) {
+        // A status swells up and fades.
+        node.SetScale(0.4f);
+        node.SetRotation(0.0f);
+        tweens->Scale(node, 1.25f, time).SetEase(Ease::OutBack);
+        tweens->Fade(node, 0.0f, time * 0.4f).SetDelay(time * 0.6f);
+    } else {
+        // A weapon swings across the card.
+        node.SetScale(1.0f);
+        node.SetRotation(-55.0f);
+        tweens->Rotate(node, 40.0f, time).SetEase(Ease::OutCubic);
+        tweens->Fade(node, 0.0f, time * 0.3f).SetDelay(time * 0.7f);
     }
 }
 
@@ -85,6 +132,7 @@ float OnTopAnimationsController::SpawnAnimationByType(WeaponType weaponType, Sta
     lastSpawned = animations[pick].name;
     nodes[pick]->SetActive(false);
     nodes[pick]->SetActive(true);
+    Animate(*nodes[pick], animations[pick].time);
     StartSequence(HideAfter(nodes[pick], animations[pick].time));
     return animations[pick].time;
 }

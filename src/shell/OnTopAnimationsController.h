@@ -46,6 +46,8 @@ public:
 
 private:
     Sequence HideAfter(Node* node, float time);
+    // The motion of a shown animation (only its look; its length is the logic's).
+    static void Animate(Node& node, float time);
     void BuildNodes();
 
     Node* root;

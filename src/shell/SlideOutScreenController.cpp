@@ -51,6 +51,8 @@ SlideOutScreenController& SlideOutScreenController::Instance() {
 
 void SlideOutScreenController::RegisterMenu(SlideOutMenu menu, Node& node, std::function<void()> setup) {
     if (node.Parent() != content) node.SetParent(*content);
+    // A hosted menu draws (and takes taps) inside the panel, whatever layer it was built for.
+    node.InheritSorting();
     node.SetActive(false);
     menus[menu] = {&node, std::move(setup)};
 }

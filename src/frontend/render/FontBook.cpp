@@ -20,6 +20,8 @@ TTF_Font* FontBook::Font(int pixelSize, bool bold) {
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     const std::string& path = bold ? boldPath : regular;
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    // The condensed face comes with the extra font package; the bold face is always there.
+    if (!font && path != boldPath) font = TTF_OpenFont(boldPath.c_str(), size);
     if (!font && fonts.empty()) AddToLog("FONT " + path + " cannot be opened: " + TTF_GetError());
     fonts[key] = font;
     return font;
