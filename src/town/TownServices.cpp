@@ -11,6 +11,7 @@
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
 #include "shell/AudioPlayerController.h"
+#include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 #include "shell/SoundEffectUtility.h"
@@ -63,16 +64,19 @@ void WireCampaign(TownHooks& hooks) {
 }
 
 // The way back from a run: the town's music first, then the portal closes over the dungeon; the
-// town is under the cover when it lifts, and greets the player when the zoom is over.
+// town and its bars are under the cover when it lifts, and the town greets the player when the
+// zoom is over.
 void WireRunReturn(World& world, TownController& town, PortalTransitionController& transition) {
     RunHooks* run = world.TryGet<RunHooks>();
     if (!run) return;
     run->prepareTown = [&town] { town.BeforeEnterTown(); };
+    run->leaveTown = [&town] { town.LeaveTown(); };
     run->portalZoomOut = [&town, &transition](std::function<void()> onFadeEnd, std::function<void()> onZoomEnd) {
         transition.ZoomOut(
             false,
             [&town, onFadeEnd] {
                 town.Root().SetActive(true);
+                if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->Setup();
                 if (onFadeEnd) onFadeEnd();
             },
             [&town, onZoomEnd] {

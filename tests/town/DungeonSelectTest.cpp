@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                               State::Unlockable},
                     PlateCase{"BoughtBefore", 5, ZoneStatus::Locked, ZoneStatus::Unlocked, State::Open},
                     PlateCase{"UnlockZoneComplete", 99, ZoneStatus::Complete, ZoneStatus::Complete, State::Open}),
-    [](const testing::TestParamInfo<PlateCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlateCase>& c) { return std::string(c.param.name); });
 
 TEST_F(DungeonSelectTest, OpenPlateIsNewUntilItsUnlockZoneIsAttempted) {
     Player player = TownTestPlayer();
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Endless, EndlessPlateTest,
                                          EndlessCase{"LevelOneAfterTheFirstZone", 1, 2, true, false},
                                          EndlessCase{"LevelNine", 9, 2, true, false},
                                          EndlessCase{"LevelTen", 10, 2, true, true}),
-                         [](const testing::TestParamInfo<EndlessCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<EndlessCase>& c) { return std::string(c.param.name); });
 
 // ---- Unlocking ----
 

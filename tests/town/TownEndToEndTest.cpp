@@ -21,6 +21,7 @@ constexpr const char* SELECT = "shell/slideOut/content/dungeonSelect";
 constexpr int CHOOSING = 4;
 constexpr int DECK_COMPLETE = 6;
 constexpr int DEFEATED = 5;
+constexpr int LOOT_SCREEN = 7;
 
 class TownEndToEndTest : public testing::Test {
 protected:
@@ -41,24 +42,21 @@ protected:
     std::string Select(const std::string& rest) const { return std::string(SELECT) + "/" + rest; }
 
     // Plays the zone: continue while the player is healthy, leave when the deck is complete or
-    // the next fight looks risky. Returns the run's state when it stopped choosing.
+    // the next fight looks risky. Returns the run's state once it has ended (defeated or on the
+    // loot screen), or -1 when it never did.
     int PlayZone() {
-        for (int step = 0; step < 200; ++step) {
-            const json run = State()["run"];
-            const int state = run["state"];
-            if (state != CHOOSING && state != DECK_COMPLETE) return state;
-            if (!run["controlsEnabled"].get<bool>()) {
-                Advance(0.5);
-                continue;
-            }
-            const json& player = run["player"];
-            const bool healthy = player["currentHealth"].get<int>() * 2 > player["maxHealth"].get<int>();
-            if (state == DECK_COMPLETE) {
-                Tap("dungeon/dungeonComplete/buttonStrip/leaveButton");
-            } else if (healthy) {
-                Tap("dungeon/choiceButtons/continueButton");
-            } else {
-                Tap("dungeon/choiceButtons/leaveButton");
+        for (int step = 0; step < 400; ++step) {
+            const json state = State();
+            if (state["town"]["shown"].get<bool>()) return state["run"]["state"];
+            const json& run = state["run"];
+            const int runState = run["state"];
+            if (runState == DEFEATED || runState == LOOT_SCREEN) return runState;
+            if ((runState == CHOOSING || runState == DECK_COMPLETE) && run["controlsEnabled"].get<bool>()) {
+                const json& player = run["player"];
+                const bool healthy = player["currentHealth"].get<int>() * 2 > player["maxHealth"].get<int>();
+                if (runState == DECK_COMPLETE) Tap("dungeon/dungeonComplete/buttonStrip/leaveButton");
+                else if (healthy) Tap("dungeon/choiceButtons/continueButton");
+                else Tap("dungeon/choiceButtons/leaveButton");
             }
             Advance(0.5);
         }
@@ -116,17 +114,21 @@ TEST_F(TownEndToEndTest, DISABLED_FromTheLandingScreenThroughThePortalIntoTheFir
 
     // A run left alive with gear ends on the loot screen: sell what was found.
     bool sawLootScreen = false;
+    int sold = 0;
     for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
         state = State();
         if (state["run"]["lootScreen"]["shown"].get<bool>() && !state["run"]["lootScreen"]["exiting"].get<bool>()) {
             sawLootScreen = true;
-            json tap = json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", "lootScreen/lootArea/sellButton"}}.dump()));
-            (void)tap;  // the button is briefly covered while a card flips
+            // The button is briefly covered while a card flips: a refused tap is tried again.
+            const std::string sell = state["run"]["lootScreen"]["path"].get<std::string>() + "/sellButton";
+            const json tap = json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", sell}}.dump()));
+            if (Ok(tap)) ++sold;
         }
         Advance(0.5);
     }
     if (ended != DEFEATED) {
         EXPECT_TRUE(sawLootScreen || state["run"]["haul"]["earnedLoot"].empty());
+        EXPECT_EQ(sold, static_cast<int>(state["run"]["haul"]["earnedLoot"].size()));
     }
 
     // Back in the town through the portal; the portal now offers the zone again.
