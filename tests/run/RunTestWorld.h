@@ -202,8 +202,10 @@ protected:
 
     // Lays the zone out (a first pass) and deals; returns once the player may choose.
     void StartZone(int zoneID) {
+        std::shared_ptr<const Zone> zone = catalogue.GetZoneByID(zoneID);
+        ASSERT_NE(zone, nullptr) << "no zone " << zoneID;
         gameflow.ResetDungeonStats();
-        ASSERT_TRUE(gameflow.Setup(*catalogue.GetZoneByID(zoneID)));
+        ASSERT_TRUE(gameflow.Setup(*zone));
         gameflow.StartDungeon();
         ASSERT_TRUE(UntilChoice());
     }

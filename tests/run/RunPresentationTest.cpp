@@ -1,0 +1,103 @@
+// What the run asks of its presentation: card backs on top of the deck, the clairvoyance peek, the
+// animation triggers of a played card, rarity colours, and the calls on the way back to the town.
+#include "run/LootUtility.h"
+#include "run/RunColors.h"
+#include "run/RunTestWorld.h"
+
+namespace delvyn::test {
+namespace {
+
+using RunPresentationTest = RunTest;
+
+TEST_F(RunPresentationTest, AnimatedBacksStartOnTheTopTwoCardsOfAFreshDeck) {
+    hooks.cardBackType = [](int) { return CardBackType::Animated; };
+    SetUpPlayer();
+    StartDeck(31);  // three gear chests
+    auto& cards = gameflow.remainingCards;
+    EXPECT_TRUE(cards[2]->CardBackAnimating());
+    EXPECT_TRUE(cards[1]->CardBackAnimating());
+    EXPECT_FALSE(cards[0]->CardBackAnimating());
+    gameflow.TurnOffAnimatedCardBacks();
+    EXPECT_FALSE(cards[2]->CardBackAnimating());
+}
+
+TEST_F(RunPresentationTest, ParticleBacksStartOnTheTopCardWithItsOwnSorting) {
+    hooks.cardBackType = [](int) { return CardBackType::Particle; };
+    SetUpPlayer();
+    StartDeck(31);
+    EncounterCardController& top = Top();
+    EXPECT_TRUE(top.CardBackAnimating());
+    EXPECT_TRUE(RequireNode(top.GetNode(), "cardBack").OverridesSorting());
+    EXPECT_FALSE(gameflow.remainingCards[1]->CardBackAnimating());
+}
+
+TEST_F(RunPresentationTest, BasicBacksNeverAnimate) {
+    SetUpPlayer();
+    StartDeck(31);
+    for (EncounterCardController* card : gameflow.remainingCards) EXPECT_FALSE(card->CardBackAnimating());
+}
+
+TEST_F(RunPresentationTest, ClairvoyancePeeksAtTheTopCardAndLeavesIt) {
+    SetUpPlayer();
+    StartZone(2);
+    int runes = 0;
+    hooks.playClairvoyanceRune = [&] { ++runes; };
+    EncounterCardController* top = &Top();
+    gameflow.ClairvoyanceCard();
+    EXPECT_EQ(runes, 1);
+    Advance(0.39);
+    EXPECT_EQ(top->GetAnimator().TimesTriggered("clairvoyance"), 0);
+    Advance(0.02);
+    EXPECT_EQ(top->GetAnimator().TimesTriggered("clairvoyance"), 1);
+    Advance(2.5);
+    EXPECT_EQ(&Top(), top);
+    EXPECT_EQ(gameflow.remainingCards.size(), 3u);
+}
+
+TEST_F(RunPresentationTest, APlayedChestFlipsAndLeavesTheTable) {
+    SetUpPlayer();
+    StartZone(2);
+    EncounterCardController* chest = &Top();
+    int flipSounds = 0;
+    hooks.playSfx = [&](std::string_view name, int, float) { flipSounds += name == "Card_Flip2"; };
+    ASSERT_TRUE(PlayTopCard());
+    EXPECT_EQ(chest->GetAnimator().TimesTriggered("flip"), 1);
+    EXPECT_EQ(chest->GetAnimator().TimesTriggered("exit"), 1);
+    EXPECT_EQ(flipSounds, 1);
+    EXPECT_NE(&Top(), chest);
+}
+
+TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
+    SetUpPlayer();
+    std::vector<std::string> calls;
+    hooks.slideTopBarDown = [&] { calls.push_back("down"); };
+    hooks.slideTopBarUp = [&] { calls.push_back("up"); };
+    hooks.prepareTown = [&] { calls.push_back("prepare"); };
+    hooks.portalZoomOut = [&](std::function<void()> fade, std::function<void()> zoom) {
+        calls.push_back("zoom");
+        fade();
+        zoom();
+    };
+    StartZone(6);  // two empty chests
+    while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
+    sender.sent.clear();
+    gameflow.LeaveButton();
+    ASSERT_TRUE(UntilTown());
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "prepare", "zoom"}));
+    EXPECT_FALSE(gameflow.InDungeon());
+    EXPECT_EQ(sender.sent.size(), 2u);  // the finished zone, then the whole profile at the return
+    Node& expBar = RequireNode(gameflow.DungeonRoot(), "expBar");
+    EXPECT_EQ(expBar.GetAnimator()->TimesTriggered("end"), 1);
+}
+
+TEST(LootUtilityColours, RarityNamesAndFramesWithCommonForAnythingElse) {
+    LootUtility utility;
+    EXPECT_EQ(LootUtility::GetRarityColor(Rarity::Rare), RgbColor(0, 201, 66));
+    EXPECT_EQ(LootUtility::GetRarityColor(Rarity::Mythic), RgbColor(255, 0, 0));
+    EXPECT_EQ(LootUtility::GetRarityColor(static_cast<Rarity>(9)), RgbColor(255, 255, 255));
+    EXPECT_EQ(utility.GetRarityFrame(static_cast<Rarity>(-1)), utility.GetRarityFrame(Rarity::Common));
+    EXPECT_NE(utility.GetRarityFrame(Rarity::Legendary), utility.GetRarityFrame(Rarity::Common));
+}
+
+}  // namespace
+}  // namespace delvyn::test
