@@ -20,8 +20,10 @@ namespace delvyn {
 
 namespace {
 constexpr const char* PLATE_PICTURE_PREFIX = "plate_";
-constexpr float LIST_TOP = -690.0f;
-constexpr float LIST_VIEW_HEIGHT = 1180.0f;
+// Below the top bar, which stays in view over the panel.
+constexpr float HEADER_Y = -640.0f;
+constexpr float LIST_TOP = -530.0f;
+constexpr float LIST_VIEW_HEIGHT = 1015.0f;
 
 void Sfx(std::string_view name, int priority = 4) {
     if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx(name, priority);
@@ -51,10 +53,10 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 
     headerText = &root->AddChild("headerText");
-    headerText->SetPosition(0, -830);
+    headerText->SetPosition(0, HEADER_Y);
     headerText->SetSize(700, 100);
     headerText->AddText(SELECT_DUNGEON).SetFontSize(56);
-    backButton = &AddLabelledButton(*root, "backButton", {-400, -830}, {200, 100}, "BACK", {});
+    backButton = &AddLabelledButton(*root, "backButton", {-400, HEADER_Y}, {200, 90}, "BACK", {});
 
     Node& listArea = root->AddChild("listArea");
     listArea.SetPosition(0, LIST_TOP + LIST_VIEW_HEIGHT * 0.5f - DungeonPlateController::HEIGHT * 0.5f);
@@ -66,13 +68,13 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
     holder = std::make_unique<DungeonPlateContainerController>(*root);
     holder->Root().SetPosition(0, LIST_TOP);
     zoneMapsNode = &root->AddChild("zoneMaps");
-    zoneMapsNode->SetPosition(0, -40);
+    zoneMapsNode->SetPosition(0, -20);
     zoneMapsNode->SetSize(ZoneMapController::FRAME_WIDTH, ZoneMapController::FRAME_HEIGHT);
     portal = std::make_unique<PortalController>(*root, *this);
-    portal->Root().SetPosition(0, 690);
+    portal->Root().SetPosition(0, 740);
     zoneMaps[ZoneMapController::ENDLESS_DUNGEON_ID] = std::make_unique<ZoneMapController>(*zoneMapsNode, *portal);
 
-    replayButton = &AddLabelledButton(*root, "replayButton", {0, 500}, {300, 90}, "REPLAY", [this] { TapReplayButton(); });
+    replayButton = &AddLabelledButton(*root, "replayButton", {0, 470}, {300, 90}, "REPLAY", [this] { TapReplayButton(); });
     replayButton->SetActive(false);
     purchasePopup = std::make_unique<PurchasePopup>(*root);
 

@@ -9,22 +9,41 @@ PortalCardController::PortalCardController(Node& parent, const std::string& name
                                            bool sounds)
     : playsSound(sounds) {
     node = &parent.AddChild(name);
-    node->SetSize(200, 280);
+    node->SetSize(WIDTH, HEIGHT);
     node->AddImage(sprite);
+    node->SetOpacity(0.0f);  // face down and away until dealt
     countText = &node->AddChild("countText");
-    countText->SetPosition(0, 90);
-    countText->SetSize(180, 70);
-    countText->AddText();
+    countText->SetPosition(0, HEIGHT * 0.5f + 34.0f);
+    countText->SetSize(WIDTH, 60);
+    countText->AddText().SetFontSize(48);
     endlessSymbol = &node->AddChild("endlessSymbol");
-    endlessSymbol->SetPosition(0, 90);
-    endlessSymbol->SetSize(120, 70);
-    endlessSymbol->AddText("\u221E").SetFontSize(64);
+    endlessSymbol->SetPosition(0, HEIGHT * 0.5f + 34.0f);
+    endlessSymbol->SetSize(WIDTH, 60);
+    endlessSymbol->AddText("\u221E").SetFontSize(60);
     endlessSymbol->SetActive(false);
 
+    if (Scene* scene = parent.GetScene()) RegisterClips(scene->Clips());
     Animator& animator = node->AddAnimator();
     animator.SetClipSet("portalCard");
     for (const char* state : {"start", "change"}) animator.AddEvent(state, 0.5f, SHOW_FACE_EVENT);
     animator.OnEvent(SHOW_FACE_EVENT, [this] { ShowFace(); });
+}
+
+// Dealt: the card grows in and turns face up half-way; changed: it turns over; ended: it fades out.
+void PortalCardController::RegisterClips(ClipLibrary& clips) {
+    if (clips.Has("portalCard/start")) return;
+    AnimationClip start(DEAL_SECONDS);
+    start.Track(TweenProperty::Opacity, {{0.0f, 0.0f}, {DEAL_SECONDS * 0.5f, 1.0f}});
+    start.Track(TweenProperty::Scale, {{0.0f, Vec2{0.2f, 0.2f}}, {DEAL_SECONDS, Vec2{1.0f, 1.0f}, Ease::OutBack}});
+    clips.Register("portalCard/start", start);
+    AnimationClip change(DEAL_SECONDS);
+    change.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {DEAL_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {DEAL_SECONDS, 1.0f, Ease::OutQuad}});
+    change.Track(TweenProperty::Opacity, {{0.0f, 1.0f}});
+    clips.Register("portalCard/change", change);
+    AnimationClip end(DEAL_SECONDS);
+    end.Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {DEAL_SECONDS, 0.0f}});
+    end.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}}, {DEAL_SECONDS, Vec2{0.2f, 0.2f}, Ease::InQuad}});
+    clips.Register("portalCard/end", end);
 }
 
 void PortalCardController::Deal(int count, bool endless) {

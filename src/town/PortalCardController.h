@@ -17,6 +17,9 @@ namespace delvyn {
 class PortalCardController {
 public:
     static constexpr const char* SHOW_FACE_EVENT = "show_face";
+    static constexpr float WIDTH = 130.0f;
+    static constexpr float HEIGHT = 182.0f;
+    static constexpr float DEAL_SECONDS = 0.4f;
 
     PortalCardController(Node& parent, const std::string& name, const std::string& sprite, bool playsSound);
 
@@ -30,6 +33,7 @@ public:
     Node& Root() const { return *node; }
 
 private:
+    static void RegisterClips(ClipLibrary& clips);
     void Prepare(int count, bool endless);
     void ShowFace();
 

@@ -32,11 +32,16 @@ void LeaveTown() {
     if (TownController* town = world ? world->TryGet<TownController>() : nullptr) town->LeaveTown();
 }
 
+// The portal's face: a ring of its colour around a paler heart.
 Node& AddLook(Node& parent, const char* name, Color tint) {
     Node& look = parent.AddChild(name);
     look.SetSize(parent.Size());
     look.AddImage(UiKit::CIRCLE).tint = tint;
     look.AddAnimator();
+    Node& heart = look.AddChild("heart");
+    heart.SetSize(parent.Size() * 0.7f);
+    heart.AddImage(UiKit::CIRCLE).tint = Color{tint.r + (1.0f - tint.r) * 0.5f, tint.g + (1.0f - tint.g) * 0.5f,
+                                             tint.b + (1.0f - tint.b) * 0.5f, 1.0f};
     return look;
 }
 }  // namespace
@@ -56,10 +61,9 @@ PortalController::PortalController(Node& parent, DungeonZoneSelectController& se
     cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "base_enemy", true);
     cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "base_chest", false);
     cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "base_rest", false);
-    cards[0]->Root().SetPosition(-370, 0);
-    cards[1]->Root().SetPosition(370, -70);
-    cards[2]->Root().SetPosition(370, 70);
-    for (const auto& card : cards) card->Root().SetScale(0.6f);
+    cards[0]->Root().SetPosition(-360, -40);
+    cards[1]->Root().SetPosition(300, -40);
+    cards[2]->Root().SetPosition(440, -40);
     SetLook(false);
     AttachTo(*root);
 }

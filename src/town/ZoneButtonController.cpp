@@ -11,17 +11,19 @@ namespace delvyn {
 
 ZoneButtonController::ZoneButtonController(Node& parent, int id, int number, Kind buttonKind)
     : zoneID(id), kind(buttonKind) {
-    node = &parent.AddChild(kind == Kind::Endless ? std::string(ENDLESS_NODE_NAME) : NodeName(zoneID));
     const bool large = kind == Kind::Boss || kind == Kind::Endless;
-    node->SetSize(large ? 220.0f : 160.0f, large ? 220.0f : 160.0f);
+    const Vec2 size{large ? 220.0f : 160.0f, large ? 220.0f : 160.0f};
+    // The glow is the button's elder sibling, so that it shines from behind the button.
+    glow = &parent.AddChild(kind == Kind::Endless ? std::string("zoneGlowEndless") : "zoneGlow" + std::to_string(zoneID));
+    glow->SetSize(size + Vec2{56, 56});
+    glow->AddImage(UiKit::CIRCLE).tint = Color{1.0f, 0.9f, 0.4f, 0.85f};
+    node = &parent.AddChild(kind == Kind::Endless ? std::string(ENDLESS_NODE_NAME) : NodeName(zoneID));
+    node->SetSize(size);
     node->AddImage(UiKit::CIRCLE).tint = kind == Kind::Boss      ? UiPalette::Danger()
                                          : kind == Kind::Endless ? UiPalette::BlueCoin()
                                                                  : UiPalette::Button();
     node->AddButton([this] { SelectThisZone(); });
 
-    glow = &AddPart("glow", {0, 0}, node->Size() + Vec2{40, 40});
-    glow->AddImage(UiKit::CIRCLE).tint = Color{1.0f, 0.9f, 0.4f, 0.8f};
-    glow->SetAsFirstSibling();
     numberText = &AddPart("numberText", {0, 0}, {120, 80});
     numberText->AddText(std::to_string(number)).SetFontSize(48);
     startLabel = &AddPart("startLabel", {0, 110}, {200, 50});
@@ -36,6 +38,11 @@ ZoneButtonController::ZoneButtonController(Node& parent, int id, int number, Kin
 }
 
 std::string ZoneButtonController::NodeName(int id) { return "zoneButton" + std::to_string(id); }
+
+void ZoneButtonController::SetPosition(Vec2 position) {
+    node->SetPosition(position);
+    glow->SetPosition(position);
+}
 
 Node& ZoneButtonController::AddPart(const char* name, Vec2 position, Vec2 size) {
     Node& part = node->AddChild(name);

@@ -4,8 +4,8 @@
 // first attempt) or locked (lock, not tappable). Tapping it lights its glow, puts out the others on
 // the map and selects the zone at the portal.
 //
+//   zoneGlow<ZoneID>          (zoneGlowEndless; behind the button)
 //   zoneButton<ZoneID>        (zoneButtonEndless on the endless map)
-//     glow
 //     numberText
 //     startLabel
 //     checkMark
@@ -36,6 +36,8 @@ public:
     void SetupEndless(ZoneMapController& zMap, PortalController& portal);
     void SelectThisZone();
     void ResetGlow();
+    // Places the button and its glow on the map.
+    void SetPosition(Vec2 position);
 
     int ZoneID() const { return zoneID; }
     Kind GetKind() const { return kind; }

@@ -13,8 +13,8 @@
 namespace delvyn {
 
 namespace {
-constexpr float BUTTON_MARGIN = 120.0f;
-constexpr float MIN_BUTTON_SPACING = 90.0f;
+constexpr float BUTTON_MARGIN = 110.0f;
+constexpr float MIN_BUTTON_SPACING = 80.0f;
 constexpr float PATH_SWING = 300.0f;
 
 ZoneButtonController::Kind KindOf(size_t index, const Zone& zone) {
@@ -29,13 +29,12 @@ ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, Porta
     const size_t count = dungeon.Zones.size();
     const float spacingNeeded = count > 1 ? static_cast<float>(count - 1) * MIN_BUTTON_SPACING : 0.0f;
     const float pictureHeight = std::max(FRAME_HEIGHT, spacingNeeded + 2.0f * BUTTON_MARGIN);
-    // The map shows the dungeon's first zone's background.
-    BuildFrame(dungeon.Zones.empty() ? std::string() : dungeon.Zones.front().BackgroundKey, pictureHeight);
+    BuildFrame(pictureHeight);
     for (size_t i = 0; i < count; ++i) {
         const Zone& zone = dungeon.Zones[i];
         auto button = std::make_unique<ZoneButtonController>(*background, zone.ZoneID, static_cast<int>(i + 1),
                                                              KindOf(i, zone));
-        button->Root().SetPosition(ButtonPosition(i, count, pictureHeight));
+        button->SetPosition(ButtonPosition(i, count, pictureHeight));
         zoneIDs.push_back(zone.ZoneID);
         buttons.push_back(std::move(button));
     }
@@ -44,7 +43,7 @@ ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, Porta
 ZoneMapController::ZoneMapController(Node& parent, PortalController& portalController)
     : dungeonID(ENDLESS_DUNGEON_ID), portal(portalController) {
     node = &parent.AddChild(NodeName(dungeonID));
-    BuildFrame({}, FRAME_HEIGHT);
+    BuildFrame(FRAME_HEIGHT);
     buttons.push_back(std::make_unique<ZoneButtonController>(*background, 0, 1, ZoneButtonController::Kind::Endless));
 }
 
@@ -54,18 +53,20 @@ std::string ZoneMapController::NodeName(int id) {
     return id == ENDLESS_DUNGEON_ID ? std::string("zoneMapEndless") : "zoneMap" + std::to_string(id);
 }
 
-void ZoneMapController::BuildFrame(const std::string& picture, float pictureHeight) {
+void ZoneMapController::BuildFrame(float pictureHeight) {
     node->SetSize(FRAME_WIDTH, FRAME_HEIGHT);
+    if (Scene* scene = node->GetScene(); scene && !scene->Clips().Has("zoneMap/slide_in")) {
+        AnimationClip slideIn(SLIDE_IN_SECONDS);
+        slideIn.Track(TweenProperty::Opacity, {{0.0f, 0.0f}, {SLIDE_IN_SECONDS, 1.0f}});
+        slideIn.Track(TweenProperty::PositionY, {{0.0f, -60.0f}, {SLIDE_IN_SECONDS, 0.0f, Ease::OutQuad}}, "frame");
+        scene->Clips().Register("zoneMap/slide_in", slideIn);
+    }
     node->AddAnimator().SetClipSet("zoneMap");
     Node& frame = node->AddChild("frame");
     frame.SetSize(FRAME_WIDTH, FRAME_HEIGHT);
     background = &frame.AddChild("background");
     background->SetSize(FRAME_WIDTH, pictureHeight);
-    if (picture.empty()) {
-        background->AddImage(UiKit::PANEL).tint = UiPalette::PanelDark();
-    } else {
-        background->AddImage(picture).tint = Color{0.6f, 0.6f, 0.6f, 1.0f};
-    }
+    background->AddImage(UiKit::PANEL).tint = UiPalette::PanelDark();
     mover = std::make_unique<MoveMapBackground>(*background, frame);
     mask = &node->AddChild("mask");
     mask->SetSize(FRAME_WIDTH, FRAME_HEIGHT);

@@ -7,7 +7,7 @@
 //   zoneMap<DungeonID>        (zoneMapEndless for the endless dungeon)
 //     frame
 //       background            (dragged when larger than the frame)
-//         zoneButton<ZoneID>... / zoneButtonEndless
+//         zoneGlow<ZoneID>, zoneButton<ZoneID>... / zoneGlowEndless, zoneButtonEndless
 //     mask
 #include <memory>
 #include <string>
@@ -26,7 +26,8 @@ class ZoneMapController {
 public:
     static constexpr int ENDLESS_DUNGEON_ID = -1;
     static constexpr float FRAME_WIDTH = 1000.0f;
-    static constexpr float FRAME_HEIGHT = 1000.0f;
+    static constexpr float FRAME_HEIGHT = 840.0f;
+    static constexpr float SLIDE_IN_SECONDS = 0.3f;
 
     // A dungeon's map with a button per zone.
     ZoneMapController(Node& parent, const Dungeon& dungeon, PortalController& portal);
@@ -52,7 +53,7 @@ public:
     Node& Root() const { return *node; }
 
 private:
-    void BuildFrame(const std::string& picture, float pictureHeight);
+    void BuildFrame(float pictureHeight);
     static Vec2 ButtonPosition(size_t index, size_t count, float pictureHeight);
 
     Node* node = nullptr;

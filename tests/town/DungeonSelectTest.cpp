@@ -316,7 +316,7 @@ TEST_F(DungeonSelectTest, SelectingTwoZonesDealsThePortalCardsOnceThenChangesThe
     Animator& enemyAnim = *portal.EnemyCard().Root().GetAnimator();
 
     ZoneButton(1, 1).SelectThisZone();
-    Advance(0.1);
+    Advance(PortalCardController::DEAL_SECONDS);
     EXPECT_TRUE(ZoneButton(1, 1).IsGlowing());
     EXPECT_EQ(portal.SelectedZone()->ZoneID, 1);
     EXPECT_EQ(portal.EnemyCard().ShownCount(), 2);
@@ -324,7 +324,7 @@ TEST_F(DungeonSelectTest, SelectingTwoZonesDealsThePortalCardsOnceThenChangesThe
     EXPECT_EQ(portal.RestCard().ShownCount(), 1);
 
     ZoneButton(1, 2).SelectThisZone();
-    Advance(0.1);
+    Advance(PortalCardController::DEAL_SECONDS);
     EXPECT_FALSE(ZoneButton(1, 1).IsGlowing());
     EXPECT_TRUE(ZoneButton(1, 2).IsGlowing());
     EXPECT_EQ(portal.EnemyCard().ShownCount(), 1);
@@ -478,7 +478,7 @@ TEST_F(EndlessEntryTest, EndlessDungeonIsEnteredWithTheEndlessLookAndReplayedFro
     EXPECT_TRUE(select.GetZoneMap(ZoneMapController::ENDLESS_DUNGEON_ID)->IsShown());
     EXPECT_TRUE(portal.ShowsEndlessLook());
     select.GetZoneMap(ZoneMapController::ENDLESS_DUNGEON_ID)->Buttons().front()->SelectThisZone();
-    Advance(0.1);
+    Advance(PortalCardController::DEAL_SECONDS);
     EXPECT_TRUE(portal.EndlessSelected());
     EXPECT_TRUE(portal.EnemyCard().ShowsEndless());
 
