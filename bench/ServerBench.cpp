@@ -71,18 +71,28 @@ private:
 };
 
 // The shipped settings with the registration limit lifted, since the benchmark registers many
-// accounts from one address.
+// accounts from one address. Written once per run to a temporary file, removed at exit.
+const std::filesystem::path& BenchSettingsPath() {
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("delvyn-bench-settings-" + std::to_string(std::random_device()()) + ".json");
+    return path;
+}
+
 std::filesystem::path BenchSettings() {
-    static const std::filesystem::path path = [] {
+    static const bool written = [] {
         std::ifstream in(SourcePath("assets/server/settings.json"));
         auto settings = nlohmann::ordered_json::parse(in);
         settings["registration"] = {{"burst", 1e9}, {"perMinute", 1e9}};
-        auto file = std::filesystem::temp_directory_path() / ("delvyn-bench-settings-" +
-                                                              std::to_string(std::random_device()()) + ".json");
-        std::ofstream(file) << settings.dump(2);
-        return file;
+        std::ofstream(BenchSettingsPath()) << settings.dump(2);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove(BenchSettingsPath(), ignored);
+        });
+        return true;
     }();
-    return path;
+    (void)written;
+    return BenchSettingsPath();
 }
 
 std::string ContentFile() {
