@@ -129,7 +129,6 @@ void TownController::ShowTown() {
 
 void TownController::SetupMainOverlay() {
     if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->Setup();
-    TownHooks::Run(Hooks().setupMainOverlay);
 }
 
 void TownController::Setup() {
@@ -161,7 +160,6 @@ void TownController::LeaveTown() {
     if (NewTopBarController* bar = Find<NewTopBarController>()) bar->ResetTopBarPosition();
     if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->ResetBottomBar();
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) slideOut->TurnOff();
-    TownHooks::Run(Hooks().leaveTownBars);
     HidePlaceholderPage();
     root->SetActive(false);
 }

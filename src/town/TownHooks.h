@@ -1,6 +1,6 @@
 #pragma once
-// The town's calls into features built beside or on top of it: sounds and music, the shell's bars
-// and panels, tutorials, the daily calendar and gifts, card backs, balloons, the quest board, the
+// The town's calls into features built beside or on top of it: sounds and music, the top bar,
+// tutorials, the daily calendar and gifts, card backs, balloons, the quest board, the
 // account-link offer and the two run state machines. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
 // question answers "no", so the town opens and works on its own (tests, early builds). A World
@@ -27,15 +27,10 @@ struct TownHooks {
     // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
     std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
 
-    // Music: the town's own list again; a dungeon's list (track names).
-    std::function<void()> restartTownMusic;
+    // Music: a dungeon's song list (track names).
     std::function<void(const std::vector<std::string>& songs)> loadSongList;
 
-    // Shell. Setting up the main overlay gives the bars their town layout. Leaving the town resets
-    // the top bar, the bottom bar and the slide-out panel. The run layouts of the top bar. The
-    // town counters count to the player's coins and gems. A one-shot burst at a node.
-    std::function<void()> setupMainOverlay;
-    std::function<void()> leaveTownBars;
+    // The top bar: its run layouts, and the town counters counting to the player's coins and gems.
     std::function<void()> dungeonTopBar;
     std::function<void()> endlessTopBar;
     std::function<void()> updateTownCoins;
