@@ -78,7 +78,8 @@ RunResult RunBot::Play(const Zone& zone) {
 // True to flip on (or replay), false to leave.
 bool RunBot::Decide() {
     GameflowController& gameflow = sandbox.Gameflow();
-    if (gameflow.state == RunState::DeckComplete) return gameflow.currentRetry <= policy.replays;
+    if (gameflow.state == RunState::DeckComplete && gameflow.currentRetry > policy.replays) return false;
+    // A replay, like the next card, is taken only while healthy enough.
     const InGamePlayerController& player = sandbox.GetWorld().Get<InGamePlayerController>();
     return player.ShownHealth() * 100 > policy.healthThreshold * player.maxHealth;
 }

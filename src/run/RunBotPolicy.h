@@ -1,6 +1,6 @@
 #pragma once
 // How the bot plays: it flips on while its health is above a share of the maximum, replays a
-// completed deck a number of times, and sells or leaves what it found.
+// completed deck (while as healthy) a number of times, and sells or leaves what it found.
 
 namespace delvyn {
 
