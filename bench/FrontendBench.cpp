@@ -59,10 +59,16 @@ void BM_BusyScreenOffscreen(benchmark::State& state) {
     BuildBusyScreen(app);
     app.RunFor(1.0);  // the bars have slid into place
     OffscreenRenderer offscreen(app.GetScene(), 540, 960);
-    for (int i = 0; i < 10; ++i) offscreen.Render();  // textures made once, as in play
+    // One full loop of the moving nodes first: every size they pass through gets its texture once,
+    // as it would in the first seconds of play.
+    auto& advance = app.GetPlatform().advanceClock;
+    for (int i = 0; i < 150; ++i) {
+        advance(1.0 / 60.0);
+        app.Frame();
+        offscreen.Render();
+    }
 
     std::vector<double> milliseconds;
-    auto& advance = app.GetPlatform().advanceClock;
     for (auto _ : state) {
         advance(1.0 / 60.0);
         app.Frame();

@@ -77,6 +77,7 @@ def town():
 def settings():
     tap("shell/topBar/settingsButton", 0.5)
 SELECT = "shell/slideOut/content/dungeonSelect"
+DECK_COMPLETE = 6  # the run's state once its deck is empty
 def shown(path):
     answer = send({"cmd": "tree", "path": path, "depth": 0})
     return answer.get("ok") and answer["node"].get("active")
@@ -106,11 +107,13 @@ def fight():
             return
 def deck_complete():
     for _ in range(60):
-        if shown("dungeon/dungeonComplete"):
+        run = send({"cmd": "state"}).get("run", {})
+        if run.get("state") == DECK_COMPLETE:
             advance(1.5)
             return
-        if shown("dungeon/playerDeath"):
-            raise RuntimeError("the hero died before the deck was done")
+        player = run.get("player", {})
+        if run.get("controlsEnabled") and player.get("currentHealth", 1) * 2 < player.get("maxHealth", 0):
+            raise RuntimeError("the hero is too hurt to finish the deck; leaving with the haul")
         if controls(4.0):
             send({"cmd": "tap", "path": "dungeon/choiceButtons/continueButton"})
         advance(1.0)

@@ -5,7 +5,8 @@
 namespace delvyn {
 
 OffscreenRenderer::OffscreenRenderer(Scene& scene, int width, int height) : pictures(PictureFactory::LoadDefault()) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 is what software textures are made in: same-format blits take the fast blitters.
+    surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer) sdl = std::make_unique<SdlRenderer>(renderer, scene, pictures, fonts);
 }

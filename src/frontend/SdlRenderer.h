@@ -3,8 +3,8 @@
 // the art pipeline (content sprite keys through the catalogue's sprite map), the built-in shapes,
 // tinted rectangles, and rich text with its colour, size and offset tags, aligned and wrapped in
 // the node's rectangle. Layers, orders, opacity down the tree, rotation and bar fills are honoured.
-// Textures are made at the size they are drawn (in output pixels, bucketed) so text and icons
-// stay crisp at any window size.
+// Textures are made at the size they are drawn (in output pixels) so text and icons stay crisp at
+// any window size and software rendering copies them without scaling.
 #include <SDL.h>
 
 #include <memory>
@@ -26,8 +26,7 @@ class SdlRenderer : public Renderer {
 public:
     static constexpr int CANVAS_WIDTH = 1080;
     static constexpr int CANVAS_HEIGHT = 1920;
-    static constexpr int PICTURE_BUCKET = 32;
-    static constexpr int MAX_PICTURE_SIDE = 1024;
+    static constexpr int MAX_PICTURE_SIDE = 2048;
     static constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
 
     // The renderer's output is set to the canvas's logical size (letterboxed). The scene gets the
@@ -51,18 +50,20 @@ private:
         int w, h;
         long long lastUsed;
     };
-    using TextKey = std::tuple<std::string, int, bool>;
+    using TextKey = std::tuple<std::string, int, bool, Uint32>;
     struct TextKeyHash {
         size_t operator()(const TextKey& key) const;
     };
 
     void DrawImage(const DrawItem& item, const Image& image);
-    void DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect);
+    // `tinted`: the texture's pixels already carry the image's tint.
+    void DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect, bool tinted);
     void DrawText(const DrawItem& item, const RichText& text);
-    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, int& w, int& h);
+    // Glyphs in their colour with its alpha baked in, so drawing them needs no modulation.
+    SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h);
     void DropStaleText();
     float OutputScale() const;
-    static int PictureBucket(float pixels);
+    static int PixelSize(float pixels);
 
     SDL_Renderer* renderer;
     Scene& scene;

@@ -38,15 +38,23 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 ShapeTextures::ShapeTextures(SDL_Renderer* r) : renderer(r) {}
 
 ShapeTextures::~ShapeTextures() {
-    for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
 }
 
-int ShapeTextures::Bucket(int pixels) {
-    const int clamped = std::clamp(pixels, 1, MAX_SIDE);
-    return ((clamped + BUCKET - 1) / BUCKET) * BUCKET;
+void ShapeTextures::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0) return;
+    for (auto it = textures.begin(); it != textures.end();) {
+        if (frame - it->second.lastUsed > KEEP_FRAMES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
-SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h) const {
+SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Color rgb) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     SDL_LockSurface(surface);
@@ -75,7 +83,9 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h) const 
             if (look.highlight && v < 0.45f) light = std::min(1.0f, light + 0.12f * (1.0f - v / 0.45f));
             if (-d < outline) light *= 0.35f;                              // the dark outline
             else if (look.rim > 0.0f && -d < outline + look.rim) light = 1.0f;  // the bright rim
-            p[0] = p[1] = p[2] = Byte(light);
+            p[0] = static_cast<Uint8>(rgb.r * light + 0.5f);
+            p[1] = static_cast<Uint8>(rgb.g * light + 0.5f);
+            p[2] = static_cast<Uint8>(rgb.b * light + 0.5f);
             p[3] = Byte(coverage);
         }
     }
@@ -83,16 +93,20 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h) const 
     return surface;
 }
 
-SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, int pixelHeight) {
+SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb) {
     if (shape == "ui/rect") return nullptr;
-    const int w = Bucket(pixelWidth), h = Bucket(pixelHeight);
-    const auto key = std::make_tuple(shape, w, h);
-    if (auto it = textures.find(key); it != textures.end()) return it->second;
-    SDL_Surface* surface = Paint(shape, w, h);
+    const int w = std::clamp(pixelWidth, 1, MAX_SIDE), h = std::clamp(pixelHeight, 1, MAX_SIDE);
+    const Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | rgb.b;
+    const auto key = std::make_tuple(shape, w, h, colour);
+    if (auto it = textures.find(key); it != textures.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    SDL_Surface* surface = Paint(shape, w, h, rgb);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures.emplace(key, texture);
+    textures.emplace(key, Entry{texture, frame});
     return texture;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's built-in shapes ("ui/panel", "ui/button", "ui/bar", "ui/circle", "ui/shade"),
-// drawn once per size in shades of white with soft edges, so an image's tint colours them.
-// Sizes are bucketed so that moving and scaling nodes reuse a few textures. Owned by the renderer.
+// painted with soft edges at the exact pixel size they are drawn and with the image's tint baked
+// in, so that drawing one is a plain blit (the fast path of software rendering). Textures unused
+// for a while are dropped. Owned by the renderer.
 #include <map>
 #include <string>
 #include <tuple>
@@ -12,24 +13,29 @@ namespace delvyn {
 
 class ShapeTextures {
 public:
-    static constexpr int BUCKET = 16;
     static constexpr int MAX_SIDE = 2048;
+    static constexpr long long KEEP_FRAMES = 300;
 
     explicit ShapeTextures(SDL_Renderer* renderer);
     ~ShapeTextures();
     ShapeTextures(const ShapeTextures&) = delete;
     ShapeTextures& operator=(const ShapeTextures&) = delete;
 
-    // Null for "ui/rect" (drawn as a plain rectangle) and unknown shapes.
-    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight);
-
-    static int Bucket(int pixels);
+    // Null for "ui/rect" (drawn as a plain rectangle) and unknown shapes. rgb is the tint.
+    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb);
+    // Drops the textures no frame has asked for in KEEP_FRAMES frames.
+    void EndFrame();
 
 private:
-    SDL_Surface* Paint(const std::string& shape, int w, int h) const;
+    struct Entry {
+        SDL_Texture* texture;
+        long long lastUsed;
+    };
+    SDL_Surface* Paint(const std::string& shape, int w, int h, SDL_Color rgb) const;
 
     SDL_Renderer* renderer;
-    std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures;
+    std::map<std::tuple<std::string, int, int, Uint32>, Entry> textures;
+    long long frame = 0;
 };
 
 }  // namespace delvyn
