@@ -68,8 +68,7 @@ protected:
     AutomationConsole& console;
 };
 
-// Disabled until the login hands over to the real town; the wiring is still being finished.
-TEST_F(TownEndToEndTest, DISABLED_FromTheLandingScreenThroughThePortalIntoTheFirstZoneAndBackToTown) {
+TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneAndBackToTown) {
     // A new device: the game asks whether this is a new player, and registers one.
     ASSERT_TRUE(Ok(AdvanceUntil("confirmDialog")));
     ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
