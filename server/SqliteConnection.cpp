@@ -5,8 +5,23 @@
 #include <sqlite3.h>
 
 namespace delvyn::backend {
+namespace {
+
+// SQLite's memory statistics take one process-wide mutex on every allocation, which the request
+// threads then queue on. The server reads no statistics. This only works before SQLite is first
+// used in the process; later it is refused and changes nothing.
+void TurnOffMemoryStatistics() {
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) {
+    TurnOffMemoryStatistics();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : "out of memory";

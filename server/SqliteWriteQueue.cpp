@@ -5,12 +5,12 @@
 namespace delvyn::backend {
 
 void SqliteWriteQueue::Run(Write write) {
-    Pending pending{std::move(write), nullptr, false};
+    Pending pending{std::move(write), nullptr, false, {}};
     std::unique_lock lock(mutex);
     queue.push_back(&pending);
     while (!pending.done) {
         if (committing) {
-            finished.wait(lock);
+            pending.wake.wait(lock);
             continue;
         }
         committing = true;
@@ -19,9 +19,13 @@ void SqliteWriteQueue::Run(Write write) {
         lock.unlock();
         Commit(batch);
         lock.lock();
-        for (Pending* written : batch) written->done = true;
         committing = false;
-        finished.notify_all();
+        for (Pending* written : batch) {
+            written->done = true;
+            if (written != &pending) written->wake.notify_one();
+        }
+        // Whoever queued meanwhile commits next.
+        if (!queue.empty()) queue.front()->wake.notify_one();
     }
     if (pending.error) std::rethrow_exception(pending.error);
 }

@@ -3,7 +3,8 @@
 // thread finds no commit in progress runs everything queued in one transaction, each write inside
 // its own savepoint. A busy server then pays for one commit, and one hand-over between threads, per
 // batch instead of per write. A write that throws is rolled back alone and its caller gets the
-// exception; the others in the batch are still committed.
+// exception; the others in the batch are still committed. Each waiting thread has its own wake-up,
+// so a finished commit wakes only the writers it stored and the one that commits next.
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -29,6 +30,7 @@ private:
         Write write;
         std::exception_ptr error;
         bool done = false;
+        std::condition_variable wake;
     };
 
     void Commit(const std::vector<Pending*>& batch);
@@ -36,7 +38,6 @@ private:
 
     ConnectionPool<SqliteConnection>& pool;
     std::mutex mutex;
-    std::condition_variable finished;
     std::vector<Pending*> queue;
     bool committing = false;
 };
