@@ -1,14 +1,14 @@
 #include "shell/CountingNumber.h"
 
 #include <cmath>
-
-#include "common/TextFormat.h"
+#include <string>
 
 namespace delvyn {
 
 CountingNumber::CountingNumber(RichText& t) : text(&t) { Write(0); }
 
-void CountingNumber::Write(int value) { text->SetText(WithThousands(value)); }
+// Plain digits, as the bars have always shown their counters.
+void CountingNumber::Write(int value) { text->SetText(std::to_string(value)); }
 
 void CountingNumber::Show(int value) {
     StopAllSequences();

@@ -67,14 +67,34 @@ const char* PageName(Page page) {
     return "None";
 }
 
+const char* LayoutName(TopBarLayout layout) {
+    switch (layout) {
+        case TopBarLayout::Town: return "Town";
+        case TopBarLayout::Dungeon: return "Dungeon";
+        case TopBarLayout::Endless: return "Endless";
+        case TopBarLayout::CardShop: return "CardShop";
+    }
+    return "Town";
+}
+
 void AddAutomationState(World& world) {
     AutomationConsole* console = world.TryGet<AutomationConsole>();
     if (!console) return;
     console->AddStateProvider("shell", [&world] {
         auto& slideOut = world.Get<SlideOutScreenController>();
         auto& audio = world.Get<AudioPlayerController>();
+        const Node& overlay = world.Get<MainOverlayController>().GetNode();
+        const NewTopBarController& topBar = world.Get<NewTopBarController>();
+        const Node& bottomBar = world.Get<MainBottomBarController>().GetNode();
         return nlohmann::json{{"page", PageName(slideOut.CurrentPage())},
                               {"panelDown", slideOut.IsDown()},
+                              {"panelY", slideOut.GetNode().Position().y},
+                              {"overlay",
+                               {{"active", overlay.ActiveInHierarchy()},
+                                {"opacity", overlay.Opacity()},
+                                {"catchesTaps", overlay.ActiveInHierarchy() && overlay.BlocksTaps()}}},
+                              {"topBar", {{"layout", LayoutName(topBar.Layout())}, {"y", topBar.GetNode().Position().y}}},
+                              {"bottomBar", {{"active", bottomBar.ActiveInHierarchy()}, {"y", bottomBar.Position().y}}},
                               {"tapBlocker", world.Get<TapBlocker>().IsOn()},
                               {"music", audio.Music().Clip()},
                               {"musicVolume", audio.GetBGMusicVolume()},

@@ -219,6 +219,26 @@ void SlideOutScreenController::TurnOn() {
 void SlideOutScreenController::TurnOff() {
     content->SetActive(false);
     if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->TurnOffBlackOverlay();
+    PutAtRest();
+}
+
+// Back out of view at once, without a slide or its sound: a panel left down (or stopped half-way)
+// would cover the next screen and catch its taps.
+void SlideOutScreenController::PutAtRest() {
+    const bool wasAway = !isDown && !sliding;
+    anim->ResetTrigger("slide_out");
+    anim->ResetTrigger("slide_in");
+    anim->Play("rest");  // no clip: the slide stops where it is and raises no more events
+    panel->SetPosition(0, UP_Y);
+    if (wasAway) return;
+    if (sliding) {
+        if (TapBlocker* blocker = Find<TapBlocker>()) blocker->TurnOff();
+    }
+    isDown = false;
+    sliding = false;
+    inDungeon = false;
+    currentPage = Page::None;
+    SlideOutHelper::ShowCanvas();  // the rise that would have uncovered the top bar's lower canvas
 }
 
 void SlideOutScreenController::ClearCurrentContent() {

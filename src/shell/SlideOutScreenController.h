@@ -59,6 +59,7 @@ public:
     // The dungeon selection's back action: slide up with a click on channel 4.
     void CloseWithClick();
     void TurnOn();
+    // Content and overlay off; the panel is put back out of view at once (page None).
     void TurnOff();
     void ClearCurrentContent();
     void OnSlideDownFinished();
@@ -83,6 +84,7 @@ private:
                const std::function<void()>& setup);
     void PlayOpeningSounds(const char* openingSound, int openingChannel);
     Sequence CanvasFollows();
+    void PutAtRest();
 
     Node* panel;
     Node* content;

@@ -188,6 +188,25 @@ void PortalController::EnterEndless() {
         [hooks] { TownHooks::Run(hooks->endlessStart); });
 }
 
+void PortalController::StartEndlessDirectly() {
+    TownHooks* hooks = Hooks();
+    if (!hooks || !hooks->endlessSetup) {
+        if (World::Current() && World::Current()->TryGet<TownController>()) {
+            TownController::Instance().ShowPlaceholderPage("ENDLESS DUNGEON");
+        }
+        return;
+    }
+    if (hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
+    hooks->endlessSetup();
+    Zoom(
+        true,
+        [hooks] {
+            LeaveTown();
+            TownHooks::Run(hooks->endlessTopBar);
+        },
+        [hooks] { TownHooks::Run(hooks->endlessStart); });
+}
+
 void PortalController::SwitchToNormalSprite() {
     StopAllSequences();
     SetLook(false);

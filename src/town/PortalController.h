@@ -40,6 +40,9 @@ public:
     // -1 selects the endless dungeon, any other value that zone.
     void SetCurrentSelectedExternal(int zoneID);
     void GoToCurrentSelectedZone();
+    // The log panel's shortcut into the endless dungeon, past the selection: set up first, then
+    // the endless zoom; no replay is recorded.
+    void StartEndlessDirectly();
     void SwitchToNormalSprite();
     void SwitchToEndlessSprite();
     void SwitchToEndlessSpriteAfter(float seconds);

@@ -44,7 +44,7 @@ PurchasePopup::PurchasePopup(Node& parent) {
 
 std::string PurchasePopup::OfferText(int price, bool gems) {
     const std::string currency = gems ? Colorize("GEMS", GEM_COLOR) : Colorize("COINS", COIN_COLOR);
-    return "Offer " + WithThousands(price) + " " + currency + "\n to the Wishing Portal\nto unlock this DUNGEON?";
+    return "Offer " + std::to_string(price) + " " + currency + "\n to the Wishing Portal\nto unlock this DUNGEON?";
 }
 
 void PurchasePopup::Setup(std::function<void()> after, int dungeonID) {

@@ -6,6 +6,7 @@
 #include "online/PlayerAccounts.h"
 #include "platform/Clock.h"
 #include "profile/PlayerController.h"
+#include "shell/MainBottomBarController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
@@ -152,13 +153,10 @@ void TownController::EnterTown() {
 }
 
 void TownController::LeaveTown() {
-    // The panel rises out of the way while the portal covers the screen: left down, it would sit
-    // over the run and catch its taps.
-    if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>(); slideOut && slideOut->IsDown()) {
-        slideOut->SlideUp();
-    }
     if (NewTopBarController* bar = Find<NewTopBarController>()) bar->ResetTopBarPosition();
     if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->ResetBottomBar();
+    // The run has no bottom bar; the main overlay's set-up brings it back with the town.
+    if (MainBottomBarController* bottom = Find<MainBottomBarController>()) bottom->GetNode().SetActive(false);
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) slideOut->TurnOff();
     HidePlaceholderPage();
     root->SetActive(false);

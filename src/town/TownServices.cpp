@@ -11,12 +11,14 @@
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
 #include "shell/AudioPlayerController.h"
+#include "shell/LogPanelController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 #include "shell/SoundEffectUtility.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderMenus.h"
+#include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -128,6 +130,12 @@ void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
     });
     world.Add<PlaceholderMenus>(*slideOut);
 }
+
+void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
+    if (LogPanelController* log = world.TryGet<LogPanelController>()) {
+        log->startEndless = [&select] { select.GetPortal().StartEndlessDirectly(); };
+    }
+}
 }  // namespace
 
 void AddTownServices(World& world) {
@@ -141,6 +149,7 @@ void AddTownServices(World& world) {
     TownController& town = world.Add<TownController>(root);
     DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root);
     HostDungeonSelect(world, select);
+    WireLogShortcut(world, select);
     WireRunReturn(world, town, transition);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);

@@ -146,12 +146,43 @@ TEST_F(SlideOutScreenTest, EveryPageHasItsOpeningSound) {
     }
 }
 
-TEST_F(SlideOutScreenTest, TurningOffHidesTheContentAndTheOverlay) {
+TEST_F(SlideOutScreenTest, TurningOffPutsThePanelBackOutOfViewAtOnceWhetherLandedOrSliding) {
+    int taps = 0;
+    Node& under = shell.scene->Root().AddChild("runButton");
+    under.SetSize(1080, 1920);
+    under.AddButton([&] { ++taps; });
+    for (const double beforeTurnOff : {1.0, SlideOutScreenController::SLIDE_DOWN_SECONDS * 0.8}) {
+        SCOPED_TRACE(beforeTurnOff);
+        slideOut.SpawnExpBoostUpgradeMenu();
+        shell.Run(beforeTurnOff);
+        ASSERT_FALSE(topBar.BottomHalfCanvas().ActiveSelf()) << "the panel covered the bar's lower canvas";
+        shell.TakePlays();
+
+        slideOut.TurnOff();
+        EXPECT_FALSE(slideOut.Content().ActiveSelf());
+        EXPECT_FALSE(MainOverlayController::Instance().GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::UP_Y);
+        EXPECT_FALSE(slideOut.IsDown());
+        EXPECT_EQ(slideOut.CurrentPage(), Page::None);
+        EXPECT_FALSE(blocker.IsOn());
+        EXPECT_TRUE(topBar.BottomHalfCanvas().ActiveSelf());
+        EXPECT_TRUE(shell.TakePlays().empty()) << "no rise and no sound";
+
+        // A slide cut off half-way does not land later; the screen under it takes taps.
+        shell.Run(1.0);
+        EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::UP_Y);
+        const int before = taps;
+        shell.Tap("runButton");
+        shell.Frame();
+        EXPECT_EQ(taps, before + 1);
+    }
+    // The next menu drops down as usual.
     slideOut.SpawnExpBoostUpgradeMenu();
+    EXPECT_EQ(shell.TakePlays(), (std::vector<std::string>{"Open_Training_01@0.4", "Paper_Slide_Down@0.0"}));
     shell.Run(1.0);
-    slideOut.TurnOff();
-    EXPECT_FALSE(slideOut.Content().ActiveSelf());
-    EXPECT_FALSE(MainOverlayController::Instance().GetNode().ActiveSelf());
+    EXPECT_TRUE(slideOut.IsDown());
+    EXPECT_TRUE(menu->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::DOWN_Y);
     slideOut.ClearCurrentContent();
     EXPECT_FALSE(menu->ActiveSelf());
 }

@@ -55,7 +55,7 @@ TEST_F(TopBarTest, TheTownLayoutWritesTheNumbersAndFillsBothExperienceBarsUnless
     player.Coins = 1234567;
     bar.SetupTownTopBar(true);
     EXPECT_FLOAT_EQ(town.ExpFill(), 40.0f / 50.0f);  // the run's bar owns the fill on the way back
-    EXPECT_EQ(town.Coins().Text().Text(), "1,234,567");
+    EXPECT_EQ(town.Coins().Text().Text(), "1234567") << "plain digits";
 }
 
 TEST_F(TopBarTest, CoinsCountUpInTenthsEveryTwentiethOfASecond) {

@@ -2,6 +2,7 @@
 // zone buttons, the portal's cards, entering a zone through the transition, and the replay button.
 #include "common/RichTextColor.h"
 #include "profile/PlayerStatistics.h"
+#include "shell/LogPanelController.h"
 #include "town/DungeonPlateContainerController.h"
 #include "town/EndlessDungeonPlateController.h"
 #include "town/MoveMapBackground.h"
@@ -213,6 +214,9 @@ TEST_F(UnlockTest, UnlockingWithGemsTakesTheGemPrice) {
               "Offer 25 <color=#A4B5FF>GEMS</color>\n to the Wishing Portal\nto unlock this DUNGEON?");
     confirm.ConfirmButton();
     EXPECT_EQ(Current().Gems, 5);
+    // The offer writes the price as a plain number.
+    EXPECT_EQ(PurchasePopup::OfferText(1200, false),
+              "Offer 1200 <color=#FFE400>COINS</color>\n to the Wishing Portal\nto unlock this DUNGEON?");
     EXPECT_EQ(Current().Coins, 0);
     EXPECT_EQ(Zone4(), ZoneStatus::Unlocked);
 }
@@ -498,6 +502,24 @@ TEST_F(EndlessEntryTest, EndlessDungeonIsEnteredWithTheEndlessLookAndReplayedFro
     select.TapReplayButton();
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
     EXPECT_EQ(entered, (std::vector<std::string>{"endlessSetup away", "endlessStart"}));
+}
+
+TEST_F(EndlessEntryTest, TheLogsShortcutSetsUpTheEndlessRunThenZoomsInWithItsMusicAndBar) {
+    std::vector<std::string> songs;
+    hooks.loadSongList = [&](const std::vector<std::string>& list) {
+        songs = list;
+        entered.push_back("songs");
+    };
+    hooks.endlessTopBar = [this] { entered.push_back(std::string("endlessTopBar") + (town.IsShown() ? " in town" : " away")); };
+    world.Get<LogPanelController>().Open();
+    world.Get<LogPanelController>().GetNode().Find("endlessButton")->GetButton()->onTap();
+    EXPECT_EQ(songs, std::vector<std::string>{"endless_music_1"});
+    EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town"}));
+    EXPECT_TRUE(world.Get<PortalTransitionController>().ShowsEndless());
+    ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
+    EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town", "endlessTopBar away", "endlessStart"}));
+    EXPECT_FALSE(town.IsShown());
+    EXPECT_EQ(settings.GetInt(DungeonZoneSelectController::REPLAY_ZONE), 0) << "the shortcut is no replay";
 }
 
 TEST_F(EndlessEntryTest, WithoutTheEndlessRunThePortalShowsAStandInPage) {

@@ -1,7 +1,9 @@
-// One whole campaign run played through the automation console, as a player from outside would:
+// Two whole campaign runs played through the automation console, as a player from outside would:
 // the landing screen and a new account on the embedded backend, the town, the wishing portal, the
 // first dungeon's first zone, the run to the end of its deck (or a prudent flight), the loot
-// screen, and the portal back into the town.
+// screen, the portal back into the town, and the same way through the portal once more. Between
+// the screens nothing may be left behind: no tap blocker, no black overlay, no panel down, the
+// bars and the music of the screen on show.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,9 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "profile/PlayerController.h"
+#include "shell/MainBottomBarController.h"
+#include "shell/NewTopBarController.h"
+#include "shell/SlideOutScreenController.h"
 
 namespace delvyn::test {
 namespace {
@@ -64,82 +69,131 @@ protected:
         return -1;
     }
 
+    // Sells the haul on the loot screen (when the run ends on it) and waits for the town.
+    void SellTheHaulAndReturn(int ended) {
+        json state;
+        bool sawLootScreen = false;
+        int sold = 0;
+        for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
+            state = State();
+            if (state["run"]["lootScreen"]["shown"].get<bool>() && !state["run"]["lootScreen"]["exiting"].get<bool>()) {
+                sawLootScreen = true;
+                // The button is briefly covered while a card flips: a refused tap is tried again.
+                const std::string sell = state["run"]["lootScreen"]["path"].get<std::string>() + "/sellButton";
+                const json tap = json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", sell}}.dump()));
+                if (Ok(tap)) ++sold;
+            }
+            Advance(0.5);
+        }
+        if (ended != DEFEATED) {
+            EXPECT_TRUE(sawLootScreen || state["run"]["haul"]["earnedLoot"].empty());
+            EXPECT_EQ(sold, static_cast<int>(state["run"]["haul"]["earnedLoot"].size()));
+        }
+        ASSERT_TRUE(Ok(AdvanceUntil("town/portalButton", 20.0)));
+        Advance(3.0);  // the greeting, the bars' slides and the music's fade
+    }
+
+    // The town on show with nothing of the run or the panel left over it.
+    void ExpectTheTownAtRest() {
+        const json state = State();
+        EXPECT_TRUE(state["town"]["shown"].get<bool>());
+        EXPECT_FALSE(state["town"]["transitionRunning"].get<bool>());
+        const json& shell = state["shell"];
+        EXPECT_EQ(shell["page"], "None");
+        EXPECT_FALSE(shell["panelDown"].get<bool>());
+        EXPECT_FLOAT_EQ(shell["panelY"].get<float>(), SlideOutScreenController::UP_Y);
+        EXPECT_FALSE(shell["tapBlocker"].get<bool>());
+        EXPECT_FALSE(shell["overlay"]["catchesTaps"].get<bool>());
+        EXPECT_LT(shell["overlay"]["opacity"].get<float>(), 0.01f) << "the town is not left under a black overlay";
+        EXPECT_EQ(shell["topBar"]["layout"], "Town");
+        EXPECT_FLOAT_EQ(shell["topBar"]["y"].get<float>(), NewTopBarController::DOWN_Y);
+        EXPECT_TRUE(shell["bottomBar"]["active"].get<bool>());
+        EXPECT_FLOAT_EQ(shell["bottomBar"]["y"].get<float>(), MainBottomBarController::UP_Y);
+        EXPECT_EQ(shell["music"].get<std::string>().rfind("town_music", 0), 0u) << shell["music"];
+    }
+
+    // From the town through the wishing portal into zone 1 of the first dungeon.
+    void EnterTheFirstZone() {
+        ASSERT_TRUE(Ok(Tap("town/portalButton")));
+        ASSERT_TRUE(Ok(AdvanceUntil(Select("plates/dungeonPlate1"))));
+        Advance(1.0);
+        json town = State()["town"];
+        ASSERT_FALSE(town["dungeonSelect"]["plates"].empty());
+        EXPECT_EQ(town["dungeonSelect"]["plates"][0]["state"], "Open");
+        EXPECT_EQ(town["dungeonSelect"]["plates"][1]["state"], "Locked");
+
+        ASSERT_TRUE(Ok(Tap(Select("plates/dungeonPlate1"))));
+        ASSERT_TRUE(Ok(AdvanceUntil(Select("zoneMaps/zoneMap1"))));
+        Advance(1.0);
+        ASSERT_TRUE(Ok(Tap(Select("zoneMaps/zoneMap1/frame/background/zoneButton1"))));
+        Advance(1.0);
+        town = State()["town"];
+        EXPECT_EQ(town["dungeonSelect"]["selectedZone"], 1);
+        const json cards = town["dungeonSelect"]["cards"];
+        EXPECT_GT(cards[0].get<int>() + cards[1].get<int>() + cards[2].get<int>(), 0) << "the portal previews the deck";
+
+        ASSERT_TRUE(Ok(Tap(Select("portal/portalButton"))));
+        ASSERT_TRUE(Ok(AdvanceUntil("dungeon", 10.0)));
+        ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
+        Advance(2.0);  // the music's fade
+        const json state = State();
+        EXPECT_FALSE(state["town"]["shown"].get<bool>());
+        EXPECT_EQ(state["town"]["replayZone"], 1);
+        EXPECT_EQ(state["run"]["zoneID"], 1);
+        const json& shell = state["shell"];
+        EXPECT_EQ(shell["page"], "None") << "the selection panel went away with the town";
+        EXPECT_FALSE(shell["panelDown"].get<bool>());
+        EXPECT_FLOAT_EQ(shell["panelY"].get<float>(), SlideOutScreenController::UP_Y);
+        EXPECT_FALSE(shell["tapBlocker"].get<bool>());
+        EXPECT_FALSE(shell["overlay"]["catchesTaps"].get<bool>());
+        EXPECT_EQ(shell["topBar"]["layout"], "Dungeon");
+        EXPECT_FALSE(shell["bottomBar"]["active"].get<bool>()) << "the run has no bottom bar";
+        EXPECT_EQ(shell["music"].get<std::string>().rfind("cellar_", 0), 0u) << "the first dungeon's songs";
+    }
+
     GameApp app;
     AutomationConsole& console;
 };
 
-TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneAndBackToTown) {
+TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneBackToTownAndInAgain) {
     // A new device: the game asks whether this is a new player, and registers one.
     ASSERT_TRUE(Ok(AdvanceUntil("confirmDialog")));
     ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
     ASSERT_TRUE(Ok(AdvanceUntil("town")));
-    Advance(2.0);
+    Advance(3.0);
     json town = State()["town"];
     EXPECT_TRUE(town["shown"].get<bool>());
     EXPECT_EQ(town["greeting"], "FirstVisitTutorial") << "a new player is level 1 on the first visit";
     EXPECT_EQ(town["replayZone"], 0);
+    ExpectTheTownAtRest();
 
-    // The wishing portal: the first dungeon is open, the others locked for a new player.
-    ASSERT_TRUE(Ok(Tap("town/portalButton")));
-    ASSERT_TRUE(Ok(AdvanceUntil(Select("plates/dungeonPlate1"))));
-    Advance(1.0);
-    town = State()["town"];
-    ASSERT_FALSE(town["dungeonSelect"]["plates"].empty());
-    EXPECT_EQ(town["dungeonSelect"]["plates"][0]["state"], "Open");
-    EXPECT_EQ(town["dungeonSelect"]["plates"][1]["state"], "Locked");
-
-    ASSERT_TRUE(Ok(Tap(Select("plates/dungeonPlate1"))));
-    ASSERT_TRUE(Ok(AdvanceUntil(Select("zoneMaps/zoneMap1"))));
-    Advance(1.0);
-    ASSERT_TRUE(Ok(Tap(Select("zoneMaps/zoneMap1/frame/background/zoneButton1"))));
-    Advance(1.0);
-    town = State()["town"];
-    EXPECT_EQ(town["dungeonSelect"]["selectedZone"], 1);
-    const json cards = town["dungeonSelect"]["cards"];
-    EXPECT_GT(cards[0].get<int>() + cards[1].get<int>() + cards[2].get<int>(), 0) << "the portal previews the deck";
-
-    // Through the portal into the run.
-    ASSERT_TRUE(Ok(Tap(Select("portal/portalButton"))));
-    ASSERT_TRUE(Ok(AdvanceUntil("dungeon", 10.0)));
-    ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
-    json state = State();
-    EXPECT_FALSE(state["town"]["shown"].get<bool>());
-    EXPECT_EQ(state["town"]["replayZone"], 1);
-    EXPECT_EQ(state["run"]["zoneID"], 1);
-    EXPECT_EQ(state["shell"]["page"], "None") << "the selection panel went away with the town";
-
-    const int ended = PlayZone();
+    EnterTheFirstZone();
+    if (HasFatalFailure()) return;
+    int ended = PlayZone();
     ASSERT_NE(ended, -1);
-
-    // A run left alive with gear ends on the loot screen: sell what was found.
-    bool sawLootScreen = false;
-    int sold = 0;
-    for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
-        state = State();
-        if (state["run"]["lootScreen"]["shown"].get<bool>() && !state["run"]["lootScreen"]["exiting"].get<bool>()) {
-            sawLootScreen = true;
-            // The button is briefly covered while a card flips: a refused tap is tried again.
-            const std::string sell = state["run"]["lootScreen"]["path"].get<std::string>() + "/sellButton";
-            const json tap = json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", sell}}.dump()));
-            if (Ok(tap)) ++sold;
-        }
-        Advance(0.5);
-    }
-    if (ended != DEFEATED) {
-        EXPECT_TRUE(sawLootScreen || state["run"]["haul"]["earnedLoot"].empty());
-        EXPECT_EQ(sold, static_cast<int>(state["run"]["haul"]["earnedLoot"].size()));
-    }
+    SellTheHaulAndReturn(ended);
+    if (HasFatalFailure()) return;
 
     // Back in the town through the portal; the portal now offers the zone again.
-    ASSERT_TRUE(Ok(AdvanceUntil("town/portalButton", 20.0)));
-    Advance(2.0);
-    state = State();
-    EXPECT_TRUE(state["town"]["shown"].get<bool>());
+    json state = State();
     EXPECT_FALSE(state["run"]["inDungeon"].get<bool>());
     EXPECT_EQ(state["run"]["townReturns"], 1);
     const Player* player = app.GetWorld().Get<PlayerController>().GetCurrentPlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->FindPlayerZone(1)->Attempts, 1);
+    ExpectTheTownAtRest();
+
+    // A second run the same way: the panel, the plates, the map and the portal work again.
+    EnterTheFirstZone();
+    if (HasFatalFailure()) return;
+    ended = PlayZone();
+    ASSERT_NE(ended, -1);
+    SellTheHaulAndReturn(ended);
+    if (HasFatalFailure()) return;
+    state = State();
+    EXPECT_EQ(state["run"]["townReturns"], 2);
+    EXPECT_EQ(app.GetWorld().Get<PlayerController>().GetCurrentPlayer()->FindPlayerZone(1)->Attempts, 2);
+    ExpectTheTownAtRest();
 
     Tap("town/portalButton");
     AdvanceUntil(Select("replayButton"), 5.0);

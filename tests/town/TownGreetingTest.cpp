@@ -2,6 +2,7 @@
 // order (at most one popup per arrival), the card-back building's marker and the player's name.
 #include <chrono>
 
+#include "shell/MainBottomBarController.h"
 #include "town/CardBackShopTownController.h"
 #include "town/TownTestWorld.h"
 
@@ -250,10 +251,14 @@ TEST_F(TownGreetingTest, LeavingTheTownHidesItAndTheSlideOut) {
     town.LeaveTown();
     EXPECT_FALSE(town.IsShown());
     EXPECT_FALSE(select.Root().ActiveInHierarchy());
-    Advance(1.0);
-    // Nothing of the town is left over the run to catch its taps.
+    // Nothing of the town is left over the run to catch its taps, at once (the portal's cover
+    // lifts right after) and later.
     EXPECT_FALSE(slideOut.IsDown());
     EXPECT_EQ(slideOut.CurrentPage(), Page::None);
+    EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::UP_Y);
+    EXPECT_FALSE(world.Get<MainBottomBarController>().GetNode().ActiveSelf());
+    Advance(1.0);
+    EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::UP_Y);
     Node* hit = app.GetScene().HitTest(Scene::CANVAS_WIDTH / 2, Scene::CANVAS_HEIGHT / 2);
     EXPECT_TRUE(hit == nullptr || hit->Path().rfind("shell/slideOut", 0) != 0) << hit->Path();
 }
