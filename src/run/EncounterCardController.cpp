@@ -192,6 +192,8 @@ Sequence EncounterCardController::PlayDeath() {
 // ---------------------------------------------------------------- combat
 
 bool EncounterCardController::TakeDamage(int damage, StatusType type, float waitTime, bool wasCrit) {
+    // A miss still jolts the card; only the miss mark tells it from a hit.
+    animator->SetTrigger("shake");
     if (damage <= 0) {
         StartSequence(ShowMiss(waitTime));
         return currentHealth <= 0;
@@ -208,7 +210,6 @@ bool EncounterCardController::TakeDamage(int damage, StatusType type, float wait
     }
     currentHealth -= damage;
     UpdateHealthText(currentHealth);
-    animator->SetTrigger("shake");
     flyoff->GetAnimator()->SetTrigger("fly_off");
     if (wasCrit) StartSequence(ShowCrit(waitTime));
     return currentHealth <= 0;

@@ -52,6 +52,8 @@ void AddRunServices(World& world) {
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped);
     InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard);
+    // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
+    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);

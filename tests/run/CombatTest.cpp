@@ -60,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(Rolls, ArmourMissTest,
                          testing::Values(HitCase{0, 99, false}, HitCase{0, 0, false}, HitCase{1, 91, false},
                                          HitCase{1, 92, true}, HitCase{1, 99, true}));
 
+TEST_F(CombatTest, AMissJoltsTheEnemyCardAndShowsItsMissMark) {
+    Begin(21);  // beetles: armour 34, every strike without a trinket misses
+    Script({99, 50});  // the player's hit and critical rolls of round 1
+    gameflow.ContinueButton();
+    ASSERT_TRUE(RunUntil([&] { return Top().MissShown(); }));
+    EXPECT_EQ(Top().currentHealth, 10);
+    EXPECT_EQ(Top().GetAnimator().TimesTriggered("shake"), 1);
+    EXPECT_FALSE(gameflow.Fight().noMisses);
+}
+
 TEST_F(CombatTest, ArmourZeroNeverMisses) {
     Begin(1);
     Script({0});

@@ -11,6 +11,7 @@
 #include "platform/headless/SeededRandom.h"
 #include "content/AssetStorage.h"
 #include "profile/PlayerController.h"
+#include "profile/PlayerStatistics.h"
 #include "run/RunTestWorld.h"
 
 namespace delvyn::test {
@@ -93,20 +94,33 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     const json left = TapWhenFree("dungeon/choiceButtons/leaveButton");
     ASSERT_EQ(left["ok"], true) << left.dump() << run.dump();
     run = UntilChoiceOrTown(0);
+    // The first item found is worn (confirming when the game asks), the rest are sold.
     int sold = 0;
-    size_t itemsSold = 0;
+    size_t itemsSettled = 0;
+    int equippedID = 0;
     while (run["lootScreen"]["shown"] == true && run["lootScreen"]["exiting"] == false) {
         const std::string area = run["lootScreen"]["path"];
-        const json& item = run["lootScreen"]["items"][run["lootScreen"]["lootIndex"].get<size_t>()];
-        ASSERT_EQ(TapWhenFree(area + "/sellButton")["ok"], true) << run.dump();
-        sold += item["value"].get<int>();
-        ++itemsSold;
+        const json item = run["lootScreen"]["items"][run["lootScreen"]["lootIndex"].get<size_t>()];
+        if (equippedID == 0) {
+            ASSERT_EQ(TapWhenFree(area + "/equipButton")["ok"], true) << run.dump();
+            if (Run()["confirmDialog"]["open"] == true) {
+                ASSERT_EQ(TapWhenFree("confirmDialog/confirmButton")["ok"], true) << Run().dump();
+            }
+            equippedID = item["lootID"];
+        } else {
+            ASSERT_EQ(TapWhenFree(area + "/sellButton")["ok"], true) << run.dump();
+            sold += item["value"].get<int>();
+        }
+        ++itemsSettled;
         Send({{"cmd", "advance"}, {"seconds", 0.5}});
         run = UntilChoiceOrTown(0);
     }
     run = UntilChoiceOrTown(0);
     EXPECT_EQ(run["townReturns"], 1) << run.dump();
-    EXPECT_EQ(itemsSold, haulGear);
+    EXPECT_EQ(itemsSettled, haulGear);
+    ASSERT_GT(haulGear, 0u) << "the seed should find gear in the first zone";
+    const Player& worn = *sandbox.Players().GetCurrentPlayer();
+    EXPECT_TRUE(worn.WeaponID == equippedID || worn.ArmorID == equippedID) << equippedID;
     EXPECT_FALSE(run["inDungeon"]);
     EXPECT_EQ(run["currentMultiplier"], 1.0);
 
@@ -116,6 +130,37 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->Attempts, 1);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->PlayerZoneStatus, completed ? ZoneStatus::Complete : ZoneStatus::Unlocked);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->TotalLootGained, static_cast<int>(haulGear));
+}
+
+TEST_F(RunConsoleTest, ADeathThroughTheConsoleBanksNothingAndGoesHome) {
+    PlayerController& players = sandbox.Players();
+    // The fourth zone is far beyond the starting gear: flipping on without stopping dies there.
+    players.GetPlayerZoneByZoneID(4)->PlayerZoneStatus = ZoneStatus::Unlocked;
+    const Player before = *players.GetCurrentPlayer();
+    ASSERT_EQ(Send({{"cmd", "startZone"}, {"zoneID", 4}})["ok"], true);
+    json run = UntilChoiceOrTown(0);
+    int flips = 0;
+    while (run["townReturns"] == 0 && flips < 20) {
+        ASSERT_EQ(run["state"], RunState::Choosing) << run.dump();
+        ASSERT_EQ(TapWhenFree("dungeon/choiceButtons/continueButton")["ok"], true) << run.dump();
+        ++flips;
+        run = UntilChoiceOrTown(0);
+    }
+    EXPECT_EQ(run["townReturns"], 1) << run.dump();
+    EXPECT_EQ(run["state"], RunState::Defeated);
+    EXPECT_LE(run["player"]["currentHealth"].get<int>(), 0);
+    EXPECT_FALSE(run["inDungeon"]);
+    EXPECT_EQ(run["currentRetry"], 0);
+    EXPECT_FALSE(run["lootScreen"]["shown"]);
+
+    const Player& after = *players.GetCurrentPlayer();
+    EXPECT_EQ(after.Coins, before.Coins);
+    EXPECT_EQ(after.Experience, before.Experience);
+    EXPECT_EQ(after.Level, before.Level);
+    EXPECT_EQ(players.GetPlayerZoneByZoneID(4)->Attempts, 1);
+    EXPECT_EQ(players.GetPlayerZoneByZoneID(4)->PlayerZoneStatus, ZoneStatus::Unlocked);
+    EXPECT_EQ(players.GetPlayerZoneByZoneID(4)->TotalLootGained, 0);
+    EXPECT_EQ(players.GetStatByName(PlayerStatistics::TIMES_DEFEATED), 1);
 }
 
 }  // namespace

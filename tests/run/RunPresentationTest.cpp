@@ -1,5 +1,6 @@
 // What the run asks of its presentation: card backs on top of the deck, the clairvoyance peek, the
 // animation triggers of a played card, rarity colours, and the calls on the way back to the town.
+#include "app/AutomationConsole.h"
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
 #include "run/RunTestWorld.h"
@@ -88,6 +89,22 @@ TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
     EXPECT_EQ(sender.sent.size(), 2u);  // the finished zone, then the whole profile at the return
     Node& expBar = RequireNode(gameflow.DungeonRoot(), "expBar");
     EXPECT_EQ(expBar.GetAnimator()->TimesTriggered("end"), 1);
+}
+
+TEST_F(RunPresentationTest, ThePotionControlOpensThePotionScreenWhileTheChoiceIsOpen) {
+    SetUpPlayer();
+    int opened = 0;
+    hooks.openPotionScreen = [&] { ++opened; };
+    StartZone(2);
+    AutomationConsole& console = sandbox.Console();
+    auto tapPotions = [&] {
+        return Json::parse(console.HandleLine(R"({"cmd":"tap","path":"dungeon/choiceButtons/potionButton"})"));
+    };
+    EXPECT_EQ(tapPotions()["ok"], true);
+    EXPECT_EQ(opened, 1);
+    gameflow.ContinueButton();  // the chest is being turned: the choices are off
+    EXPECT_EQ(tapPotions()["ok"], false);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST(LootUtilityColours, RarityNamesAndFramesWithCommonForAnythingElse) {

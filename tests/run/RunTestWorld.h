@@ -107,7 +107,8 @@ inline Json RunTestContent() {
         ],
         "trinkets": [
             {"TrinketID": 0, "Name": "Empty Pocket", "TrinketType": 0},
-            {"TrinketID": 1, "Name": "Owl Lens", "TrinketType": 3, "AddedAccuracyPercent": 10},
+            {"TrinketID": 1, "Name": "Owl Lens", "TrinketType": 3, "AddedAccuracyPercent": 10, "Rarity": 1,
+             "Description": "An owl watches for you.", "FunctionalDescription": "+10 accuracy", "InGameImageKey": "owl_lens"},
             {"TrinketID": 2, "Name": "Lucky Tail", "TrinketType": 5, "AddedCritChance": 95},
             {"TrinketID": 3, "Name": "Ember Jar", "TrinketType": 4, "StatusResist": 0, "ResistPercent": 100},
             {"TrinketID": 4, "Name": "Fang", "TrinketType": 1, "DamageMultiplier": 1.5}
