@@ -65,6 +65,16 @@ void WireCampaign(TownHooks& hooks) {
     };
 }
 
+// The travelling potion shop opens over a run: the top card's animated back, drawn on a layer of
+// its own, would shine through the panel.
+void WireTravelShop(World& world) {
+    if (SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>()) {
+        slideOut->SetStopCardBacksAction([] {
+            if (GameflowController* gameflow = Find<GameflowController>()) gameflow->TurnOffAnimatedCardBacks();
+        });
+    }
+}
+
 // The way back from a run: the town's music first, then the portal closes over the dungeon; the
 // town and its bars are under the cover when it lifts, and the town greets the player when the
 // zoom is over.
@@ -143,6 +153,7 @@ void AddTownServices(World& world) {
     TownHooks& hooks = world.Add<TownHooks>();
     WireShell(hooks);
     WireCampaign(hooks);
+    WireTravelShop(world);
     WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);

@@ -13,6 +13,8 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "profile/PlayerController.h"
+#include "run/EncounterCardController.h"
+#include "run/GameflowController.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
@@ -197,6 +199,42 @@ TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneBac
 
     Tap("town/portalButton");
     AdvanceUntil(Select("replayButton"), 5.0);
+}
+
+TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBeforeItOpens) {
+    ASSERT_TRUE(Ok(AdvanceUntil("confirmDialog")));
+    ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
+    ASSERT_TRUE(Ok(AdvanceUntil("town")));
+    Advance(3.0);
+    ASSERT_TRUE(Ok(Send({{"cmd", "startZone"}, {"zoneID", 1}})));
+    ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
+    EncounterCardController* top = app.GetWorld().Get<GameflowController>().GetCurrentCard();
+    ASSERT_NE(top, nullptr);
+    // As an animated card back shows on the top card: its animation on, drawn on its own layer.
+    top->OnCardBackShow();
+    top->TurnOnSorting();
+    Node& back = *top->GetNode().Find("cardBack");
+    ASSERT_TRUE(back.OverridesSorting());
+
+    app.GetWorld().Get<SlideOutScreenController>().SpawnPotionBuyScreen(true);
+    EXPECT_FALSE(back.OverridesSorting()) << "the back would draw over the panel";
+    EXPECT_FALSE(back.Find("cardBackAnimation")->ActiveSelf());
+    Advance(1.0);
+    const json shell = State()["shell"];
+    EXPECT_EQ(shell["page"], "Potion");
+    EXPECT_EQ(shell["topBar"]["layout"], "Town");
+
+    // Closed, the run is back as it was: its bar, no bottom bar, nothing over the cards.
+    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/placeholderPotion/closeButton")));
+    Advance(1.5);
+    const json closed = State()["shell"];
+    EXPECT_EQ(closed["page"], "None");
+    EXPECT_EQ(closed["topBar"]["layout"], "Dungeon");
+    EXPECT_FALSE(closed["bottomBar"]["active"].get<bool>());
+    EXPECT_FALSE(closed["tapBlocker"].get<bool>());
+    EXPECT_FALSE(closed["overlay"]["catchesTaps"].get<bool>());
+    EXPECT_LT(closed["overlay"]["opacity"].get<float>(), 0.01f);
+    EXPECT_TRUE(Ok(Tap("dungeon/choiceButtons/continueButton")));
 }
 
 }  // namespace
