@@ -105,25 +105,29 @@ def fight():
         tap(first("dungeon/choiceButtons/continueButton"), 1.6)
         if send({"cmd": "state"}).get("run", {}).get("fight", {}).get("round", 0) > 0:
             return
+CHOOSING, DEFEATED = 4, 5  # the run's states while it waits for a choice, and after a death
 def deck_complete():
-    for _ in range(60):
+    """Dares on through the rest of the deck (the seed fixes every roll) until it ends."""
+    for _ in range(240):
         run = send({"cmd": "state"}).get("run", {})
         if run.get("state") == DECK_COMPLETE:
-            advance(1.5)
+            until("dungeon/dungeonComplete", 10)
+            advance(2.5)
             return
-        player = run.get("player", {})
-        if run.get("controlsEnabled") and player.get("currentHealth", 1) * 2 < player.get("maxHealth", 0):
-            raise RuntimeError("the hero is too hurt to finish the deck; leaving with the haul")
-        if controls(4.0):
+        if run.get("state") == DEFEATED:
+            raise RuntimeError("the hero fell before the deck ended")
+        if run.get("state") == CHOOSING and run.get("controlsEnabled"):
             send({"cmd": "tap", "path": "dungeon/choiceButtons/continueButton"})
-        advance(1.0)
+        advance(0.5)
     raise RuntimeError("the deck did not end")
 def loot_screen():
-    controls()
-    tap(first("dungeon/dungeonComplete/leaveButton", "dungeon/dungeonComplete/fleeButton",
-              "dungeon/choiceButtons/leaveButton"), 1.0)
-    until("lootScreen", 30)
-    advance(1.5)
+    tap(first("dungeon/dungeonComplete/buttonStrip/leaveButton", "dungeon/choiceButtons/leaveButton"), 1.0)
+    for _ in range(60):
+        if send({"cmd": "state"}).get("run", {}).get("lootScreen", {}).get("shown"):
+            advance(2.5)
+            return
+        advance(0.5)
+    raise RuntimeError("the loot screen did not open")
 def log_panel():
     for _ in range(6):
         send({"cmd": "tap", "path": "shell/bottomBar/debugButton"})

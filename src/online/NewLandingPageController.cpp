@@ -4,13 +4,15 @@
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "online/PopupLayout.h"
+#include "shell/UiKit.h"
 
 namespace delvyn {
 
 NewLandingPageController::NewLandingPageController(Scene& scene, AssetStorage& assets) : catalogue(assets) {
     root = &scene.Root().AddChild("landing");
     root->SetSize(PopupLayout::CANVAS_WIDTH, PopupLayout::CANVAS_HEIGHT);
-    root->AddImage().tint = Color{0.08f, 0.06f, 0.1f, 1.0f};
+    root->AddImage(BACKDROP);
+    UiKit::Icon(*root, "emblem", EMBLEM, {300, 300}).SetPosition(0, -780);
     Node& title = PopupLayout::Label(*root, "title", "<color=#FFE400>DELVYN</color>", -500, 120);
     title.SetSize(1000, 240);
     statusText = &PopupLayout::Label(*root, "statusText", "", 500, 44);

@@ -1,5 +1,8 @@
 #include "run/DungeonScreenLayout.h"
 
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
+
 namespace delvyn {
 
 namespace {
@@ -10,9 +13,13 @@ Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
     return node;
 }
 
-Node& Label(Node& parent, const char* name, float x, float y, float w, float h, const char* text = "") {
+Node& Label(Node& parent, const char* name, float x, float y, float w, float h, const char* text, float fontSize,
+            Color color = UiPalette::Text(), TextAlign align = TextAlign::Center) {
     Node& node = Part(parent, name, x, y, w, h);
-    node.AddText(text);
+    RichText& rich = node.AddText(text);
+    rich.SetFontSize(fontSize);
+    rich.SetColor(color);
+    rich.SetAlign(align);
     return node;
 }
 
@@ -22,79 +29,107 @@ Node& Picture(Node& parent, const char* name, float x, float y, float w, float h
     return node;
 }
 
-Node& TextButton(Node& parent, const char* name, const char* label, float x, float y, float w, float h) {
-    Node& button = Picture(parent, name, x, y, w, h, "button_plate");
+Node& Shape(Node& parent, const char* name, float x, float y, float w, float h, const char* shape, Color tint) {
+    Node& node = Picture(parent, name, x, y, w, h, shape);
+    node.GetImage()->tint = tint;
+    return node;
+}
+
+Node& TextButton(Node& parent, const char* name, const char* label, float x, float y, float w, float h, Color tint) {
+    Node& button = Shape(parent, name, x, y, w, h, UiKit::BUTTON, tint);
     button.AddButton();
-    Label(button, "label", 0, 0, w - 20, h - 20, label);
+    Label(button, "label", 0, 0, w - 24, h - 20, label, h * 0.36f);
     return button;
 }
 
+// A round gear button on the hero's card, its name under it.
+void GearButton(Node& card, const char* name, const char* label, const char* picture, float x) {
+    Node& button = Picture(card, name, x, DungeonScreenLayout::GEAR_ROW_Y, 118, 118, picture);
+    button.AddButton();
+    Label(button, "label", 0, 80, 150, 36, label, 24, UiPalette::Parchment());
+}
+
 void BuildPlayerCard(Node& dungeon) {
-    Node& card = Picture(dungeon, "playerCard", 0, 450, 420, 520, "player_card");
+    Node& card = Picture(dungeon, "playerCard", 0, DungeonScreenLayout::PLAYER_CARD_Y, 440, 500, "player_card");
     card.AddAnimator();
-    Label(card, "damageText", -120, 200, 140, 70, "0");
-    Picture(card, "damageStatusIcon", -40, 200, 50, 50).SetActive(false);
-    Label(card, "healthText", 120, 200, 140, 70, "0").AddAnimator();
-    Picture(card, "healthStatusIcon", 40, 200, 50, 50).SetActive(false);
+    Picture(card, "portrait", 0, -140, 170, 170, "player_portrait");
+    GearButton(card, "weaponButton", "WEAPON", "gear_weapon", -135);
+    GearButton(card, "armorButton", "ARMOR", "gear_armor", 0);
+    GearButton(card, "trinketButton", "TRINKET", "gear_trinket", 135);
+    Shape(card, "statsPlate", 0, 196, 396, 92, UiKit::PANEL, UiPalette::PanelDark());
+    Picture(card, "damageIcon", -158, 196, 60, 60, "icon_damage");
+    Label(card, "damageText", -66, 196, 110, 80, "0", 54, UiPalette::Text(), TextAlign::Left);
+    Picture(card, "damageStatusIcon", -40, 150, 52, 52).SetActive(false);
+    Picture(card, "healthIcon", 158, 196, 60, 60, "icon_health");
+    Label(card, "healthText", 66, 196, 110, 80, "0", 54, UiPalette::Text(), TextAlign::Right).AddAnimator();
+    Picture(card, "healthStatusIcon", 40, 150, 52, 52).SetActive(false);
     Node& flyoff = Part(card, "flyoff", 0, -200, 300, 100);
     flyoff.AddAnimator();
-    Label(flyoff, "flyoffText", 0, 0, 240, 90);
-    Picture(flyoff, "flyoffStatusIcon", 120, 0, 60, 60).SetActive(false);
-    Picture(card, "missMark", 0, 0, 300, 150, "miss_mark").SetActive(false);
-    TextButton(card, "weaponButton", "WEAPON", -130, -80, 120, 100);
-    TextButton(card, "armorButton", "ARMOR", 0, -80, 120, 100);
-    TextButton(card, "trinketButton", "TRINKET", 130, -80, 120, 100);
+    Label(flyoff, "flyoffText", 0, 0, 240, 90, "", 72, UiPalette::Danger());
+    Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64).SetActive(false);
+    Picture(card, "missMark", 0, -140, 260, 260, "miss_mark").SetActive(false);
 }
 
 void BuildChoiceButtons(Node& dungeon) {
     Node& buttons = Part(dungeon, "choiceButtons", 0, 0, 1080, 1920);
     buttons.AddAnimator();
-    TextButton(buttons, "continueButton", "DARE", -360, 830, 320, 140);
-    TextButton(buttons, "leaveButton", "FLEE", 360, 830, 320, 140);
-    TextButton(buttons, "potionButton", "POTIONS", 0, 830, 280, 140);
+    const float y = DungeonScreenLayout::CHOICE_ROW_Y;
+    TextButton(buttons, "continueButton", "DARE", -355, y, 320, 136, UiPalette::Button());
+    TextButton(buttons, "leaveButton", "FLEE", 355, y, 320, 136, UiPalette::Danger());
+    TextButton(buttons, "potionButton", "POTIONS", 0, y, 300, 136, UiPalette::ButtonMuted());
     // The deck itself is tapped to flip on; its button covers the deck without drawing.
-    Part(buttons, "deckButton", 0, -250, 420, 600).AddButton();
+    Part(buttons, "deckButton", 0, DungeonScreenLayout::DECK_Y, 420, 600).AddButton();
 }
 
 void BuildTreasure(Node& dungeon) {
-    Node& treasure = Part(dungeon, "treasure", 0, -880, 1080, 120);
-    Label(treasure, "treasureText", -300, 0, 200, 80, "0");
-    Label(treasure, "coinsText", 300, 0, 200, 80, "0");
-    Part(treasure, "treasureBurst", -300, 0, 200, 200).SetActive(false);
-    Part(treasure, "coinsBurst", 300, 0, 200, 200).SetActive(false);
-    Part(treasure, "treasureFallOff", -300, 0, 200, 200).SetActive(false);
-    Part(treasure, "coinsFallOff", 300, 0, 200, 200).SetActive(false);
+    Node& treasure = Part(dungeon, "treasure", 0, -612, 1080, 84);
+    Shape(treasure, "plate", 0, 0, 1000, 84, UiKit::PANEL, UiPalette::PanelDark());
+    Picture(treasure, "treasureIcon", -440, 0, 64, 64, "icon_treasure");
+    Label(treasure, "treasureText", -330, 0, 160, 70, "0", 46, UiPalette::Parchment(), TextAlign::Left);
+    Picture(treasure, "coinsIcon", 250, 0, 64, 64, "icon_coin");
+    Label(treasure, "coinsText", 360, 0, 160, 70, "0", 46, UiPalette::Coin(), TextAlign::Left);
+    Part(treasure, "treasureBurst", -400, 0, 200, 200).SetActive(false);
+    Part(treasure, "coinsBurst", 290, 0, 200, 200).SetActive(false);
+    Part(treasure, "treasureFallOff", -330, 0, 200, 200).SetActive(false);
+    Part(treasure, "coinsFallOff", 360, 0, 200, 200).SetActive(false);
 }
 
 void BuildExpBar(Node& dungeon) {
-    Node& bar = Part(dungeon, "expBar", 0, -780, 900, 60);
+    Node& bar = Part(dungeon, "expBar", 0, -530, 1000, 80);
     bar.AddAnimator();
-    Picture(bar, "dungeonExpBar", 0, 0, 900, 40, "exp_bar_run").AddAnimator();
-    Picture(bar, "playerCurrentExpBar", 0, 0, 900, 40, "exp_bar_banked");
-    Label(bar, "levelText", -500, 0, 100, 60, "1");
-    Part(bar, "glow", 0, 0, 920, 60).SetActive(false);
-    Part(bar, "fullBarParticles", 0, 0, 900, 60).SetActive(false);
-    Part(bar, "levelUpParticles", -500, 0, 200, 200).SetActive(false);
+    Shape(bar, "track", 40, 0, 900, 40, UiKit::BAR, UiPalette::PanelDark());
+    Picture(bar, "dungeonExpBar", 40, 0, 890, 30, "exp_bar_run").AddAnimator();
+    Picture(bar, "playerCurrentExpBar", 40, 0, 890, 30, "exp_bar_banked");
+    Shape(bar, "levelBadge", -455, 0, 84, 84, UiKit::CIRCLE, UiPalette::Button());
+    Label(bar, "levelText", -455, 0, 80, 60, "1", 40, UiPalette::Text());
+    Part(bar, "glow", 40, 0, 920, 60).SetActive(false);
+    Part(bar, "fullBarParticles", 40, 0, 900, 60).SetActive(false);
+    Part(bar, "levelUpParticles", -455, 0, 200, 200).SetActive(false);
 }
 
 void BuildEndingPanels(Node& dungeon) {
-    Node& death = Part(dungeon, "playerDeath", 0, 450, 420, 520);
-    Picture(death, "deathMark", 0, 0, 360, 360, "death_mark").AddAnimator();
-    Label(death, "defeatText", 0, -700, 900, 200, "DEFEATED");
+    Node& death = Part(dungeon, "playerDeath", 0, DungeonScreenLayout::PLAYER_CARD_Y, 440, 500);
+    Picture(death, "deathMark", 0, -40, 320, 320, "death_mark").AddAnimator();
+    Label(death, "defeatText", 0, DungeonScreenLayout::DECK_Y - DungeonScreenLayout::PLAYER_CARD_Y, 1000, 200, "DEFEATED", 120,
+          UiPalette::Danger());
 
-    Node& fled = Part(dungeon, "fled", 0, -200, 1080, 300);
-    Label(fled, "fledText", 0, 0, 900, 200, "FLED").AddAnimator();
+    // The banner is the text's own image, so it shows and hides with the text.
+    Node& fled = Part(dungeon, "fled", 0, DungeonScreenLayout::DECK_Y, 1080, 300);
+    Node& fledText = Label(fled, "fledText", 0, 0, 1080, 240, "FLED", 120, UiPalette::Parchment());
+    fledText.AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    fledText.AddAnimator();
 
-    Node& complete = Part(dungeon, "dungeonComplete", 0, -200, 1080, 900);
-    Picture(complete, "shield", 0, -200, 500, 500, "complete_shield").AddAnimator();
-    Node& text = Part(complete, "text", 0, 100, 900, 200);
+    Node& complete = Part(dungeon, "dungeonComplete", 0, DungeonScreenLayout::DECK_Y, 1080, 900);
+    Shape(complete, "window", 0, 60, 940, 980, UiKit::PANEL, UiPalette::Panel());
+    Picture(complete, "shield", 0, -250, 320, 320, "complete_shield").AddAnimator();
+    Node& text = Part(complete, "text", 0, 40, 900, 200);
     text.AddAnimator();
-    Label(text, "retryText", 0, -50, 900, 90);
-    Label(text, "multiplierText", 0, 50, 900, 90);
-    Node& strip = Part(complete, "buttonStrip", 0, 350, 1080, 160);
+    Label(text, "retryText", 0, -40, 860, 80, "", 52, UiPalette::Gold());
+    Label(text, "multiplierText", 0, 40, 860, 70, "", 40, UiPalette::Text());
+    Node& strip = Part(complete, "buttonStrip", 0, 360, 1080, 160);
     strip.AddAnimator();
-    TextButton(strip, "continueButton", "REPLAY", -250, 0, 400, 140);
-    TextButton(strip, "leaveButton", "LEAVE", 250, 0, 400, 140);
+    TextButton(strip, "continueButton", "REPLAY", -215, 0, 390, 136, UiPalette::Button());
+    TextButton(strip, "leaveButton", "LEAVE", 215, 0, 390, 136, UiPalette::ButtonMuted());
 }
 }  // namespace
 
@@ -102,8 +137,12 @@ Node& DungeonScreenLayout::Build(Node& parent) {
     Node& dungeon = parent.AddChild("dungeon");
     dungeon.SetSize(1080, 1920);
     Picture(dungeon, "background", 0, 0, 1080, 1920);
-    Part(dungeon, "deck", 0, -250, 420, 600).AddAnimator();
-    Label(dungeon, "questInfo", 0, -680, 900, 70);
+    // The rest of the deck lies face down behind the card in play.
+    Node& pile = Part(dungeon, "deckPile", 0, DECK_Y, 420, 600);
+    Picture(pile, "lower", 16, 14, 420, 600, "cardback_0").GetImage()->tint = Color{0.55f, 0.55f, 0.6f, 1.0f};
+    Picture(pile, "upper", 8, 7, 420, 600, "cardback_0").GetImage()->tint = Color{0.75f, 0.75f, 0.8f, 1.0f};
+    Part(dungeon, "deck", 0, DECK_Y, 420, 600).AddAnimator();
+    Label(dungeon, "questInfo", 0, -478, 980, 44, "", 30, UiPalette::TextDim());
     BuildPlayerCard(dungeon);
     BuildChoiceButtons(dungeon);
     BuildTreasure(dungeon);

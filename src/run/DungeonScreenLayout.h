@@ -3,21 +3,29 @@
 // art without touching the run's logic. Cards are laid out under "deck" (EncounterCardLayout).
 //
 //   dungeon
-//     background, deck, questInfo
-//     playerCard/{damageText, damageStatusIcon, healthText, healthStatusIcon,
+//     background, deckPile/{lower, upper}, deck, questInfo
+//     playerCard/{portrait, statsPlate, damageIcon, damageText, damageStatusIcon, healthIcon, healthText,
+//                 healthStatusIcon,
 //                 flyoff/{flyoffText, flyoffStatusIcon}, missMark,
 //                 weaponButton, armorButton, trinketButton}
 //     choiceButtons/{continueButton, deckButton, leaveButton, potionButton}
-//     treasure/{treasureText, coinsText, treasureBurst, coinsBurst, treasureFallOff, coinsFallOff}
-//     expBar/{playerCurrentExpBar, dungeonExpBar, levelText, glow, fullBarParticles, levelUpParticles}
+//     treasure/{plate, treasureIcon, treasureText, coinsIcon, coinsText, treasureBurst, coinsBurst, treasureFallOff, coinsFallOff}
+//     expBar/{track, dungeonExpBar, playerCurrentExpBar, levelBadge, levelText, glow, fullBarParticles, levelUpParticles}
 //     playerDeath/{deathMark, defeatText}
 //     fled/fledText
-//     dungeonComplete/{shield, text/{retryText, multiplierText}, buttonStrip/{continueButton, leaveButton}}
+//     dungeonComplete/{window, shield, text/{retryText, multiplierText}, buttonStrip/{continueButton, leaveButton}}
 #include "platform/Scene.h"
 
 namespace delvyn {
 
 struct DungeonScreenLayout {
+    // Rows of the portrait canvas (y grows downwards from the centre); the top bar covers
+    // everything above -710.
+    static constexpr float DECK_Y = -140.0f;
+    static constexpr float PLAYER_CARD_Y = 440.0f;
+    static constexpr float GEAR_ROW_Y = 28.0f;  // inside the hero's card
+    static constexpr float CHOICE_ROW_Y = 850.0f;
+
     static Node& Build(Node& parent);
 };
 

@@ -1,5 +1,8 @@
 #include "run/EncounterCardLayout.h"
 
+#include "run/RunColors.h"
+#include "shell/UiPalette.h"
+
 namespace delvyn {
 
 namespace {
@@ -10,16 +13,25 @@ Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
     return node;
 }
 
-Node& Label(Node& parent, const char* name, float x, float y) {
-    Node& node = Part(parent, name, x, y, 140, 70);
-    node.AddText();
+Node& Label(Node& parent, const char* name, float x, float y, float w, TextAlign align, Color color = RunColors::WHITE) {
+    Node& node = Part(parent, name, x, y, w, 80);
+    RichText& text = node.AddText();
+    text.SetFontSize(EncounterCardLayout::NUMBER_FONT_SIZE);
+    text.SetAlign(align);
+    text.SetColor(color);
     return node;
 }
 
-Node& Picture(Node& parent, const char* name, float x, float y, float w, float h) {
+Node& Picture(Node& parent, const char* name, float x, float y, float w, float h, const char* sprite = "") {
     Node& node = Part(parent, name, x, y, w, h);
-    node.AddImage();
+    node.AddImage(sprite);
     return node;
+}
+
+// A number with its icon in front: the icon at the plate's edge, the number towards the middle.
+void IconNumber(Node& area, const char* icon, const char* iconName, const char* text, float side) {
+    Picture(area, iconName, side * 140.0f, 0, 62, 62, icon);
+    Label(area, text, side * 52.0f, 0, 100, side < 0 ? TextAlign::Left : TextAlign::Right);
 }
 }  // namespace
 
@@ -30,34 +42,38 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
 
     Node& back = Picture(card, "cardBack", 0, 0, WIDTH, HEIGHT);
     Part(back, "cardBackAnimation", 0, 0, WIDTH, HEIGHT).SetActive(false);
-    Picture(card, "mainPicture", 0, -60, 360, 360);
-    Picture(card, "insertBackground", 0, 200, 380, 160);
-    Picture(card, "insert", 0, 200, 380, 160);
+    // The face, bottom to top: the zone's backdrop fills the card, the picture sits in its upper
+    // window, the insert is the plate under the numbers, and the frame's rim closes it all in.
+    Picture(card, "insertBackground", 0, 0, WIDTH - 16, HEIGHT - 16);
+    Picture(card, "mainPicture", 0, -62, 318, 400);
+    Picture(card, "insert", 0, INSERT_Y, 372, 118);
     Picture(card, "frame", 0, 0, WIDTH, HEIGHT);
 
-    Node& enemy = Part(card, "enemyArea", 0, 230, WIDTH, 120);
-    Label(enemy, "damageText", -120, 0);
-    Label(enemy, "healthText", 120, 0);
-    Picture(enemy, "attackStatusIcon", -40, 0, 60, 60);
+    Node& enemy = Part(card, "enemyArea", 0, INSERT_Y, WIDTH, 110);
+    IconNumber(enemy, "icon_damage", "damageIcon", "damageText", -1.0f);
+    IconNumber(enemy, "icon_health", "healthIcon", "healthText", 1.0f);
+    Picture(enemy, "attackStatusIcon", 0, 0, 64, 64);
 
-    Node& chest = Part(card, "chestArea", 0, 230, WIDTH, 120);
-    Label(chest, "gearCountText", -120, 0);
-    Label(chest, "coinText", 120, 0);
+    Node& chest = Part(card, "chestArea", 0, INSERT_Y, WIDTH, 110);
+    IconNumber(chest, "icon_treasure", "gearIcon", "gearCountText", -1.0f);
+    IconNumber(chest, "icon_coin", "coinIcon", "coinText", 1.0f);
 
-    Node& rest = Part(card, "restArea", 0, 230, WIDTH, 120);
-    Label(rest, "healText", 0, 0);
+    Node& rest = Part(card, "restArea", 0, INSERT_Y, WIDTH, 110);
+    Picture(rest, "healIcon", -60, 0, 62, 62, "icon_health");
+    Label(rest, "healText", 30, 0, 140, TextAlign::Left, UiPalette::Good());
 
-    Picture(card, "healthStatusIcon", 170, 170, 60, 60);
+    Picture(card, "healthStatusIcon", 150, -230, 72, 72);
     Part(card, "statusFlash", 0, 0, WIDTH, HEIGHT).AddAnimator();
 
     Node& flyoff = Part(card, "flyoff", 0, -200, 300, 100);
     flyoff.AddAnimator();
-    Label(flyoff, "flyoffText", 0, 0);
-    Picture(flyoff, "flyoffStatusIcon", 110, 0, 60, 60);
+    Node& flyoffText = Label(flyoff, "flyoffText", 0, 0, 240, TextAlign::Center, RunColors::DAMAGE);
+    flyoffText.GetText()->SetFontSize(FLYOFF_FONT_SIZE);
+    Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64);
 
-    Picture(card, "missMark", 0, 0, 300, 150).SetActive(false);
+    Picture(card, "missMark", 0, -60, 280, 280, "miss_mark").SetActive(false);
     Picture(card, "critMark", 0, -100, 300, 150).SetActive(false);
-    Picture(card, "deathMark", 0, 0, 360, 360).SetActive(false);
+    Picture(card, "deathMark", 0, -60, 320, 320, "death_mark").SetActive(false);
     return card;
 }
 

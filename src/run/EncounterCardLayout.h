@@ -6,10 +6,10 @@
 //
 //   <card>
 //     cardBack, cardBack/cardBackAnimation
-//     mainPicture, insertBackground, insert, frame
-//     enemyArea/{damageText, healthText, attackStatusIcon}
-//     chestArea/{gearCountText, coinText}
-//     restArea/healText
+//     insertBackground, mainPicture, insert, frame
+//     enemyArea/{damageIcon, damageText, healthIcon, healthText, attackStatusIcon}
+//     chestArea/{gearIcon, gearCountText, coinIcon, coinText}
+//     restArea/{healIcon, healText}
 //     healthStatusIcon, statusFlash
 //     flyoff/{flyoffText, flyoffStatusIcon}
 //     missMark, critMark, deathMark
@@ -22,6 +22,9 @@ namespace delvyn {
 struct EncounterCardLayout {
     static constexpr float WIDTH = 420.0f;
     static constexpr float HEIGHT = 600.0f;
+    static constexpr float INSERT_Y = 218.0f;  // the plate under the numbers
+    static constexpr float NUMBER_FONT_SIZE = 54.0f;
+    static constexpr float FLYOFF_FONT_SIZE = 72.0f;
 
     static Node& Build(Node& parent, const std::string& name);
 };

@@ -1,6 +1,8 @@
 #include "run/EquippedPopupLayout.h"
 
 #include "run/DamageHealthEquipment.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 namespace delvyn {
 
@@ -11,6 +13,14 @@ Node& Part(Node& parent, const char* name, Vec2 at, float w, float h) {
     node.SetSize(w, h);
     return node;
 }
+
+RichText& Text(Node& node, float fontSize, Color color, float wrap = 0.0f) {
+    RichText& text = node.AddText();
+    text.SetFontSize(fontSize);
+    text.SetColor(color);
+    if (wrap > 0.0f) text.SetWrapWidth(wrap);
+    return text;
+}
 }  // namespace
 
 Node& EquippedPopupLayout::Build(Node& parent) {
@@ -19,23 +29,34 @@ Node& EquippedPopupLayout::Build(Node& parent) {
     popup.SetSorting(DRAW_LAYER, 0);
     popup.AddAnimator().SetClipSet("popup");
 
-    Part(popup, "background", {0, 0}, 1080, 1920).AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    Part(popup, "background", {0, 0}, 1080, 1920).AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
 
-    Node& panel = Part(popup, "panel", {0, 0}, 800, 1000);
+    Node& panel = Part(popup, "panel", {0, -40}, 800, 1000);
     Part(panel, "rarityFrame", {0, 0}, 800, 1000).AddImage();
-    Part(panel, "nameText", NAME_POSITION, 700, 90).AddText();
-    Part(panel, "boostText", {300, -330}, 120, 80).AddText();
-    Part(panel, "picture", {0, -100}, 360, 360).AddImage();
-    Part(panel, "statusIcon", {-250, 200}, 70, 70).AddImage();
-    Part(panel, "statusText", {40, 200}, 560, 80).AddText().SetWrapWidth(560);
-    Part(panel, "descriptionText", {0, 220}, 700, 120).AddText().SetWrapWidth(700);
-    Part(panel, "functionalDescriptionText", {0, 330}, 700, 120).AddText().SetWrapWidth(700);
-    DamageHealthEquipment::Build(panel, "badge").SetPosition(0, 400);
+    Text(Part(panel, "nameText", NAME_POSITION, 700, 90), 52, UiPalette::Text());
+    Text(Part(panel, "boostText", {300, -330}, 120, 80), 40, UiPalette::Good());
+    Part(panel, "picture", {0, -130}, 340, 340).AddImage();
+    Part(panel, "statusIcon", {-300, 110}, 70, 70).AddImage();
+    Text(Part(panel, "statusText", {40, 110}, 580, 80), 32, UiPalette::Parchment(), 580);
+    Text(Part(panel, "descriptionText", {0, 210}, 700, 110), 32, UiPalette::Text(), 700);
+    Text(Part(panel, "functionalDescriptionText", {0, 310}, 700, 110), 30, UiPalette::TextDim(), 700);
+    Node& badge = DamageHealthEquipment::Build(panel, "badge");
+    badge.SetPosition(0, 410);
+    for (const char* side : {"damageBadge", "healthBadge"}) {
+        if (Node* part = badge.FindChild(side)) {
+            part->SetSize(64, 64);
+            part->SetPosition(-70, 0);
+            if (Node* value = part->FindChild("valueText")) {
+                value->SetPosition(100, 0);
+                value->GetText()->SetFontSize(52);
+            }
+        }
+    }
 
-    Node& close = Part(popup, "closeButton", {0, 620}, 360, 140);
-    close.AddImage("button_plate");
+    Node& close = Part(popup, "closeButton", {0, 600}, 360, 130);
+    close.AddImage(UiKit::BUTTON).tint = UiPalette::Button();
     close.AddButton();
-    Part(close, "label", {0, 0}, 340, 120).AddText("CLOSE");
+    Text(Part(close, "label", {0, 0}, 340, 110), 48, UiPalette::Text()).SetText("CLOSE");
     popup.SetActive(false);
     return popup;
 }

@@ -1,6 +1,8 @@
 #include "run/LootScreenLayout.h"
 
 #include "run/DamageHealthEquipment.h"
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
 
 namespace delvyn {
 
@@ -12,20 +14,61 @@ Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
     return node;
 }
 
-void BuildCardFace(Node& card) {
-    Part(card, "rarityFrame", 0, 0, 440, 640).AddImage();
-    Part(card, "nameText", 0, -270, 400, 80).AddText();
-    Part(card, "picture", 0, -60, 300, 300).AddImage();
-    Part(card, "statusIcon", -160, 150, 60, 60).AddImage();
-    Part(card, "statusText", 30, 150, 320, 80).AddText().SetWrapWidth(320);
-    DamageHealthEquipment::Build(card, "badge").SetPosition(0, 250);
+Node& Label(Node& parent, const char* name, float x, float y, float w, float h, float fontSize, Color color,
+            const char* text = "") {
+    Node& node = Part(parent, name, x, y, w, h);
+    RichText& rich = node.AddText(text);
+    rich.SetFontSize(fontSize);
+    rich.SetColor(color);
+    rich.SetWrapWidth(w);
+    return node;
 }
 
-Node& TextButton(Node& parent, const char* name, const char* label, float x, float y, float w) {
-    Node& button = Part(parent, name, x, y, w, 140);
-    button.AddImage("button_plate");
+Node& Shape(Node& parent, const char* name, float x, float y, float w, float h, const char* shape, Color tint) {
+    Node& node = Part(parent, name, x, y, w, h);
+    node.AddImage(shape).tint = tint;
+    return node;
+}
+
+// The badge's two sides share one spot; their icon, number and arrow sit in a row.
+void LayOutBadge(Node& badge) {
+    for (const char* side : {"damageBadge", "healthBadge"}) {
+        Node* part = badge.FindChild(side);
+        if (!part) continue;
+        part->SetSize(70, 70);
+        part->SetPosition(-90, 0);
+        if (Node* value = part->FindChild("valueText")) {
+            value->SetPosition(110, 0);
+            value->GetText()->SetFontSize(56);
+            value->GetText()->SetColor(UiPalette::Text());
+        }
+        for (const char* arrow : {"upArrow", "downArrow"}) {
+            if (Node* mark = part->FindChild(arrow)) {
+                mark->SetPosition(200, 0);
+                mark->SetSize(52, 52);
+            }
+        }
+    }
+}
+
+void BuildCardFace(Node& card) {
+    const float w = LootScreenLayout::CARD_WIDTH;
+    const float h = LootScreenLayout::CARD_HEIGHT;
+    Part(card, "rarityFrame", 0, 0, w, h).AddImage();
+    Label(card, "nameText", 0, -h * 0.5f + 64, w - 50, 96, 38, UiPalette::Text());
+    Part(card, "picture", 0, -48, 260, 260).AddImage();
+    Part(card, "statusIcon", -w * 0.5f + 62, 128, 56, 56).AddImage();
+    Label(card, "statusText", 28, 128, w - 120, 80, 28, UiPalette::Parchment());
+    Shape(card, "badgePlate", 0, 214, w - 60, 84, UiKit::PANEL, UiPalette::PanelDark());
+    Node& badge = DamageHealthEquipment::Build(card, "badge");
+    badge.SetPosition(0, 214);
+    LayOutBadge(badge);
+}
+
+Node& TextButton(Node& parent, const char* name, const char* label, float x, float y, float w, Color tint) {
+    Node& button = Shape(parent, name, x, y, w, 130, UiKit::BUTTON, tint);
     button.AddButton();
-    Part(button, "label", 0, 0, w - 20, 120).AddText(label);
+    Label(button, "label", 0, 0, w - 20, 110, 46, UiPalette::Text(), label);
     return button;
 }
 }  // namespace
@@ -35,26 +78,34 @@ Node& LootScreenLayout::Build(Node& parent) {
     screen.SetSize(1080, 1920);
     screen.SetSorting(DRAW_LAYER, 0);
     Node& area = Part(screen, "lootArea", 0, 0, 1080, 1920);
+    Shape(area, "shade", 0, 0, 1080, 1920, UiKit::RECT, UiPalette::Background());
+    Shape(area, "window", 0, -60, 1040, 1130, UiKit::PANEL, UiPalette::Panel());
+    Label(area, "title", 0, -550, 900, 90, 64, UiPalette::Gold(), "YOUR HAUL");
+    const float x = CARD_X;
+    const float y = CARD_Y;
+    Label(area, "foundLabel", -x, y - CARD_HEIGHT * 0.5f - 40, 400, 50, 30, UiPalette::TextDim(), "FOUND");
+    Label(area, "equippedLabel", x, y - CARD_HEIGHT * 0.5f - 40, 400, 50, 30, UiPalette::TextDim(), "EQUIPPED");
 
-    Node& found = Part(area, "foundCard", -250, -300, 440, 640);
+    Node& found = Part(area, "foundCard", -x, y, CARD_WIDTH, CARD_HEIGHT);
     found.AddAnimator().SetClipSet("lootCard");
     BuildCardFace(found);
-    Part(found, "valueText", 0, 300, 300, 70).AddText();
-    Part(found, "countText", 0, -340, 200, 60).AddText();
-    Node& sold = Part(found, "soldOverlay", 0, 0, 440, 640);
-    Part(sold, "stamp", 0, 0, 300, 300).AddImage();
-    Part(found, "equippedOverlay", 0, 0, 440, 640).AddImage("equipped_overlay");
+    Label(found, "valueText", 0, CARD_HEIGHT * 0.5f + 44, 400, 60, 36, UiPalette::Coin());
+    Label(found, "countText", CARD_WIDTH * 0.5f - 40, -CARD_HEIGHT * 0.5f - 40, 120, 50, 30, UiPalette::Parchment());
+    Node& sold = Part(found, "soldOverlay", 0, 0, CARD_WIDTH, CARD_HEIGHT);
+    Part(sold, "stamp", 0, -48, 240, 240).AddImage();
+    Part(found, "equippedOverlay", CARD_WIDTH * 0.5f - 56, -CARD_HEIGHT * 0.5f + 56, 96, 96).AddImage("equipped_overlay");
 
-    Node& equipped = Part(area, "equippedCard", 250, -300, 440, 640);
+    Node& equipped = Part(area, "equippedCard", x, y, CARD_WIDTH, CARD_HEIGHT);
     equipped.AddAnimator().SetClipSet("lootCard");
     BuildCardFace(equipped);
-    Part(equipped, "boostText", 170, -270, 100, 70).AddText();
+    Label(equipped, "boostText", CARD_WIDTH * 0.5f - 56, -CARD_HEIGHT * 0.5f + 30, 100, 60, 34, UiPalette::Good());
 
-    TextButton(area, "sellButton", "SELL", -250, 200, 360);
-    TextButton(area, "equipButton", "EQUIP", 250, 200, 360);
-    TextButton(area, "leftArrow", "<", -470, -300, 120);
-    TextButton(area, "rightArrow", ">", 470, -300, 120);
-    TextButton(area, "returnButton", "RETURN TO TOWN", 0, 600, 600);
+    const float buttonsY = y + CARD_HEIGHT * 0.5f + 150;
+    TextButton(area, "sellButton", "SELL", -x, buttonsY, 400, UiPalette::Danger());
+    TextButton(area, "equipButton", "EQUIP", x, buttonsY, 400, UiPalette::Good());
+    TextButton(area, "leftArrow", "<", -482, y, 84, UiPalette::ButtonMuted()).SetSize(84, 150);
+    TextButton(area, "rightArrow", ">", 482, y, 84, UiPalette::ButtonMuted()).SetSize(84, 150);
+    TextButton(area, "returnButton", "RETURN TO TOWN", 0, 700, 680, UiPalette::Button());
     screen.SetActive(false);
     return screen;
 }

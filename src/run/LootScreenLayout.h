@@ -6,9 +6,10 @@
 //
 //   lootScreen
 //     lootArea
+//       shade, window, title, foundLabel, equippedLabel
 //       foundCard/{rarityFrame, nameText, valueText, picture, countText, statusIcon, statusText,
-//                  badge, soldOverlay/stamp, equippedOverlay}
-//       equippedCard/{rarityFrame, nameText, boostText, picture, statusIcon, statusText, badge}
+//                  badgePlate, badge, soldOverlay/stamp, equippedOverlay}
+//       equippedCard/{rarityFrame, nameText, boostText, picture, statusIcon, statusText, badgePlate, badge}
 //       sellButton, equipButton, leftArrow, rightArrow, returnButton
 #include "platform/Scene.h"
 
@@ -16,6 +17,10 @@ namespace delvyn {
 
 struct LootScreenLayout {
     static constexpr int DRAW_LAYER = 100;
+    static constexpr float CARD_WIDTH = 420.0f;
+    static constexpr float CARD_HEIGHT = 600.0f;
+    static constexpr float CARD_X = 225.0f;  // the two cards sit either side of the middle
+    static constexpr float CARD_Y = -130.0f;
 
     static Node& Build(Node& parent);
 };

@@ -1,17 +1,22 @@
 #include "shell/ConfirmDialogLayout.h"
 
+#include "shell/UiKit.h"
+#include "shell/UiPalette.h"
+
 namespace delvyn {
 
 namespace {
-Node& AddLabelledButton(Node& parent, const char* name, const char* label, float x, float y) {
+Node& AddLabelledButton(Node& parent, const char* name, const char* label, float x, float y, Color tint) {
     Node& button = parent.AddChild(name);
     button.SetPosition(x, y);
-    button.SetSize(360, 140);
-    button.AddImage("button_plate");
+    button.SetSize(340, 130);
+    button.AddImage(UiKit::BUTTON).tint = tint;
     button.AddButton();
     Node& text = button.AddChild("label");
-    text.SetSize(340, 120);
-    text.AddText(label);
+    text.SetSize(320, 110);
+    RichText& rich = text.AddText(label);
+    rich.SetFontSize(50);
+    rich.SetColor(UiPalette::Text());
     return button;
 }
 }  // namespace
@@ -21,16 +26,28 @@ Node& ConfirmDialogLayout::Build(Node& parent) {
     dialog.SetSize(1080, 1920);
     dialog.SetSorting(DRAW_LAYER, 0);
     dialog.SetBlocksTaps(true);
-    dialog.AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
+    dialog.AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
+
+    Node& window = dialog.AddChild("window");
+    window.SetPosition(0, 10);
+    window.SetSize(920, 620);
+    window.AddImage(UiKit::PANEL).tint = UiPalette::Panel();
+    Node& rule = dialog.AddChild("rule");
+    rule.SetPosition(0, 145);
+    rule.SetSize(800, 4);
+    rule.AddImage(UiKit::RECT).tint = Color{UiPalette::Gold().r, UiPalette::Gold().g, UiPalette::Gold().b, 0.5f};
 
     Node& paragraph = dialog.AddChild("paragraphText");
-    paragraph.SetPosition(0, -150);
-    paragraph.SetSize(860, 400);
-    paragraph.AddText().SetWrapWidth(860);
+    paragraph.SetPosition(0, -70);
+    paragraph.SetSize(820, 330);
+    RichText& text = paragraph.AddText();
+    text.SetWrapWidth(820);
+    text.SetFontSize(44);
+    text.SetColor(UiPalette::Text());
 
-    AddLabelledButton(dialog, "confirmButton", "YES", -220, 200);
-    AddLabelledButton(dialog, "noButton", "NO", 220, 200);
-    AddLabelledButton(dialog, "closeButton", "OK", 0, 200);
+    AddLabelledButton(dialog, "confirmButton", "YES", -205, 235, UiPalette::Button());
+    AddLabelledButton(dialog, "noButton", "NO", 205, 235, UiPalette::ButtonMuted());
+    AddLabelledButton(dialog, "closeButton", "OK", 0, 235, UiPalette::Button());
     dialog.SetActive(false);
     return dialog;
 }

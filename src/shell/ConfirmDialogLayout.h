@@ -3,6 +3,7 @@
 // layout and art without touching the dialog's logic:
 //
 //   confirmDialog            (catches every tap while shown)
+//     window, rule
 //     paragraphText
 //     confirmButton/label
 //     noButton/label

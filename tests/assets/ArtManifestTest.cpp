@@ -41,10 +41,31 @@ TEST(ArtManifestTest, LeavesOutBadEntriesAndSaysWhy) {
     const std::string all = Joined(manifest.Problems());
     for (const char* expected : {"pictures.no_set.icon: \"fire\" is not written set:name",
                                  "pictures.bad_fg.fg: \"red\" is not a colour like #RRGGBB",
-                                 "pictures.bad_frame.frame: \"hexagon\" is not card, plate, round or none",
+                                 "pictures.bad_frame.frame: \"hexagon\" is not card, plate, round, none, face, border, backdrop or bar",
                                  "pictures.no_bg.bg: missing", "pictures.not_object: expected an object"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n in " << all;
     }
+}
+
+TEST(ArtManifestTest, AFrameMayStandWithoutAnIconAndAnIconMayBeTurned) {
+    const ArtManifest manifest = ArtManifest::Parse(R"({"pictures": {
+        "frame_rare": {"fg": "#00C942", "bg": "#241C2E", "frame": "face"},
+        "arrow_down": {"icon": "game-icons:upgrade", "fg": "#FF4A3D", "bg": "#000000", "frame": "none", "flip": "vertical"},
+        "bad_flip": {"icon": "game-icons:upgrade", "fg": "#FF4A3D", "bg": "#000000", "frame": "none", "flip": "sideways"},
+        "bad_icon": {"icon": 7, "fg": "#FF4A3D", "bg": "#000000", "frame": "bar"}}})");
+    const PictureSpec* rim = manifest.Find("frame_rare");
+    ASSERT_NE(rim, nullptr);
+    EXPECT_FALSE(rim->HasIcon());
+    EXPECT_EQ(rim->frame, PictureFrame::Face);
+    const PictureSpec* arrow = manifest.Find("arrow_down");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_TRUE(arrow->flipVertical);
+    EXPECT_FALSE(rim->flipVertical);
+    EXPECT_EQ(manifest.Find("bad_flip"), nullptr);
+    EXPECT_EQ(manifest.Find("bad_icon"), nullptr);  // present but not a string is still a fault
+    const std::string all = Joined(manifest.Problems());
+    EXPECT_NE(all.find("pictures.bad_flip.flip: \"sideways\" is not vertical"), std::string::npos) << all;
+    EXPECT_NE(all.find("pictures.bad_icon.icon: expected a string"), std::string::npos) << all;
 }
 
 TEST(ArtManifestTest, AnUnreadableManifestIsAProblemNotACrash) {

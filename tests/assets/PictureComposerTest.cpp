@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "assets/art/PictureComposer.h"
 
 namespace delvyn {
@@ -85,6 +87,59 @@ TEST(PictureComposerTest, FramesCoverTheirShapeAndLeaveTheRestClear) {
         EXPECT_LE(box.x + box.w, static_cast<float>(c.width));
         EXPECT_LE(box.y + box.h, static_cast<float>(c.height));
     }
+}
+
+TEST(PixelCanvasTest, FlipsUpsideDown) {
+    PixelCanvas canvas(2, 3);
+    canvas.Blend(1, 0, {1.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
+    canvas.Blend(0, 1, {0.0f, 1.0f, 0.0f, 1.0f}, 1.0f);
+    canvas.FlipVertically();
+    EXPECT_FLOAT_EQ(canvas.At(1, 2).r, 1.0f);
+    EXPECT_FLOAT_EQ(canvas.At(1, 0).a, 0.0f);
+    EXPECT_FLOAT_EQ(canvas.At(0, 1).g, 1.0f);  // the middle row stays
+}
+
+TEST(PictureComposerTest, CardRimsFrameWhatLiesUnderThemOrCarryTheirOwnFace) {
+    // A border keeps its middle clear so the card's picture shows through; a face fills it.
+    for (const PictureFrame frame : {PictureFrame::Border, PictureFrame::Face}) {
+        const PictureSpec look = Look(frame);
+        const PixelCanvas picture = PictureComposer::Compose(look, PixelCanvas(), 120, 160);
+        const char* name = PictureSpec::FrameName(frame);
+        EXPECT_EQ(picture.At(0, 0).a, 0.0f) << name;                 // rounded corner
+        EXPECT_GT(picture.At(60, 5).a, 0.9f) << name;                // the rim
+        EXPECT_GT(picture.At(60, 5).r, picture.At(60, 5).b) << name;  // in the icon colour
+        const Color middle = picture.At(60, 80);
+        if (frame == PictureFrame::Border) {
+            EXPECT_EQ(middle.a, 0.0f) << name;
+        } else {
+            EXPECT_GT(middle.a, 0.9f) << name;
+            EXPECT_GT(middle.b, middle.r) << name;  // in the background colour
+        }
+    }
+}
+
+TEST(PictureComposerTest, BackdropsFillTheScreenAndKeepTheirIconFaint) {
+    const PictureSpec look = Look(PictureFrame::Backdrop);
+    const Rect box = PictureComposer::IconBox(PictureFrame::Backdrop, 90, 160);
+    EXPECT_GT(box.y, 160.0f * 0.3f);  // low, like a landmark
+    const PixelCanvas plain = PictureComposer::Compose(look, PixelCanvas(), 90, 160);
+    const PixelCanvas withIcon = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), 90, 160);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{45, 80}, std::pair{89, 159}}) EXPECT_FLOAT_EQ(plain.At(x, y).a, 1.0f);
+    EXPECT_GT(plain.At(45, 10).b, plain.At(45, 150).b);  // lighter at the top
+    const int lowY = static_cast<int>(box.y + box.h) - 2;
+    const float tinge = withIcon.At(45, lowY).r - plain.At(45, lowY).r;
+    EXPECT_GT(tinge, 0.02f);
+    EXPECT_LT(tinge, PictureComposer::BACKDROP_ICON_OPACITY + 0.02f);
+}
+
+TEST(PictureComposerTest, BarsArePillsInTheirColour) {
+    const PictureSpec look = Look(PictureFrame::Bar);
+    const PixelCanvas bar = PictureComposer::Compose(look, SolidIcon(8, Color::White()), 200, 24);
+    EXPECT_EQ(bar.At(0, 0).a, 0.0f);
+    const Color middle = bar.At(100, 14);
+    EXPECT_GT(middle.a, 0.9f);
+    EXPECT_GT(middle.r, 0.6f);
+    EXPECT_LT(middle.b, 0.3f);  // no icon drawn on a bar
 }
 
 TEST(PictureComposerTest, FrameShadesComeFromTheBackgroundColour) {

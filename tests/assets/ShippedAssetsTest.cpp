@@ -127,6 +127,11 @@ TEST(ShippedArtTest, ManifestReadsAndEveryIconExists) {
     if (!icons) GTEST_SKIP() << error;
     EXPECT_EQ(icons->Prefix(), "game-icons");
     for (const auto& [name, look] : manifest.Pictures()) {
+        if (!look.HasIcon()) {
+            // A frame alone must be one that draws something by itself.
+            EXPECT_NE(look.frame, PictureFrame::None) << name;
+            continue;
+        }
         EXPECT_EQ(look.iconSet, "game-icons") << name;
         EXPECT_TRUE(icons->Has(look.iconName)) << name << ": " << look.iconName;
     }

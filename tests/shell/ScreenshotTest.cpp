@@ -3,6 +3,10 @@
 // must be a PNG of the canvas.
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +54,60 @@ protected:
         return answers;
     }
 
+    // Starts the game and answers console lines one at a time, so a test can look at the run's
+    // state before deciding its next step.
+    class Session {
+    public:
+        explicit Session(const fs::path& data) {
+            int toGame[2], fromGame[2];
+            if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
+            child = fork();
+            if (child == 0) {
+                dup2(toGame[0], 0);
+                dup2(fromGame[1], 1);
+                close(toGame[1]);
+                close(fromGame[0]);
+                std::freopen("/dev/null", "w", stderr);
+                const std::string binary = Binary().string();
+                const std::string folder = data.string();
+                execl(binary.c_str(), binary.c_str(), "--headless", "--automation", "--seed", "7", "--data-dir",
+                      folder.c_str(), static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            close(toGame[0]);
+            close(fromGame[1]);
+            input = fdopen(toGame[1], "w");
+            output = fdopen(fromGame[0], "r");
+        }
+        ~Session() {
+            if (input) {
+                std::fputs("{\"cmd\":\"quit\"}\n", input);
+                std::fclose(input);
+            }
+            if (output) std::fclose(output);
+            if (child > 0) waitpid(child, nullptr, 0);
+        }
+        nlohmann::json Send(const nlohmann::json& command) {
+            if (!input || !output) return nlohmann::json::object();
+            std::fputs((command.dump() + "\n").c_str(), input);
+            std::fflush(input);
+            std::string line;
+            char buffer[4096];
+            while (std::fgets(buffer, sizeof buffer, output)) {
+                line += buffer;
+                if (line.back() == '\n') break;
+            }
+            return nlohmann::json::parse(line, nullptr, false);
+        }
+        nlohmann::json Run() { return Send({{"cmd", "state"}})["run"]; }
+        void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
+
+    private:
+        pid_t child = -1;
+        FILE* input = nullptr;
+        FILE* output = nullptr;
+    };
+
     static fs::path Binary() { return fs::path(DELVYN_BINARY_DIR) / "delvyn"; }
 
     static bool IsCanvasPng(const fs::path& file) {
@@ -86,6 +144,50 @@ TEST_F(ScreenshotTest, ShellScreensRenderOffscreenWithEveryPictureTheyAskFor) {
         EXPECT_EQ(answer["missingPictures"], nlohmann::json::array()) << answer.dump();
         EXPECT_TRUE(IsCanvasPng(folder / (std::string(name) + ".png")));
     }
+}
+
+// A run from the town to the loot screen with the seeded rolls: the fight, the deck-complete panel
+// and the loot screen each show every picture they ask for.
+TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
+    ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
+    Session game(folder / "data");
+    game.Advance(3);
+    game.Send({{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}});
+    ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "town"}, {"limit", 60}}).value("ok", false));
+    game.Advance(4);
+    ASSERT_TRUE(game.Send({{"cmd", "startZone"}, {"zoneID", 1}}).value("ok", false));
+
+    constexpr int CHOOSING = 4, DEFEATED = 5, DECK_COMPLETE = 6;
+    std::vector<std::string> shots;
+    auto shoot = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        const auto answer = game.Send(Shot(name));
+        ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+        EXPECT_EQ(answer["missingPictures"], nlohmann::json::array()) << answer.dump();
+        EXPECT_TRUE(IsCanvasPng(folder / (name + ".png")));
+        shots.push_back(name);
+    };
+    for (int step = 0; step < 400; ++step) {
+        const nlohmann::json run = game.Run();
+        const int state = run.value("state", -1);
+        ASSERT_NE(state, DEFEATED) << "the seeded hero should clear the first zone";
+        if (state == DECK_COMPLETE) break;
+        if (run["fight"].value("round", 0) > 0 && shots.empty()) shoot("fight");
+        if (state == CHOOSING && run.value("controlsEnabled", false)) {
+            game.Send({{"cmd", "tap"}, {"path", "dungeon/choiceButtons/continueButton"}});
+        }
+        game.Advance(0.5);
+    }
+    ASSERT_EQ(game.Run().value("state", -1), DECK_COMPLETE);
+    ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "dungeon/dungeonComplete"}, {"limit", 10}}).value("ok", false));
+    game.Advance(2.5);
+    shoot("deck_complete");
+    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "dungeon/dungeonComplete/buttonStrip/leaveButton"}}).value("ok", false));
+    for (int step = 0; step < 60 && !game.Run()["lootScreen"].value("shown", false); ++step) game.Advance(0.5);
+    ASSERT_TRUE(game.Run()["lootScreen"].value("shown", false));
+    game.Advance(2.5);
+    shoot("loot_screen");
+    EXPECT_EQ(shots, (std::vector<std::string>{"fight", "deck_complete", "loot_screen"}));
 }
 
 TEST_F(ScreenshotTest, TheConsoleRefusesAPathThatIsNotAPng) {

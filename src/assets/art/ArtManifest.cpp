@@ -32,6 +32,18 @@ std::optional<Color> ColorField(const json& entry, const char* key, const std::s
     return color;
 }
 
+void ReadIcon(const json& entry, const std::string& path, PictureSpec& look, std::vector<std::string>& problems) {
+    auto icon = StringField(entry, "icon", path, problems);
+    if (!icon) return;
+    const size_t colon = icon->find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == icon->size()) {
+        problems.push_back(path + ".icon: \"" + *icon + "\" is not written set:name (like game-icons:rusty-sword)");
+        return;
+    }
+    look.iconSet = icon->substr(0, colon);
+    look.iconName = icon->substr(colon + 1);
+}
+
 std::optional<PictureSpec> ReadPicture(const std::string& name, const json& entry, std::vector<std::string>& problems) {
     const std::string path = "pictures." + name;
     if (!entry.is_object()) {
@@ -41,20 +53,19 @@ std::optional<PictureSpec> ReadPicture(const std::string& name, const json& entr
     const size_t before = problems.size();
     PictureSpec look;
     look.name = name;
-    if (auto icon = StringField(entry, "icon", path, problems)) {
-        const size_t colon = icon->find(':');
-        if (colon == std::string::npos || colon == 0 || colon + 1 == icon->size()) {
-            problems.push_back(path + ".icon: \"" + *icon + "\" is not written set:name (like game-icons:rusty-sword)");
-        } else {
-            look.iconSet = icon->substr(0, colon);
-            look.iconName = icon->substr(colon + 1);
-        }
-    }
+    // A frame may stand alone; an icon, when given, must name its set.
+    if (entry.contains("icon")) ReadIcon(entry, path, look, problems);
     if (auto fg = ColorField(entry, "fg", path, problems)) look.fg = *fg;
     if (auto bg = ColorField(entry, "bg", path, problems)) look.bg = *bg;
     if (auto frame = StringField(entry, "frame", path, problems)) {
         if (auto parsed = PictureSpec::ParseFrame(*frame)) look.frame = *parsed;
-        else problems.push_back(path + ".frame: \"" + *frame + "\" is not card, plate, round or none");
+        else problems.push_back(path + ".frame: \"" + *frame + "\" is not card, plate, round, none, face, border, backdrop or bar");
+    }
+    if (entry.contains("flip")) {
+        if (auto flip = StringField(entry, "flip", path, problems)) {
+            if (*flip == "vertical") look.flipVertical = true;
+            else problems.push_back(path + ".flip: \"" + *flip + "\" is not vertical");
+        }
     }
     if (problems.size() != before) return std::nullopt;
     return look;

@@ -3,6 +3,8 @@
 // colours and frame it is made of:
 //   {"pictures": {"weapon_rusty_shortsword": {"icon": "game-icons:rusty-sword",
 //                 "fg": "#C8A27A", "bg": "#3A3A3A", "frame": "round"}}}
+// "icon" may be left out for a frame drawn alone (a card border, a progress bar); "flip":
+// "vertical" turns the icon upside down.
 // A bad entry is left out and reported with its path; the rest of the manifest still loads, so
 // one typo costs one picture (shown as a placeholder), never the whole art.
 #include <map>

@@ -43,6 +43,7 @@ std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& n
         Report(name, "PICTURE " + name + " DOES NOT EXIST");
         return std::nullopt;
     }
+    if (!look->HasIcon()) return PictureComposer::Compose(*look, PixelCanvas(), width, height);
     auto set = iconSets.find(look->iconSet);
     auto icon = set == iconSets.end() ? std::nullopt : set->second.Find(look->iconName);
     if (!icon) {
@@ -56,6 +57,7 @@ std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& n
         Report(name, "PICTURE " + name + ": icon " + look->iconSet + ":" + look->iconName + " could not be drawn");
         return std::nullopt;
     }
+    if (look->flipVertical) pixels->FlipVertically();
     return PictureComposer::Compose(*look, *pixels, width, height);
 }
 
@@ -77,6 +79,7 @@ const PixelCanvas& PictureBook::Picture(const std::string& name) {
 std::vector<std::string> PictureBook::MissingIcons() const {
     std::vector<std::string> missing;
     for (const auto& [name, look] : manifest.Pictures()) {
+        if (!look.HasIcon()) continue;
         auto set = iconSets.find(look.iconSet);
         if (set == iconSets.end() || !set->second.Has(look.iconName)) missing.push_back(name + ": " + look.iconSet + ":" + look.iconName);
     }

@@ -7,6 +7,10 @@ std::optional<PictureFrame> PictureSpec::ParseFrame(std::string_view text) {
     if (text == "plate") return PictureFrame::Plate;
     if (text == "round") return PictureFrame::Round;
     if (text == "none") return PictureFrame::None;
+    if (text == "face") return PictureFrame::Face;
+    if (text == "border") return PictureFrame::Border;
+    if (text == "backdrop") return PictureFrame::Backdrop;
+    if (text == "bar") return PictureFrame::Bar;
     return std::nullopt;
 }
 
@@ -16,6 +20,10 @@ const char* PictureSpec::FrameName(PictureFrame frame) {
         case PictureFrame::Plate: return "plate";
         case PictureFrame::Round: return "round";
         case PictureFrame::None: return "none";
+        case PictureFrame::Face: return "face";
+        case PictureFrame::Border: return "border";
+        case PictureFrame::Backdrop: return "backdrop";
+        case PictureFrame::Bar: return "bar";
     }
     return "card";
 }

@@ -54,6 +54,14 @@ void PixelCanvas::Fill(const Distance& distance, Color color, Rect bounds) {
     FillShape(distance, [color](float, float) { return color; }, bounds);
 }
 
+void PixelCanvas::FlipVertically() {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+        const auto upper = pixels.begin() + top * row;
+        std::swap_ranges(upper, upper + row, pixels.begin() + bottom * row);
+    }
+}
+
 void PixelCanvas::Draw(const PixelCanvas& source, int x, int y, float opacity) {
     for (int sy = 0; sy < source.height; ++sy) {
         for (int sx = 0; sx < source.width; ++sx) Blend(x + sx, y + sy, source.At(sx, sy), opacity);

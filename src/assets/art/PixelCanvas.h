@@ -37,6 +37,8 @@ public:
     void Draw(const PixelCanvas& source, int x, int y, float opacity = 1.0f);
     // Draws the shape of `source` (its alpha) in one colour.
     void DrawSilhouette(const PixelCanvas& source, int x, int y, Color color);
+    // Turns the picture upside down.
+    void FlipVertically();
     // Box blur (three passes approximate a gaussian), edge pixels repeated.
     void Blur(int radius);
 
