@@ -134,7 +134,8 @@ int Sheet(PictureBook& book, const Options& options) {
     }
     // Group by frame so similar pictures sit together.
     std::vector<const PictureSpec*> order;
-    for (PictureFrame frame : {PictureFrame::Card, PictureFrame::Plate, PictureFrame::Round, PictureFrame::None}) {
+    for (PictureFrame frame : {PictureFrame::Card, PictureFrame::Face, PictureFrame::Border, PictureFrame::Backdrop,
+                               PictureFrame::Plate, PictureFrame::Bar, PictureFrame::Round, PictureFrame::None}) {
         for (const auto& [name, look] : pictures) {
             if (look.frame == frame) order.push_back(&look);
         }
@@ -155,6 +156,10 @@ int Sheet(PictureBook& book, const Options& options) {
         const int y = gap + static_cast<int>(i / columns) * cellHeight;
         int width = 0, height = 0;
         book.PreferredSize(order[i]->name, options.size, width, height);
+        if (height > cardHeight) {  // tall backdrops are shrunk into the cell
+            width = width * cardHeight / height;
+            height = cardHeight;
+        }
         sheet.Draw(book.Picture(order[i]->name, width, height), x + (options.size - width) / 2, y + (cardHeight - height) / 2);
         DrawLabel(sheet, font, order[i]->name, x + options.size / 2, y + cardHeight + 2, cellWidth - 4);
     }
