@@ -8,12 +8,15 @@
 #include "online/SyncPlayerPopupController.h"
 #include "platform/devservices/DevSignInServices.h"
 #include "platform/Scene.h"
+#include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
 #include "shell/AudioPlayerController.h"
 #include "shell/LogPanelController.h"
+#include "shell/MainBottomBarController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
+#include "shell/SettingsPopup.h"
 #include "shell/SlideOutScreenController.h"
 #include "shell/SoundEffectUtility.h"
 #include "town/DungeonZoneSelectController.h"
@@ -75,6 +78,16 @@ void WireTravelShop(World& world) {
     }
 }
 
+// The bottom bar's gear slots and trinket button open the run's equipped-gear popup.
+void WireBottomBar(World& world) {
+    MainBottomBarController* bottom = world.TryGet<MainBottomBarController>();
+    EquippedLootController* equipped = world.TryGet<EquippedLootController>();
+    if (!bottom || !equipped) return;
+    bottom->onWeaponPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Weapon); };
+    bottom->onArmorPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Armor); };
+    bottom->onTrinketPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Trinket); };
+}
+
 // The way back from a run: the town's music first, then the portal closes over the dungeon; the
 // town and its bars are under the cover when it lifts, and the town greets the player when the
 // zoom is over.
@@ -112,6 +125,11 @@ void WireOnline(World& world, TownHooks& hooks) {
     if (world.TryGet<OneYearPopupController>()) {
         hooks.showAnniversaryPopup = [] {
             if (OneYearPopupController* popup = Find<OneYearPopupController>()) popup->ShowPopup();
+        };
+    }
+    if (SettingsPopup* settings = world.TryGet<SettingsPopup>(); settings && world.TryGet<SyncPlayerPopupController>()) {
+        settings->openAccountLinkOffer = [] {
+            if (SyncPlayerPopupController* popup = Find<SyncPlayerPopupController>()) popup->Show();
         };
     }
     if (world.TryGet<SyncPlayerPopupController>() && world.TryGet<PlayerAccounts>()) {
@@ -154,6 +172,7 @@ void AddTownServices(World& world) {
     WireShell(hooks);
     WireCampaign(hooks);
     WireTravelShop(world);
+    WireBottomBar(world);
     WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);

@@ -2,7 +2,10 @@
 // order (at most one popup per arrival), the card-back building's marker and the player's name.
 #include <chrono>
 
+#include "online/SyncPlayerPopupController.h"
+#include "run/EquippedLootController.h"
 #include "shell/MainBottomBarController.h"
+#include "shell/SettingsPopup.h"
 #include "town/CardBackShopTownController.h"
 #include "town/TownTestWorld.h"
 
@@ -240,6 +243,35 @@ TEST_F(TownGreetingTest, BuildingsOfLaterMenusOpenTheirStandInPageOnTheSlideOut)
 
     town.ShowQuestBoard();
     EXPECT_TRUE(town.PlaceholderShown());
+}
+
+TEST_F(TownGreetingTest, TheBottomBarsGearOpensTheEquippedPopupAndTheSettingsLinkOpensTheOffer) {
+    SetUpPlayer();
+    town.Setup();
+    Advance(1.0);
+    MainBottomBarController& bottom = world.Get<MainBottomBarController>();
+    EquippedLootController& equipped = world.Get<EquippedLootController>();
+    const struct {
+        void (MainBottomBarController::*press)();
+        const char* name;
+    } cases[] = {{&MainBottomBarController::WeaponPress, "Rusty Sword"}, {&MainBottomBarController::ArmorPress, "Cloth Vest"}};
+    for (const auto& c : cases) {
+        (bottom.*c.press)();
+        EXPECT_TRUE(equipped.IsOpen()) << c.name;
+        EXPECT_EQ(equipped.NameText(), c.name);
+        equipped.ClosePopup();
+        Advance(1.0);
+        EXPECT_FALSE(equipped.IsOpen());
+    }
+    bottom.TrinketPress();
+    EXPECT_TRUE(equipped.IsOpen());
+    equipped.ClosePopup();
+
+    SettingsPopup& settingsPopup = world.Get<SettingsPopup>();
+    settingsPopup.OpenButton();
+    settingsPopup.SyncButton();
+    EXPECT_TRUE(world.Get<SyncPlayerPopupController>().IsShowing());
+    EXPECT_FALSE(settingsPopup.IsOpen());
 }
 
 TEST_F(TownGreetingTest, LeavingTheTownHidesItAndTheSlideOut) {
