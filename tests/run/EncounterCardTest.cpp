@@ -76,6 +76,56 @@ TEST_F(EncounterCardTest, FortunePreviewShowsInGoldWithoutChangingTheChest) {
     EXPECT_EQ(chest.currencyAmount, 10);
 }
 
+struct EnemyHitCase {
+    const char* what;
+    int heldStatusID;  // 0: none
+    int damage;
+    StatusType type;
+    bool crit;
+    int healthAfter;
+    const char* flyoff;      // "" when nothing flies
+    bool iconShown;
+    bool missShown;
+    bool critShown;
+};
+
+class EnemyHitTest : public EncounterCardTest, public testing::WithParamInterface<EnemyHitCase> {};
+
+TEST_P(EnemyHitTest, TakesShowsAndMarksTheHit) {
+    const EnemyHitCase c = GetParam();
+    SCOPED_TRACE(c.what);
+    EncounterCardController& card = LayOut(107, 1.0f);  // ogre: 200 health
+    if (c.heldStatusID > 0) card.ApplyStatusesToEnemy(catalogue.GetStatusByID(c.heldStatusID));
+    const bool dead = card.TakeDamage(c.damage, c.type, 0.2f, c.crit);
+    EXPECT_FALSE(dead);
+    EXPECT_EQ(card.currentHealth, c.healthAfter);
+    EXPECT_EQ(RequireText(card.GetNode(), "enemyArea/healthText").Text(), std::to_string(c.healthAfter));
+    EXPECT_EQ(card.GetAnimator().TimesTriggered("shake"), 1);
+    Animator& flyoff = *RequireNode(card.GetNode(), "flyoff").GetAnimator();
+    EXPECT_EQ(flyoff.TimesTriggered("fly_off"), std::string(c.flyoff).empty() ? 0 : 1);
+    if (!std::string(c.flyoff).empty()) {
+        EXPECT_EQ(card.FlyoffText(), c.flyoff);
+        EXPECT_EQ(RequireNode(card.GetNode(), "flyoff/flyoffStatusIcon").ActiveSelf(), c.iconShown);
+    }
+    // Marks wait the given 0.2 s; the miss mark then shows for 0.7 s.
+    EXPECT_FALSE(card.MissShown());
+    EXPECT_FALSE(card.CritShown());
+    Advance(0.25);
+    EXPECT_EQ(card.MissShown(), c.missShown);
+    EXPECT_EQ(card.CritShown(), c.critShown);
+    Advance(0.7);
+    EXPECT_FALSE(card.MissShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, EnemyHitTest,
+    testing::Values(EnemyHitCase{"plain", 0, 7, StatusType::None, false, 193, "-7", false, false, false},
+                    EnemyHitCase{"burning takes half again", 1, 7, StatusType::None, false, 189, "-11", true, false, false},
+                    EnemyHitCase{"poison tick while burning", 1, 7, StatusType::Poison, false, 193, "-7", true, false, false},
+                    EnemyHitCase{"critical", 0, 15, StatusType::None, true, 185, "-15", false, false, true},
+                    EnemyHitCase{"miss", 0, 0, StatusType::None, true, 200, "", false, true, false},
+                    EnemyHitCase{"shock self-hit", 0, 5, StatusType::Shock, false, 195, "-5", true, false, false}));
+
 TEST(GoldenDraw, UpperEndGrowsWithTheDeck) {
     const std::pair<int, int> cases[] = {{1, 10}, {2, 10}, {10, 10}, {11, 40}, {20, 40}, {21, 80}, {30, 80}, {31, 120}, {40, 120}};
     for (auto [deck, upper] : cases) EXPECT_EQ(EncounterCardController::GoldenDrawUpper(deck), upper) << deck;
