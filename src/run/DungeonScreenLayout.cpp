@@ -120,13 +120,13 @@ void BuildEndingPanels(Node& dungeon) {
     fledText.AddAnimator();
 
     Node& complete = Part(dungeon, "dungeonComplete", 0, DungeonScreenLayout::DECK_Y, 1080, 900);
-    Shape(complete, "window", 0, 60, 940, 980, UiKit::PANEL, UiPalette::Panel());
-    Picture(complete, "shield", 0, -250, 320, 320, "complete_shield").AddAnimator();
-    Node& text = Part(complete, "text", 0, 40, 900, 200);
+    Shape(complete, "window", 0, 70, 940, 820, UiKit::PANEL, UiPalette::Panel());
+    Picture(complete, "shield", 0, -185, 280, 280, "complete_shield").AddAnimator();
+    Node& text = Part(complete, "text", 0, 50, 900, 200);
     text.AddAnimator();
     Label(text, "retryText", 0, -40, 860, 80, "", 52, UiPalette::Gold());
     Label(text, "multiplierText", 0, 40, 860, 70, "", 40, UiPalette::Text());
-    Node& strip = Part(complete, "buttonStrip", 0, 360, 1080, 160);
+    Node& strip = Part(complete, "buttonStrip", 0, 280, 1080, 160);
     strip.AddAnimator();
     TextButton(strip, "continueButton", "REPLAY", -215, 0, 390, 136, UiPalette::Button());
     TextButton(strip, "leaveButton", "LEAVE", 215, 0, 390, 136, UiPalette::ButtonMuted());

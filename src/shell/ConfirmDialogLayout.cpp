@@ -26,7 +26,7 @@ Node& ConfirmDialogLayout::Build(Node& parent) {
     dialog.SetSize(1080, 1920);
     dialog.SetSorting(DRAW_LAYER, 0);
     dialog.SetBlocksTaps(true);
-    dialog.AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
+    dialog.AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.55f};
 
     Node& window = dialog.AddChild("window");
     window.SetPosition(0, 10);
@@ -42,7 +42,7 @@ Node& ConfirmDialogLayout::Build(Node& parent) {
     paragraph.SetSize(820, 330);
     RichText& text = paragraph.AddText();
     text.SetWrapWidth(820);
-    text.SetFontSize(44);
+    text.SetFontSize(52);
     text.SetColor(UiPalette::Text());
 
     AddLabelledButton(dialog, "confirmButton", "YES", -205, 235, UiPalette::Button());
