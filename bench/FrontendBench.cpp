@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,13 @@ void BM_BusyScreenOffscreen(benchmark::State& state) {
         offscreen.Render();
         const auto end = std::chrono::steady_clock::now();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    const long long wrong = offscreen.CheckAgainstFullRedraw();
+    state.counters["wrong_pixels"] = static_cast<double>(wrong);
+    if (wrong != 0) state.SkipWithError("the redrawn changes differ from a whole redraw");
+    if (const char* shots = std::getenv("DELVYN_BENCH_SHOTS")) {
+        std::string error;
+        offscreen.Capture(std::string(shots) + "/busy.png", error);
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     if (milliseconds.empty()) return;

@@ -16,7 +16,9 @@ namespace delvyn {
 
 class OffscreenRenderer {
 public:
-    OffscreenRenderer(Scene& scene, int width, int height);
+    // `retained`: frames redraw only what changed (the surface keeps its pixels); without it every
+    // frame is drawn whole, as into a window.
+    OffscreenRenderer(Scene& scene, int width, int height, bool retained = true);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -28,8 +30,12 @@ public:
     // Picture names the last frames asked for that do not exist.
     const std::set<std::string>& MissingPictures() { return sdl->Resolver().Missing(); }
     SdlRenderer& Renderer() { return *sdl; }
+    // Draws the current frame whole and counts the pixels that differ from what the frames drawn
+    // so far left on the surface (0 when redrawing only the changes lost nothing).
+    long long CheckAgainstFullRedraw();
 
 private:
+    bool retainedFrames;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     FontBook fonts;

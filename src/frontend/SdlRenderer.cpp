@@ -73,23 +73,22 @@ int SdlRenderer::PixelSize(float pixels) {
 
 // ---- images ----
 
-void SdlRenderer::DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect,
+void SdlRenderer::PlanTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect,
                               bool tinted) {
     const float fill = std::clamp(image.fill, 0.0f, 1.0f);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect source{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
-    SDL_FRect target{rect.x, rect.y, rect.w * fill, rect.h};
-    SDL_FPoint centre{rect.w * 0.5f, rect.h * 0.5f};
-    if (tinted) SDL_SetTextureColorMod(texture, 255, 255, 255);
-    else SDL_SetTextureColorMod(texture, Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b));
-    SDL_SetTextureAlphaMod(texture, Channel(image.tint.a * item.opacity));
-    const double angle = item.world.RotationDegrees();
-    if (angle == 0.0) SDL_RenderCopyF(renderer, texture, &source, &target);
-    else SDL_RenderCopyExF(renderer, texture, &source, &target, angle, &centre, SDL_FLIP_NONE);
+    DrawCommand command;
+    command.texture = texture;
+    command.source = SDL_Rect{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
+    command.target = SDL_FRect{rect.x, rect.y, rect.w * fill, rect.h};
+    if (!tinted) command.color = SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255};
+    command.color.a = Channel(image.tint.a * item.opacity);
+    command.angle = item.world.RotationDegrees();
+    commands.push_back(command);
 }
 
-void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
+void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
     if (image.fill <= 0.0f) return;
     const Vec2 size = item.node->Size();
     const Vec2 centre = item.world.Apply({0, 0});
@@ -98,7 +97,7 @@ void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
     if (w <= 0.0f || h <= 0.0f) return;
     const SDL_FRect rect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const SpriteResolver::Result resolved = resolver.Resolve(image.sprite);
-    const float out = OutputScale();
+    const float out = scale;
     // Textures are made at the pixel size they cover, so drawing them copies without scaling.
     const int pw = PixelSize(w * out), ph = PixelSize(h * out);
     SDL_Texture* texture = nullptr;
@@ -117,13 +116,15 @@ void SdlRenderer::DrawImage(const DrawItem& item, const Image& image) {
     if (texture) {
         const SDL_FRect snapped{std::round(rect.x * out) / out, std::round(rect.y * out) / out,
                                 static_cast<float>(pw) / out, static_cast<float>(ph) / out};
-        DrawTexture(texture, item, image, snapped, shape);
+        PlanTexture(texture, item, image, snapped, shape);
         return;
     }
-    SDL_SetRenderDrawColor(renderer, Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b),
-                           Channel(image.tint.a * item.opacity));
-    SDL_FRect filled{rect.x, rect.y, rect.w * std::clamp(image.fill, 0.0f, 1.0f), rect.h};
-    SDL_RenderFillRectF(renderer, &filled);
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Fill;
+    command.color = SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b),
+                              Channel(image.tint.a * item.opacity)};
+    command.target = SDL_FRect{rect.x, rect.y, rect.w * std::clamp(image.fill, 0.0f, 1.0f), rect.h};
+    commands.push_back(command);
 }
 
 // ---- text ----
@@ -152,22 +153,22 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bo
     return texture;
 }
 
-void SdlRenderer::DrawText(const DrawItem& item, const RichText& text) {
+void SdlRenderer::PlanText(const DrawItem& item, const RichText& text) {
     const TextLayout& layout = text.Layout(measurer);
     if (layout.lines.empty()) return;
     const Vec2 centre = item.world.Apply({0, 0});
-    const float scale = std::hypot(item.world.a, item.world.b);
-    const float out = OutputScale();
-    const float boxWidth = item.node->Size().x * scale;
-    float y = centre.y - layout.height * scale * 0.5f;
+    const float size = std::hypot(item.world.a, item.world.b);
+    const float out = scale;
+    const float boxWidth = item.node->Size().x * size;
+    float y = centre.y - layout.height * size * 0.5f;
     for (const TextLine& line : layout.lines) {
-        const float lineWidth = line.width * scale;
+        const float lineWidth = line.width * size;
         float x = centre.x - lineWidth * 0.5f;
         if (text.Align() == TextAlign::Left) x = centre.x - boxWidth * 0.5f;
         else if (text.Align() == TextAlign::Right) x = centre.x + boxWidth * 0.5f - lineWidth;
         for (const TextRun& run : line.runs) {
-            const float advance = measurer.Width(run.text, run.style.size, run.style.bold) * scale;
-            const int pixelSize = std::max(FontBook::MIN_SIZE, static_cast<int>(std::lround(run.style.size * scale * out)));
+            const float advance = measurer.Width(run.text, run.style.size, run.style.bold) * size;
+            const int pixelSize = std::max(FontBook::MIN_SIZE, static_cast<int>(std::lround(run.style.size * size * out)));
             const SDL_Color color{Channel(run.style.color.r), Channel(run.style.color.g), Channel(run.style.color.b), 255};
             int w = 0, h = 0, sw = 0, sh = 0;
             SDL_Texture* texture = TextTexture(run.text, pixelSize, run.style.bold, color, w, h);
@@ -176,21 +177,24 @@ void SdlRenderer::DrawText(const DrawItem& item, const RichText& text) {
             if (texture) {
                 // Whole output pixels, so the glyphs are copied, not resampled.
                 const float dw = static_cast<float>(w) / out, dh = static_cast<float>(h) / out;
-                const float alpha = run.style.color.a * item.opacity;
-                const float top = y + (line.height * scale - dh) * 0.5f - run.style.voffset * scale;
-                SDL_FRect rect{std::round(x * out) / out, std::round(top * out) / out, dw, dh};
+                const Uint8 alpha = Channel(run.style.color.a * item.opacity);
+                const float top = y + (line.height * size - dh) * 0.5f - run.style.voffset * size;
+                const SDL_FRect rect{std::round(x * out) / out, std::round(top * out) / out, dw, dh};
+                DrawCommand command;
+                command.color.a = alpha;
                 if (shade) {
-                    SDL_FRect shadow{rect.x + std::round(SHADOW_OFFSET * scale * out) / out,
-                                     rect.y + std::round(SHADOW_OFFSET * scale * out) / out, dw, dh};
-                    SDL_SetTextureAlphaMod(shade, Channel(alpha));
-                    SDL_RenderCopyF(renderer, shade, nullptr, &shadow);
+                    command.texture = shade;
+                    command.target = SDL_FRect{rect.x + std::round(SHADOW_OFFSET * size * out) / out,
+                                               rect.y + std::round(SHADOW_OFFSET * size * out) / out, dw, dh};
+                    commands.push_back(command);
                 }
-                SDL_SetTextureAlphaMod(texture, Channel(alpha));
-                SDL_RenderCopyF(renderer, texture, nullptr, &rect);
+                command.texture = texture;
+                command.target = rect;
+                commands.push_back(command);
             }
             x += advance;
         }
-        y += line.height * scale;
+        y += line.height * size;
     }
 }
 
@@ -207,18 +211,122 @@ void SdlRenderer::DropStaleText() {
 
 // ---- frame ----
 
-void SdlRenderer::Render() {
-    ++frame;
-    resolver.SetCatalogue(CurrentCatalogue());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+void SdlRenderer::SetRetainedTarget(bool retained) {
+    retainedTarget = retained;
+    lastFrame.Invalidate();
+}
+
+void SdlRenderer::Plan() {
+    commands.clear();
+    items.clear();
+    for (const DrawItem& item : scene.BuildDrawList()) {
+        if (item.opacity <= 0.0f) continue;
+        const int first = static_cast<int>(commands.size());
+        if (const Image* image = item.node->GetImage()) PlanImage(item, *image);
+        if (const RichText* text = item.node->GetText()) PlanText(item, *text);
+        const int count = static_cast<int>(commands.size()) - first;
+        if (count == 0) continue;
+        SDL_Rect bounds = OutputBounds(commands[static_cast<size_t>(first)]);
+        for (int i = 1; i < count; ++i) {
+            const SDL_Rect more = OutputBounds(commands[static_cast<size_t>(first + i)]);
+            SDL_UnionRect(&bounds, &more, &bounds);
+        }
+        items.push_back({item.node, first, count, bounds});
+    }
+}
+
+SDL_Rect SdlRenderer::OutputBounds(const DrawCommand& command) const {
+    // SDL rounds a scaled rectangle's corner and size separately; two pixels of margin cover it.
+    constexpr float MARGIN = 2.0f;
+    const SDL_FRect& t = command.target;
+    float left = t.x, top = t.y, right = t.x + t.w, bottom = t.y + t.h;
+    if (command.angle != 0.0) {
+        const float cx = t.x + t.w * 0.5f, cy = t.y + t.h * 0.5f;
+        const double radians = command.angle * 3.14159265358979323846 / 180.0;
+        const float c = static_cast<float>(std::fabs(std::cos(radians))), s = static_cast<float>(std::fabs(std::sin(radians)));
+        const float hw = (t.w * c + t.h * s) * 0.5f, hh = (t.w * s + t.h * c) * 0.5f;
+        left = cx - hw;
+        right = cx + hw;
+        top = cy - hh;
+        bottom = cy + hh;
+    }
+    const int x0 = static_cast<int>(std::floor(left * scale - MARGIN));
+    const int y0 = static_cast<int>(std::floor(top * scale - MARGIN));
+    const int x1 = static_cast<int>(std::ceil(right * scale + MARGIN));
+    const int y1 = static_cast<int>(std::ceil(bottom * scale + MARGIN));
+    return SDL_Rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+void SdlRenderer::Execute(const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::Fill) {
+        SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderFillRectF(renderer, &command.target);
+        return;
+    }
+    SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(command.texture, command.color.a);
+    const SDL_Rect* source = command.source.w > 0 ? &command.source : nullptr;
+    if (command.angle == 0.0) {
+        SDL_RenderCopyF(renderer, command.texture, source, &command.target);
+        return;
+    }
+    const SDL_FPoint centre{command.target.w * 0.5f, command.target.h * 0.5f};
+    SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawAll() {
     const Color background = UiPalette::Background();
     SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
     SDL_RenderClear(renderer);
-    for (const DrawItem& item : scene.BuildDrawList()) {
-        if (item.opacity <= 0.0f) continue;
-        if (const Image* image = item.node->GetImage()) DrawImage(item, *image);
-        if (const RichText* text = item.node->GetText()) DrawText(item, *text);
+    for (const DrawCommand& command : commands) Execute(command);
+    lastDrawnPixels = static_cast<long long>(outputWidth) * outputHeight;
+}
+
+void SdlRenderer::DrawArea(const SDL_Rect& area) {
+    // The clip is set in canvas pixels: widen it to whole canvas pixels, then find what the
+    // widened clip touches in output pixels.
+    const SDL_Rect clip{static_cast<int>(std::floor(area.x / scale)), static_cast<int>(std::floor(area.y / scale)),
+                        static_cast<int>(std::ceil((area.x + area.w) / scale)) - static_cast<int>(std::floor(area.x / scale)),
+                        static_cast<int>(std::ceil((area.y + area.h) / scale)) - static_cast<int>(std::floor(area.y / scale))};
+    const SDL_Rect touched{static_cast<int>(std::floor(clip.x * scale)) - 1, static_cast<int>(std::floor(clip.y * scale)) - 1,
+                           static_cast<int>(std::ceil(clip.w * scale)) + 3, static_cast<int>(std::ceil(clip.h * scale)) + 3};
+    SDL_RenderSetClipRect(renderer, &clip);
+    const Color background = UiPalette::Background();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+    SDL_RenderFillRect(renderer, &clip);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const PlannedItem& item : items) {
+        if (!SDL_HasIntersection(&item.bounds, &touched)) continue;
+        for (int i = 0; i < item.count; ++i) Execute(commands[static_cast<size_t>(item.first + i)]);
     }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    lastDrawnPixels += static_cast<long long>(area.w) * area.h;
+}
+
+bool SdlRenderer::OutputKeepsCanvasShape() const {
+    // Without letterbox bars, canvas pixel x lands on output pixel x * scale.
+    return outputWidth == static_cast<int>(std::lround(CANVAS_WIDTH * scale)) &&
+           outputHeight == static_cast<int>(std::lround(CANVAS_HEIGHT * scale));
+}
+
+void SdlRenderer::Render() {
+    ++frame;
+    resolver.SetCatalogue(CurrentCatalogue());
+    scale = OutputScale();
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    Plan();
+    region.Reset(outputWidth, outputHeight);
+    if (retainedTarget && OutputKeepsCanvasShape()) lastFrame.Compare(items, commands, region);
+    else region.AddAll();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    lastDrawnPixels = 0;
+    if (region.Full()) {
+        DrawAll();
+    } else {
+        for (const SDL_Rect& area : region.Rects()) DrawArea(area);
+    }
+    if (retainedTarget) lastFrame.Keep(items, commands);
     if (frame % 60 == 0) DropStaleText();
     shapes.EndFrame();
 }

@@ -11,9 +11,14 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "frontend/art/PictureFactory.h"
+#include "frontend/render/DirtyRegion.h"
+#include "frontend/render/DrawCommand.h"
 #include "frontend/render/FontBook.h"
+#include "frontend/render/PlannedItem.h"
+#include "frontend/render/RetainedFrame.h"
 #include "frontend/render/ShapeTextures.h"
 #include "frontend/render/TtfTextMeasurer.h"
 #include "platform/Engine.h"
@@ -39,6 +44,11 @@ public:
     void Draw() override;
     // Draws without presenting (screenshots read the target afterwards).
     void Render();
+    // The target keeps its pixels between frames (an offscreen surface, never presented): each
+    // frame then draws only where something changed. A window's back buffer does not keep them.
+    void SetRetainedTarget(bool retained);
+    // Output pixels the last frame drew (all of them when it drew everything).
+    long long LastDrawnPixels() const { return lastDrawnPixels; }
 
     SpriteResolver& Resolver() { return resolver; }
     const TextMeasurer& Measurer() const { return measurer; }
@@ -55,10 +65,19 @@ private:
         size_t operator()(const TextKey& key) const;
     };
 
-    void DrawImage(const DrawItem& item, const Image& image);
+    // Each frame is planned (commands per node), compared with the last one when the target
+    // keeps its pixels, then drawn where needed.
+    void Plan();
+    void PlanImage(const DrawItem& item, const Image& image);
     // `tinted`: the texture's pixels already carry the image's tint.
-    void DrawTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect, bool tinted);
-    void DrawText(const DrawItem& item, const RichText& text);
+    void PlanTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect, bool tinted);
+    void PlanText(const DrawItem& item, const RichText& text);
+    SDL_Rect OutputBounds(const DrawCommand& command) const;
+    void Execute(const DrawCommand& command);
+    void DrawAll();
+    // Redraws everything that can touch `area` (output pixels), clipped to it.
+    void DrawArea(const SDL_Rect& area);
+    bool OutputKeepsCanvasShape() const;
     // Glyphs in their colour with its alpha baked in, so drawing them needs no modulation.
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h);
     void DropStaleText();
@@ -74,6 +93,14 @@ private:
     SpriteResolver resolver;
     std::unordered_map<TextKey, CachedText, TextKeyHash> textCache;
     long long frame = 0;
+    float scale = 1.0f;  // output pixels per canvas pixel, this frame
+    int outputWidth = 0, outputHeight = 0;
+    bool retainedTarget = false;
+    std::vector<DrawCommand> commands;
+    std::vector<PlannedItem> items;
+    RetainedFrame lastFrame;
+    DirtyRegion region;
+    long long lastDrawnPixels = 0;
 };
 
 }  // namespace delvyn
