@@ -28,6 +28,9 @@ struct AccountRecord {
     int32_t cardBackID = 0;
     // Indexed by SignInService; nothing when not linked.
     std::array<std::optional<std::string>, ALL_SIGN_IN_SERVICES.size()> signInIds;
+    // Whether the sender proved it owns each id (the service's own proof was checked). Only a proven
+    // id is newly linked; an unproven one the account does not hold yet stays in the record text only.
+    std::array<bool, ALL_SIGN_IN_SERVICES.size()> signInProven{};
 };
 
 struct StoredAccount {
@@ -74,8 +77,9 @@ public:
     virtual std::optional<StoredAccount> FindBySignIn(SignInService service, const std::string& userID) = 0;
 
     // Stores `posted` as the account's copy when its LastSync is later than the stored copy's.
-    // A sign-in id already linked to another account is not linked to this one (the first account
-    // to link an id keeps it); the record text keeps whatever the device sent.
+    // A sign-in id is newly linked only when proven (AccountRecord::signInProven) and not linked to
+    // another account (the first account to link an id keeps it); the record text keeps whatever the
+    // device sent.
     virtual SyncOutcome StoreIfNewer(int32_t playerID, const AccountRecord& posted) = 0;
 
     // The best `count` scores and the rank of `playerID` (an unknown id ranks as a score of 0).

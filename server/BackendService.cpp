@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Credential.h"
+#include "PlayerEnvelope.h"
 #include "RequestError.h"
 #include "SignInToken.h"
 #include "common/IsoDate.h"
@@ -222,12 +223,32 @@ BackendResponse BackendService::Register(const BackendRequest& request, int32_t&
     return response;
 }
 
+std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(
+    const std::map<std::string, std::string>& proofs, const AccountRecord& account) const {
+    std::array<bool, ALL_SIGN_IN_SERVICES.size()> proven{};
+    for (SignInService service : ALL_SIGN_IN_SERVICES) {
+        auto i = static_cast<size_t>(service);
+        auto proof = proofs.find(std::string(SignInServiceName(service)));
+        if (!account.signInIds[i] || proof == proofs.end()) continue;
+        auto verifier = verifiers.find(service);
+        if (verifier == verifiers.end() || !verifier->second) continue;
+        if (proof->second.size() > SignInToken::MAX_TOKEN_LENGTH) continue;
+        SignInVerifier::Result check = verifier->second->Verify(proof->second, *account.signInIds[i]);
+        proven[i] = check.verified;
+        if (!check.verified) log.Info(std::string(SignInServiceName(service)) + " link not proven: " + check.problem);
+    }
+    return proven;
+}
+
 BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& player) {
-    PlayerRecord posted = PostedPlayer(request);
+    PlayerEnvelope envelope = PlayerEnvelope::Read(request.body, settings.limits);
+    PlayerRecord posted(envelope, settings.maxSignInIdBytes);
     player = posted.PlayerID();
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
     AccountRecord account = posted.ToAccountRecord();
+    // A sign-in id is newly linked only with the service's proof that the player owns it.
+    account.signInProven = ProvenLinks(envelope.LinkProofs(), account);
     SyncOutcome outcome = store->StoreIfNewer(player, account);
     if (!outcome.found) throw RequestError(BAD_CREDENTIAL);
     if (outcome.stored) return PlayerAnswer(outcome.current.recordJson, false);

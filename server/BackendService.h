@@ -9,6 +9,7 @@
 // when it finds the account, is answered with a new credential for the device in the same header.
 // Refusals are status 400 (429 for too many registrations, 500 for a server fault) with one plain
 // sentence as the body, and store nothing.
+#include <array>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,9 @@ private:
     // The "player" record of a request body: whole (to be changed), or as posted (read-only).
     PlayerRecord WholePostedPlayer(const BackendRequest& request) const;
     PlayerRecord PostedPlayer(const BackendRequest& request) const;
+    // Per service: whether the sync's "linkProofs" prove the player owns the id its record holds.
+    std::array<bool, ALL_SIGN_IN_SERVICES.size()> ProvenLinks(const std::map<std::string, std::string>& proofs,
+                                                             const AccountRecord& account) const;
     // The account the request's credential belongs to; refuses when it is not `playerID`.
     void RequireCredentialOf(const BackendRequest& request, int32_t playerID);
     AccountRecord NewAccount(const PlayerRecord& posted, int32_t playerID) const;

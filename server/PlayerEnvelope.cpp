@@ -1,5 +1,6 @@
 #include "PlayerEnvelope.h"
 
+#include <map>
 #include <set>
 
 #include "JsonBodyParser.h"
@@ -38,11 +39,14 @@ public:
 
     bool key(string_t& name) override {
         if (depth == 1) {
+            nextIsProofs = name == PlayerEnvelope::LINK_PROOFS_KEY;
             nextIsPlayer = IsPlayerKey(name);
             if (nextIsPlayer && ++playerKeys > 1) playerTwice = true;
         } else if (depth == 2 && inPlayer) {
             if (!lowered.insert(Lowered(name)).second && duplicate.empty()) duplicate = name;
             currentKey = std::move(name);
+        } else if (depth == 2 && inProofs) {
+            proofKey = std::move(name);
         }
         return true;
     }
@@ -52,6 +56,8 @@ public:
     bool playerTwice = false;
     std::string duplicate;
     Json fields = Json::object();
+    std::map<std::string, std::string> proofs;
+    bool proofsMalformed = false;
 
 private:
     static std::string Lowered(std::string_view text) {
@@ -61,6 +67,14 @@ private:
     }
 
     bool Value(Json value) {
+        if (depth == 1 && nextIsProofs && !value.is_object()) proofsMalformed = true;
+        if (depth == 2 && inProofs) {
+            if (value.is_string()) {
+                proofs[proofKey] = value.get<std::string>();
+            } else {
+                proofsMalformed = true;
+            }
+        }
         if (depth == 2 && inPlayer) fields[currentKey] = std::move(value);
         return true;
     }
@@ -71,6 +85,7 @@ private:
             inPlayer = true;
             sawPlayerObject = true;
         }
+        if (depth == 1 && nextIsProofs && empty.is_object()) inProofs = true;
         Value(std::move(empty));
         ++depth;
         return true;
@@ -78,15 +93,21 @@ private:
 
     bool Close() {
         --depth;
-        if (depth == 1) inPlayer = false;
+        if (depth == 1) {
+            inPlayer = false;
+            inProofs = false;
+        }
         return true;
     }
 
     int depth = 0;
     bool nextIsPlayer = false;
     bool inPlayer = false;
+    bool nextIsProofs = false;
+    bool inProofs = false;
     int playerKeys = 0;
     std::string currentKey;
+    std::string proofKey;
     std::set<std::string> lowered;
 };
 
@@ -143,6 +164,9 @@ PlayerEnvelope PlayerEnvelope::Read(std::string_view body, const JsonLimits& lim
     if (!Json::sax_parse(body, &reader)) throw RequestError("The request body is not valid JSON.");
     if (!reader.topIsObject) throw RequestError("The request body must be a JSON object.");
     if (reader.playerTwice) throw RequestError("The request body holds the key player twice.");
+    if (reader.proofsMalformed) {
+        throw RequestError(std::string("The request's ") + LINK_PROOFS_KEY + " must be an object of texts.");
+    }
     if (!reader.duplicate.empty()) {
         throw RequestError("The player record holds the key " + reader.duplicate + " twice.");
     }
@@ -150,7 +174,8 @@ PlayerEnvelope PlayerEnvelope::Read(std::string_view body, const JsonLimits& lim
     if (!reader.sawPlayerObject || text.empty()) {
         throw RequestError("The request must hold the player record under \"player\".");
     }
-    return PlayerEnvelope(JsonRecord(std::move(reader.fields), "player record"), std::string(text));
+    return PlayerEnvelope(JsonRecord(std::move(reader.fields), "player record"), std::string(text),
+                          std::move(reader.proofs));
 }
 
 }  // namespace delvyn::backend

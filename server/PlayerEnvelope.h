@@ -5,6 +5,9 @@
 // in one streaming pass that keeps only the player's top-level fields (nested values are kept as
 // empty values of their kind, so type checks still see an object or an array), and the player
 // object's own text is taken from the body unchanged, to be stored as posted.
+// A sync that links a sign-in id carries that service's proof beside the record:
+// {"player": {...}, "linkProofs": {"facebook": "<proof>", ...}} (service names as in SignInService).
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,8 @@ namespace delvyn::backend {
 
 class PlayerEnvelope {
 public:
+    static constexpr const char* LINK_PROOFS_KEY = "linkProofs";
+
     // Throws RequestError when the body is over the limits, not JSON, not an object, holds no
     // "player" object, or holds a key of the player twice.
     static PlayerEnvelope Read(std::string_view body, const JsonLimits& limits);
@@ -22,13 +27,16 @@ public:
     const JsonRecord& Fields() const { return fields; }
     // The player object exactly as posted.
     const std::string& PlayerText() const { return playerText; }
+    // Service name to proof, from "linkProofs"; empty when the body has none.
+    const std::map<std::string, std::string>& LinkProofs() const { return linkProofs; }
 
 private:
-    PlayerEnvelope(JsonRecord topFields, std::string text)
-        : fields(std::move(topFields)), playerText(std::move(text)) {}
+    PlayerEnvelope(JsonRecord topFields, std::string text, std::map<std::string, std::string> proofs)
+        : fields(std::move(topFields)), playerText(std::move(text)), linkProofs(std::move(proofs)) {}
 
     JsonRecord fields;
     std::string playerText;
+    std::map<std::string, std::string> linkProofs;
 };
 
 }  // namespace delvyn::backend

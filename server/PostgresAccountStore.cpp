@@ -127,7 +127,7 @@ void PostgresAccountStore::CreateSchema() {
 
 void PostgresAccountStore::InsertAccount(PostgresConnection& connection, int32_t playerID,
                                          const AccountRecord& record) {
-    SignInIds ids = ClaimSignInIds(connection, playerID, record.signInIds, {});
+    SignInIds ids = ClaimSignInIds(connection, playerID, record, {});
     connection.Query(INSERT_ACCOUNT, {Param(std::to_string(playerID)), record.recordJson,
                                       PostgresConnection::Value(record.LastSyncMilliseconds()),
                                       PostgresConnection::Value(record.highScore), record.playerName,
@@ -216,8 +216,9 @@ std::optional<StoredAccount> PostgresAccountStore::FindBySignIn(SignInService se
 }
 
 PostgresAccountStore::SignInIds PostgresAccountStore::ClaimSignInIds(PostgresConnection& connection,
-                                                                     int32_t playerID, const SignInIds& wanted,
+                                                                     int32_t playerID, const AccountRecord& posted,
                                                                      const SignInIds& current) {
+    const SignInIds& wanted = posted.signInIds;
     SignInIds claimed;
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
         auto i = static_cast<size_t>(service);
@@ -225,6 +226,7 @@ PostgresAccountStore::SignInIds PostgresAccountStore::ClaimSignInIds(PostgresCon
             claimed[i] = wanted[i];
             continue;
         }
+        if (!posted.signInProven[i]) continue;
         auto taken = connection.Query("SELECT 1 FROM accounts WHERE " + SignInColumn(service) + " = $1 AND id <> $2",
                                       {wanted[i], PostgresConnection::Value(playerID)});
         if (taken.Rows() == 0) claimed[i] = wanted[i];
@@ -248,7 +250,7 @@ SyncOutcome PostgresAccountStore::StoreIfNewer(int32_t playerID, const AccountRe
         connection.Query(UPDATE_RECORD, {posted.recordJson, PostgresConnection::Value(posted.LastSyncMilliseconds()),
                                          posted.playerName, PostgresConnection::Value(posted.cardBackID),
                                          PostgresConnection::Value(playerID)});
-        SignInIds ids = ClaimSignInIds(connection, playerID, posted.signInIds, storedIds);
+        SignInIds ids = ClaimSignInIds(connection, playerID, posted, storedIds);
         if (ids != storedIds || storedScore != posted.highScore) {
             connection.Query(UPDATE_INDEXED, {PostgresConnection::Value(posted.highScore), ids[0], ids[1], ids[2],
                                               PostgresConnection::Value(playerID)});

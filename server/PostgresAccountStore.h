@@ -37,7 +37,8 @@ private:
 
     void CreateSchema();
     void InsertAccount(PostgresConnection& connection, int32_t playerID, const AccountRecord& record);
-    SignInIds ClaimSignInIds(PostgresConnection& connection, int32_t playerID, const SignInIds& wanted,
+    // The ids `posted` may be indexed under: the ones it keeps, and new ones that are proven and free.
+    SignInIds ClaimSignInIds(PostgresConnection& connection, int32_t playerID, const AccountRecord& posted,
                              const SignInIds& current);
     void MoveScore(PostgresConnection& connection, std::optional<int32_t> from, std::optional<int32_t> to);
 

@@ -107,7 +107,7 @@ int32_t SqliteAccountStore::NextPlayerID(SqliteConnection& connection) {
 }
 
 void SqliteAccountStore::InsertAccount(SqliteConnection& connection, int32_t playerID, const AccountRecord& record) {
-    SignInIds ids = ClaimSignInIds(connection, playerID, record.signInIds, {});
+    SignInIds ids = ClaimSignInIds(connection, playerID, record, {});
     auto insert = connection.Prepare(INSERT_ACCOUNT);
     insert.Bind(1, int64_t{playerID}).Bind(2, record.recordJson).Bind(3, record.LastSyncMilliseconds());
     insert.Bind(4, int64_t{record.highScore}).Bind(5, record.playerName).Bind(6, int64_t{record.cardBackID});
@@ -175,7 +175,9 @@ std::optional<StoredAccount> SqliteAccountStore::FindBySignIn(SignInService serv
 }
 
 SqliteAccountStore::SignInIds SqliteAccountStore::ClaimSignInIds(SqliteConnection& connection, int32_t playerID,
-                                                                 const SignInIds& wanted, const SignInIds& current) {
+                                                                 const AccountRecord& posted,
+                                                                 const SignInIds& current) {
+    const SignInIds& wanted = posted.signInIds;
     SignInIds claimed;
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
         auto i = static_cast<size_t>(service);
@@ -183,6 +185,7 @@ SqliteAccountStore::SignInIds SqliteAccountStore::ClaimSignInIds(SqliteConnectio
             claimed[i] = wanted[i];
             continue;
         }
+        if (!posted.signInProven[i]) continue;
         auto taken = connection.Prepare("SELECT 1 FROM accounts WHERE " + SignInColumn(service) + " = ? AND id <> ?");
         taken.Bind(1, *wanted[i]).Bind(2, int64_t{playerID});
         if (!taken.Step()) claimed[i] = wanted[i];
@@ -215,7 +218,7 @@ SyncOutcome SqliteAccountStore::StoreIfNewerIn(SqliteConnection& connection, int
         storedIds = {update.OptionalText(1), update.OptionalText(2), update.OptionalText(3)};
         update.Run();
     }
-    SignInIds ids = ClaimSignInIds(connection, playerID, posted.signInIds, storedIds);
+    SignInIds ids = ClaimSignInIds(connection, playerID, posted, storedIds);
     if (ids != storedIds || storedScore != posted.highScore) {
         auto update = connection.Prepare(UPDATE_INDEXED);
         update.Bind(1, int64_t{posted.highScore});

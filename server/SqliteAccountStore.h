@@ -35,7 +35,8 @@ private:
     int32_t NextPlayerID(SqliteConnection& connection);
     void InsertAccount(SqliteConnection& connection, int32_t playerID, const AccountRecord& record);
     void InsertCredential(SqliteConnection& connection, int32_t playerID, const std::string& credentialHash);
-    SignInIds ClaimSignInIds(SqliteConnection& connection, int32_t playerID, const SignInIds& wanted,
+    // The ids `posted` may be indexed under: the ones it keeps, and new ones that are proven and free.
+    SignInIds ClaimSignInIds(SqliteConnection& connection, int32_t playerID, const AccountRecord& posted,
                              const SignInIds& current);
     void MoveScore(SqliteConnection& connection, std::optional<int32_t> from, std::optional<int32_t> to);
     int64_t CountAbove(SqliteConnection& connection, int32_t score);

@@ -193,6 +193,10 @@ void LoginController::RegisterPlayer() {
 
 // ---------------------------------------------------------------- linking
 
+void LoginController::OfferLinkProof(const char* service, const SignInIdentity& identity) {
+    if (LinkProofs* proofs = server.GetLinkProofs()) proofs->Offer(service, identity.userId, identity.proof);
+}
+
 void LoginController::SyncWithFacebook() {
     FacebookLogin* facebook = signIn.facebook;
     if (!facebook) {
@@ -213,7 +217,9 @@ void LoginController::SyncWithFacebook() {
                                            if (email != result.end()) accounts.UpdateEmail(email->second);
                                        }));
         }
-        accounts.UpdateFBID(facebook->AccessToken().userId);
+        SignInIdentity token = facebook->AccessToken();
+        OfferLinkProof(LinkProofs::FACEBOOK, token);
+        accounts.UpdateFBID(token.userId);
         if (screens.messages) screens.messages->Show(FACEBOOK_SYNCED);
     }));
 }
@@ -229,7 +235,9 @@ void LoginController::SyncWithGooglePlay() {
             if (screens.messages) screens.messages->Show(PLAY_GAMES_SYNC_FAILED);
             return;
         }
-        accounts.UpdatePlayGamesID(playGames->LocalUser().userId);
+        SignInIdentity user = playGames->LocalUser();
+        OfferLinkProof(LinkProofs::PLAY_GAMES, user);
+        accounts.UpdatePlayGamesID(user.userId);
         if (screens.messages) screens.messages->Show(PLAY_GAMES_SYNCED);
     }));
 }
@@ -245,6 +253,7 @@ void LoginController::SyncWithApple() {
                 if (screens.messages) screens.messages->Show(APPLE_ERROR);
                 return;
             }
+            OfferLinkProof(LinkProofs::APPLE, credential);
             accounts.UpdateAppleUserID(credential.userId);
         }));
 }

@@ -86,6 +86,8 @@ private:
     void ServiceLoginFailed(const std::string& message);
     void PostServiceLogin(Player posted, const std::string& proof);
     void SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate);
+    // The backend links the id only with this proof, sent with the sync the link causes.
+    void OfferLinkProof(const char* service, const SignInIdentity& identity);
     // Wraps a callback so that it does nothing once this controller is gone.
     template <class... Args>
     std::function<void(Args...)> Guarded(std::type_identity_t<std::function<void(Args...)>> callback);

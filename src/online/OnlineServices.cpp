@@ -95,7 +95,9 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
 
     GenericErrorController& messages = world.Add<GenericErrorController>(scene);
     CredentialStore& credentials = world.Add<CredentialStore>(world.Get<SecureStore>());
+    LinkProofs& linkProofs = world.Add<LinkProofs>();
     Server& server = world.Add<Server>(*setup.http, credentials, setup.baseUrl);
+    server.SetLinkProofs(&linkProofs);
     server.SetMessageHandler([&messages](const std::string& text) { messages.Show(text); });
     WirePlayerService(players, server, messages, setup.settings);
 

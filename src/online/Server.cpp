@@ -152,13 +152,25 @@ void Server::RegisterPlayer(const Dict& dict, ReturnRegistration returnDict) {
 }
 
 void Server::SyncPlayer(const Dict& dict, SyncAnswer returnPlayer) {
-    HttpRequest request = Post(SYNC_PATH, dict);
+    OrderedJson proofs = OrderedJson::object();
+    auto player = dict.find("player");
+    if (linkProofs && player != dict.end()) proofs = linkProofs->For(*player);
+    HttpRequest request;
+    if (proofs.empty()) {
+        request = Post(SYNC_PATH, dict);
+    } else {
+        Dict withProofs = dict;
+        withProofs[LinkProofs::KEY] = proofs;
+        request = Post(SYNC_PATH, withProofs);
+    }
     AuthorizeAsPlayer(request, dict);
-    Send(std::move(request), [this, done = std::move(returnPlayer)](const HttpResponse& response) {
+    Send(std::move(request), [this, proofs, done = std::move(returnPlayer)](const HttpResponse& response) {
         if (Classify(response) != AnswerClass::Succeeded) {
             LogProblem(SYNC_PATH, response);
             return;
         }
+        // The backend has seen the proofs; a failed send keeps them for the next one.
+        if (linkProofs && !proofs.empty()) linkProofs->Forget(proofs);
         auto answer = ReadPlayerAnswer(response.body);
         if (!answer) {
             AddToLog("SYNC ANSWER NOT READABLE");

@@ -13,7 +13,8 @@
 // Credentials: logins and syncs by PlayerID carry the account's credential (CredentialStore) as
 // "Authorization: Bearer ..."; a login through a sign-in service carries that service's proof the
 // same way. An answer that hands out a credential (registration, a sign-in login) has it kept for
-// the account it names before the caller hears of the answer. Neither is ever logged.
+// the account it names before the caller hears of the answer. Neither is ever logged. A sync whose
+// record holds a sign-in id linked moments ago carries that service's proof too (LinkProofs).
 //
 // Callbacks run on the main thread, in the frame the request finished, and never after this
 // service is gone.
@@ -24,6 +25,7 @@
 
 #include "content/AssetsSource.h"
 #include "online/CredentialStore.h"
+#include "online/LinkProofs.h"
 #include "online/RegisterPlayerAnswer.h"
 #include "platform/Http.h"
 #include "platform/Json.h"
@@ -65,6 +67,9 @@ public:
 
     // The message popup, for the one text this client shows itself (the leaderboard's).
     void SetMessageHandler(ShowMessage handler) { showMessage = std::move(handler); }
+    // The proofs of new links, sent with the syncs that carry their ids; none: syncs carry no proofs.
+    void SetLinkProofs(LinkProofs* proofs) { linkProofs = proofs; }
+    LinkProofs* GetLinkProofs() const { return linkProofs; }
     const std::string& BaseUrl() const { return db; }
 
     // The content document as a map, or none when refused, failed or not a JSON object.
@@ -110,6 +115,7 @@ private:
     CredentialStore& credentials;
     std::string db;
     ShowMessage showMessage;
+    LinkProofs* linkProofs = nullptr;
     // Lets an answer that arrives after this client is gone do nothing.
     std::shared_ptr<Server*> alive;
 };

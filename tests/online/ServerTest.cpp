@@ -244,6 +244,44 @@ TEST_F(ServerTest, SyncCallsBackOnlyForAReadableSucceededAnswer) {
     EXPECT_EQ(Json::parse(http.Requests().back().body)["player"]["PlayerID"], 7);
 }
 
+TEST_F(ServerTest, ASyncCarriesTheProofOfANewLinkUntilTheBackendHasAnsweredIt) {
+    LinkProofs proofs;
+    server.SetLinkProofs(&proofs);
+    proofs.Offer(LinkProofs::FACEBOOK, "fb-1", "fb-proof");
+    proofs.Offer(LinkProofs::APPLE, "ap-1", "ap-proof");
+    Player saved;
+    saved.PlayerID = 7;
+    auto sentProofs = [&] { return Json::parse(http.Requests().back().body).value("linkProofs", Json()); };
+
+    saved.FBID = "fb-other";
+    Answer(HttpMethod::Post, Server::SYNC_PATH, ScriptedHttp::Answer(200, LoginBody(7, false)));
+    server.SendPlayer(saved, {});
+    http.Poll();
+    EXPECT_TRUE(sentProofs().is_null()) << "no proof for an id the record does not hold";
+
+    saved.FBID = "fb-1";
+    Answer(HttpMethod::Post, Server::SYNC_PATH, ScriptedHttp::NetworkFailure());
+    server.SendPlayer(saved, {});
+    http.Poll();
+    EXPECT_EQ(sentProofs(), Json({{"facebook", "fb-proof"}}));
+    EXPECT_EQ(Json::parse(http.Requests().back().body)["player"]["FBID"], "fb-1");
+
+    // A failed send keeps it for the next; an answered one drops it.
+    Answer(HttpMethod::Post, Server::SYNC_PATH, ScriptedHttp::Answer(200, LoginBody(7, false)));
+    server.SendPlayer(saved, {});
+    http.Poll();
+    EXPECT_EQ(sentProofs(), Json({{"facebook", "fb-proof"}}));
+    Answer(HttpMethod::Post, Server::SYNC_PATH, ScriptedHttp::Answer(200, LoginBody(7, false)));
+    saved.AppleUserID = "ap-1";
+    server.SendPlayer(saved, {});
+    http.Poll();
+    EXPECT_EQ(sentProofs(), Json({{"apple", "ap-proof"}}));
+    EXPECT_TRUE(proofs.Empty());
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("-proof"), std::string::npos) << line;
+    }
+}
+
 TEST_F(ServerTest, ALeaderboardThatFailsShowsItsMessageThenHandsOverNothing) {
     std::vector<std::string> events;
     server.SetMessageHandler([&](const std::string& text) { events.push_back("message: " + text); });

@@ -152,6 +152,7 @@ TEST_P(AccountStoreTest, CredentialsBelongToOneAccountAndOnlyTheNewestAreKept) {
 TEST_P(AccountStoreTest, SignInIdsFindTheirAccount) {
     AccountRecord linked = Record(1, 0, 10);
     linked.signInIds[static_cast<size_t>(SignInService::PlayGames)] = "pg-1";
+    linked.signInProven[static_cast<size_t>(SignInService::PlayGames)] = true;
     int32_t id = store->CreateAccount([&](int32_t) { return linked; }, "h");
     EXPECT_EQ(store->FindBySignIn(SignInService::PlayGames, "pg-1")->playerID, id);
     EXPECT_FALSE(store->FindBySignIn(SignInService::Facebook, "pg-1")) << "ids of one service only";

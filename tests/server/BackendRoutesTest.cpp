@@ -47,6 +47,20 @@ protected:
         return server->Sync(record, player.credential);
     }
 
+    // The same with the sign-in services' proofs for the ids it links.
+    TestServer::Answer LinkWith(const Registered& player, const json& changes, const json& proofs) {
+        json record = player.record;
+        record.update(changes);
+        return server->Sync(record, player.credential, proofs);
+    }
+
+    // The account a Facebook login with a good proof finds, or 0.
+    int FacebookLoginFinds(const std::string& fbid) {
+        auto login = server->Post("players/login", TestServer::Envelope({{"FBID", fbid}}),
+                                  TestServer::Bearer(server->IssueToken(SignInService::Facebook, fbid)));
+        return login.status == 200 ? login.Json()["player"]["PlayerID"].get<int>() : 0;
+    }
+
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<TestServer> server;
 };
@@ -268,7 +282,10 @@ TEST_P(BackendRoutesTest, RegistrationIsRateLimitedPerAddress) {
 
 TEST_P(BackendRoutesTest, SignInLoginFindsTheLinkedAccountAndIssuesADeviceCredential) {
     Registered player = Register();
-    ASSERT_EQ(SyncWith(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}).status, 200);
+    ASSERT_EQ(LinkWith(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
+                       {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}})
+                  .status,
+              200);
     std::string login = TestServer::Envelope({{"PlayerID", 0}, {"FBID", "fb-1"}});
 
     auto first = server->Post("players/login", login,
@@ -294,9 +311,11 @@ TEST_P(BackendRoutesTest, SignInLoginFindsTheLinkedAccountAndIssuesADeviceCreden
 
 TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
     Registered player = Register();
-    ASSERT_EQ(SyncWith(player, {{"FBID", "fb-1"}, {"PlayGamesID", "pg-1"}, {"LastSync", "2024-05-01T10:00:00Z"}})
+    ASSERT_EQ(LinkWith(player, {{"FBID", "fb-1"}, {"PlayGamesID", "pg-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
+                       {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}})
                   .status,
               200);
+    ASSERT_EQ(FacebookLoginFinds("fb-1"), player.id) << "the refusals below are the proofs' fault";
     auto otherKeys = SignInToken::NewKeyPair();
     int64_t now = UnixSeconds(server->clock);
     std::string forged = SignInToken::Issue({SignInService::Facebook, "fb-1", now, now + 600}, otherKeys.secretKey);
@@ -343,25 +362,69 @@ TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
 TEST_P(BackendRoutesTest, ASignInIdLinkedToOneAccountIsNotTakenByAnother) {
     Registered alice = Register();
     Registered bob = Register();
-    ASSERT_EQ(SyncWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}).status, 200);
-    ASSERT_EQ(SyncWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}).status, 200);
-    auto login = server->Post("players/login", TestServer::Envelope({{"FBID", "fb-1"}}),
-                              TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-1")));
-    ASSERT_EQ(login.status, 200);
-    EXPECT_EQ(login.Json()["player"]["PlayerID"], alice.id);
+    json proof = {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}};
+    ASSERT_EQ(LinkWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
+    EXPECT_EQ(FacebookLoginFinds("fb-1"), alice.id);
 
-    // Once alice unlinks it, the id is free for the next account that links it.
+    // Once alice unlinks it (no proof needed), the id is free for the next account that links it.
     ASSERT_EQ(SyncWith(alice, {{"FBID", nullptr}, {"LastSync", "2024-05-02T10:00:00Z"}}).status, 200);
-    ASSERT_EQ(SyncWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}).status, 200);
-    login = server->Post("players/login", TestServer::Envelope({{"FBID", "fb-1"}}),
-                         TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-1")));
-    EXPECT_EQ(login.Json()["player"]["PlayerID"], bob.id);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}, proof).status, 200);
+    EXPECT_EQ(FacebookLoginFinds("fb-1"), bob.id);
+}
+
+TEST_P(BackendRoutesTest, ALinkNeedsTheServicesProofThatThePlayerOwnsTheId) {
+    Registered player = Register();
+    auto otherKeys = SignInToken::NewKeyPair();
+    int64_t now = UnixSeconds(server->clock);
+    const struct {
+        const char* what;
+        json proofs;
+    } unproven[] = {
+        {"no proof", nullptr},
+        {"a proof for another user", {{"facebook", server->IssueToken(SignInService::Facebook, "fb-2")}}},
+        {"another service's proof", {{"facebook", server->IssueToken(SignInService::Apple, "fb-1")}}},
+        {"the proof under another service", {{"apple", server->IssueToken(SignInService::Facebook, "fb-1")}}},
+        {"signed with another key",
+         {{"facebook", SignInToken::Issue({SignInService::Facebook, "fb-1", now, now + 600}, otherKeys.secretKey)}}},
+    };
+    int minute = 0;
+    for (const auto& link : unproven) {
+        json changes = {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:" + std::to_string(10 + minute++) + ":00Z"}};
+        auto answer = link.proofs.is_null() ? SyncWith(player, changes) : LinkWith(player, changes, link.proofs);
+        ASSERT_EQ(answer.status, 200) << link.what << ": the record itself is stored";
+        EXPECT_EQ(StoredCopy(player)["FBID"], "fb-1") << link.what;
+        EXPECT_EQ(FacebookLoginFinds("fb-1"), 0) << link.what << ": but the id is not linked";
+    }
+
+    for (const json& malformed : {json("token"), json{{"facebook", 5}}, json::array()}) {
+        auto answer = LinkWith(player, {{"LastSync", "2024-05-01T10:59:00Z"}}, malformed);
+        EXPECT_EQ(answer.status, 400) << malformed.dump();
+        EXPECT_NE(StoredCopy(player)["LastSync"], "2024-05-01T10:59:00Z") << "refused before anything is stored";
+    }
+
+    // A registration posting someone's id links nothing either.
+    auto squatter = server->Post("players/register", TestServer::Envelope({{"FBID", "fb-1"}}));
+    ASSERT_EQ(squatter.status, 200);
+    EXPECT_EQ(FacebookLoginFinds("fb-1"), 0);
+
+    ASSERT_EQ(LinkWith(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T11:00:00Z"}},
+                       {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}})
+                  .status,
+              200);
+    EXPECT_EQ(FacebookLoginFinds("fb-1"), player.id);
+    // Later syncs keep the link without sending the proof again.
+    ASSERT_EQ(SyncWith(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T12:00:00Z"}}).status, 200);
+    EXPECT_EQ(FacebookLoginFinds("fb-1"), player.id);
+
 }
 
 TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     Registered player = Register();
-    ASSERT_EQ(SyncWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}).status, 200);
     std::string token = server->IssueToken(SignInService::Apple, "ap-1");
+    ASSERT_EQ(
+        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", token}}).status,
+        200);
     auto login = server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}),
                               TestServer::Bearer(token));
     ASSERT_EQ(login.status, 200);

@@ -80,6 +80,12 @@ public:
         return Post("players/sync", Envelope(player), Bearer(credential));
     }
 
+    // A sync that links sign-in ids, with {"facebook": proof, ...} beside the record.
+    Answer Sync(const nlohmann::json& player, const std::string& credential, const nlohmann::json& linkProofs) {
+        return Post("players/sync", nlohmann::json{{"player", player}, {"linkProofs", linkProofs}}.dump(),
+                    Bearer(credential));
+    }
+
     Answer Leaderboard(int playerID) {
         return Post("players/highscore/leaderboard", nlohmann::json{{"playerID", playerID}}.dump());
     }
