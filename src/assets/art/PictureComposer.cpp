@@ -87,8 +87,9 @@ void PaintRim(PixelCanvas& canvas, const PictureSpec& look, bool body) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     const Rect outer{1, 1, w - 2, h - 2};
-    const float radius = std::min(w, h) * 0.075f;
-    const float rim = std::max(3.0f, std::min(w, h) * 0.045f);
+    // Thick enough to read on a small card, never heavy on a big panel.
+    const float radius = std::min(std::min(w, h) * 0.075f, 44.0f);
+    const float rim = std::clamp(std::min(w, h) * 0.045f, 3.0f, 22.0f);
     const Rect inner = Inset(outer, rim);
     const float innerRadius = std::max(radius - rim, 1.0f);
     if (body) {
