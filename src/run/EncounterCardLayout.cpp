@@ -33,15 +33,43 @@ void IconNumber(Node& area, const char* icon, const char* iconName, const char* 
     Picture(area, iconName, side * 140.0f, 0, 62, 62, icon);
     Label(area, text, side * 52.0f, 0, 100, side < 0 ? TextAlign::Left : TextAlign::Right);
 }
+
+// The card's own motions. The back lies over the face until the card is turned: "flip" narrows
+// the card to an edge, drops the back and widens it again face up; "clairvoyance" lifts the card,
+// turns it face up for a look and lays it back face down; "exit" drops it off the table.
+void AddMotions(Animator& animator) {
+    constexpr float F = EncounterCardLayout::FLIP_SECONDS;
+    AnimationClip flip(F);
+    flip.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {F * 0.5f, 0.0f, Ease::InQuad}, {F, 1.0f, Ease::OutQuad}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {F * 0.5f, 1.0f}, {F * 0.5f + 0.001f, 0.0f}}, "cardBack")
+        .Event(0.5f, "midpoint");
+    animator.AddState("flip", flip);
+
+    constexpr float P = EncounterCardLayout::PEEK_SECONDS;
+    constexpr float T = F * 0.5f;  // one half-turn
+    AnimationClip peek(P);
+    peek.Track(TweenProperty::PositionY, {{0.0f, 0.0f}, {T, -60.0f, Ease::OutQuad}, {P - T, -60.0f}, {P, 0.0f, Ease::InQuad}},
+               {}, true)
+        .Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {T * 0.5f, 0.0f, Ease::InQuad}, {T, 1.0f, Ease::OutQuad},
+                                       {P - T, 1.0f}, {P - T * 0.5f, 0.0f, Ease::InQuad}, {P, 1.0f, Ease::OutQuad}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {T * 0.5f, 1.0f}, {T * 0.5f + 0.001f, 0.0f},
+                                        {P - T * 0.5f, 0.0f}, {P - T * 0.5f + 0.001f, 1.0f}}, "cardBack");
+    animator.AddState("clairvoyance", peek);
+
+    constexpr float E = EncounterCardLayout::EXIT_SECONDS;
+    AnimationClip exit(E);
+    exit.Track(TweenProperty::PositionY, {{0.0f, 0.0f}, {E, 1500.0f, Ease::InCubic}}, {}, true);
+    animator.AddState("exit", exit);
+}
 }  // namespace
 
 Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Node& card = parent.AddChild(name);
     card.SetSize(WIDTH, HEIGHT);
-    card.AddAnimator().SetClipSet("card");
+    Animator& animator = card.AddAnimator();
+    animator.SetClipSet("card");
+    AddMotions(animator);
 
-    Node& back = Picture(card, "cardBack", 0, 0, WIDTH, HEIGHT);
-    Part(back, "cardBackAnimation", 0, 0, WIDTH, HEIGHT).SetActive(false);
     // The face, bottom to top: the zone's backdrop fills the card, the picture sits in its upper
     // window, the insert is the plate under the numbers, and the frame's rim closes it all in.
     Picture(card, "insertBackground", 0, 0, WIDTH - 16, HEIGHT - 16);
@@ -63,6 +91,9 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Label(rest, "healText", 30, 0, 140, TextAlign::Left, UiPalette::Good());
 
     Picture(card, "healthStatusIcon", 150, -230, 72, 72);
+    // The back covers the face until the card is turned (see AddMotions).
+    Node& back = Picture(card, "cardBack", 0, 0, WIDTH, HEIGHT);
+    Part(back, "cardBackAnimation", 0, 0, WIDTH, HEIGHT).SetActive(false);
     Part(card, "statusFlash", 0, 0, WIDTH, HEIGHT).AddAnimator();
 
     Node& flyoff = Part(card, "flyoff", 0, -200, 300, 100);

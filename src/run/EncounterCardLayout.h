@@ -5,12 +5,13 @@
 // number takes "fly_off" and the status flash "flash".
 //
 //   <card>
-//     cardBack, cardBack/cardBackAnimation
 //     insertBackground, mainPicture, insert, frame
 //     enemyArea/{damageIcon, damageText, healthIcon, healthText, attackStatusIcon}
 //     chestArea/{gearIcon, gearCountText, coinIcon, coinText}
 //     restArea/{healIcon, healText}
-//     healthStatusIcon, statusFlash
+//     healthStatusIcon
+//     cardBack, cardBack/cardBackAnimation   (over the face until the card is turned)
+//     statusFlash
 //     flyoff/{flyoffText, flyoffStatusIcon}
 //     missMark, critMark, deathMark
 #include <string>
@@ -25,6 +26,10 @@ struct EncounterCardLayout {
     static constexpr float INSERT_Y = 218.0f;  // the plate under the numbers
     static constexpr float NUMBER_FONT_SIZE = 54.0f;
     static constexpr float FLYOFF_FONT_SIZE = 72.0f;
+    // The card's own motions ("flip", "clairvoyance", "exit"); the peek matches the run's look.
+    static constexpr float FLIP_SECONDS = 0.4f;
+    static constexpr float PEEK_SECONDS = 2.0f;
+    static constexpr float EXIT_SECONDS = 0.4f;
 
     static Node& Build(Node& parent, const std::string& name);
 };
