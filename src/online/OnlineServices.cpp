@@ -103,6 +103,7 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
 
     TextUtility& text = world.Add<TextUtility>(setup.settings.inappropriateWords);
     PlayerAccounts& accounts = world.Add<PlayerAccounts>(players, settings);
+    accounts.SetPlayGamesProofs(&linkProofs, setup.signIn.playGames);
     world.Add<ForcedUpdatePopupController>(scene, setup.web, setup.settings.appStoreUrl);
     world.Add<OneYearPopupController>(scene);
     world.Add<NameEditPopupController>(scene, accounts, text, messages);

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "app/World.h"
+#include "online/LinkProofs.h"
+#include "platform/SignIn.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {
@@ -57,6 +59,7 @@ void PlayerAccounts::UpdateAccountID(const std::string& id, bool isAndroid) {
     Player& player = *players.GetCurrentPlayer();
     std::optional<std::string>& field = isAndroid ? player.PlayGamesID : player.GameCenterID;
     if (field != id) field = id;
+    if (isAndroid) OfferPlayGamesProof(id);
     SaveAndSend();
 }
 
@@ -66,6 +69,12 @@ void PlayerAccounts::UpdateAccountName(const std::string& name) {
     if (player.PlayerName == name) return;
     player.PlayerName = name;
     SaveAndSend();
+}
+
+void PlayerAccounts::OfferPlayGamesProof(const std::string& pgID) {
+    if (!linkProofs || !playGamesSignIn || !playGamesSignIn->IsAuthenticated()) return;
+    SignInIdentity user = playGamesSignIn->LocalUser();
+    if (user.userId == pgID) linkProofs->Offer(LinkProofs::PLAY_GAMES, user.userId, user.proof);
 }
 
 bool PlayerAccounts::ShouldShowSyncPopup() {

@@ -10,7 +10,9 @@
 
 namespace delvyn {
 
+class LinkProofs;
 class PlayerController;
+class PlayGamesSignIn;
 
 class PlayerAccounts {
 public:
@@ -20,6 +22,13 @@ public:
     PlayerAccounts(PlayerController& players, KeyValueStore& settings);
 
     static PlayerAccounts& Instance();
+
+    // Where UpdateAccountID finds the signed-in Play Games user's proof of an adopted id, so that
+    // the backend links it (as it links one through the link offer).
+    void SetPlayGamesProofs(LinkProofs* proofs, PlayGamesSignIn* playGames) {
+        linkProofs = proofs;
+        playGamesSignIn = playGames;
+    }
 
     void UpdateFBID(const std::string& fbid);
     void UpdateEmail(const std::string& email);
@@ -37,8 +46,12 @@ public:
 private:
     void SaveAndSend();
 
+    void OfferPlayGamesProof(const std::string& pgID);
+
     PlayerController& players;
     KeyValueStore& settings;
+    LinkProofs* linkProofs = nullptr;
+    PlayGamesSignIn* playGamesSignIn = nullptr;
 };
 
 }  // namespace delvyn

@@ -230,6 +230,33 @@ TEST_F(AccountsTest, UpdateAccountIdSetsTheFieldOnlyWhenItDiffersButAlwaysSavesA
     EXPECT_EQ(Current().PlayGamesID, "pg-1");
 }
 
+TEST_F(AccountsTest, AnAdoptedPlayGamesIdIsLinkedWithTheSignedInUsersProof) {
+    // The player a Play Games login for `userId` finds (0: none).
+    auto playGamesLoginFinds = [&](const std::string& userId) {
+        Player posted;
+        posted.PlayGamesID = userId;
+        int found = 0;
+        launch.Get<Server>().PlayerLogin(
+            Server::PlayerDict(posted),
+            [&](std::optional<Player> player, bool, const std::string&) { found = player ? player->PlayerID : 0; },
+            backend.Proof(SignInProvider::GooglePlayGames, userId));
+        launch.RunFor(0.1);
+        return found;
+    };
+    phone.playGames.identity = {"pg-adopted", "Ayla", backend.Proof(SignInProvider::GooglePlayGames, "pg-adopted")};
+    phone.playGames.authenticated = true;
+
+    Accounts().UpdateAccountID("pg-adopted", true);
+    launch.RunFor(0.5);
+    EXPECT_EQ(playGamesLoginFinds("pg-adopted"), Current().PlayerID);
+
+    // An id the signed-in user has no proof for stays in the record but is not linked.
+    Accounts().UpdateAccountID("pg-other", true);
+    launch.RunFor(0.5);
+    EXPECT_EQ(BackendCopy().PlayGamesID, "pg-other");
+    EXPECT_EQ(playGamesLoginFinds("pg-other"), 0);
+}
+
 // ---------------------------------------------------------------- the display name
 
 TEST_F(AccountsTest, NamesAreCheckedForEmptinessThenForListedWordsAnywhere) {
