@@ -1,6 +1,7 @@
 // Saving a fully grown profile: the record to JSON, sealed and written to the device's encrypted
 // store (SQLite with full syncs, in a temporary folder), as every change of the game does. Also the
-// two halves on their own: writing the JSON, and reading the device copy back as each send does.
+// two halves on their own: writing the JSON (as the save writes it, and through a JSON tree as a
+// send's envelope does), and reading the device copy back as each send does.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "platform/headless/SeededRandom.h"
 #include "platform/json/ListString.h"
 #include "profile/PlayerController.h"
+#include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
 
 namespace delvyn {
@@ -104,15 +106,26 @@ void BM_ProfileSaveSealed(benchmark::State& state) {
         profile.clock.Advance(1.0);
         profile.controller->UpdateLocalPlayer();
     }
-    state.counters["json_bytes"] = static_cast<double>(WriteRecordText(*profile.controller->GetCurrentPlayer()).size());
+    state.counters["json_bytes"] =
+        static_cast<double>(PlayerRecordText::Write(*profile.controller->GetCurrentPlayer()).size());
 }
 BENCHMARK(BM_ProfileSaveSealed)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ProfileToJson(benchmark::State& state) {
     const Player player = GrownPlayer();
-    for (auto _ : state) benchmark::DoNotOptimize(WriteRecordText(player));
+    std::string text;
+    for (auto _ : state) {
+        PlayerRecordText::Write(player, text);
+        benchmark::DoNotOptimize(text.data());
+    }
 }
 BENCHMARK(BM_ProfileToJson)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ProfileToJsonTree(benchmark::State& state) {
+    const Player player = GrownPlayer();
+    for (auto _ : state) benchmark::DoNotOptimize(WriteRecordText(player));
+}
+BENCHMARK(BM_ProfileToJsonTree)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ProfileLoadSealed(benchmark::State& state) {
     SealedProfile profile;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/json/JsonTextWriter.h"
 #include "platform/json/ListString.h"
 #include "profile/ListStrings.h"
 #include "profile/PlayerStatistics.h"
@@ -81,9 +82,17 @@ std::optional<StatsDictionary> Player::ParseStats(const std::string& text) {
 }
 
 std::string Player::WriteStats(const StatsDictionary& stats) {
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [name, value] : stats) object[name] = value;
-    return ToJsonText(object);
+    // Rewritten after every statistic change, so written directly rather than through a tree.
+    std::string text;
+    text.reserve(32 * stats.size() + 2);
+    JsonTextWriter json(text);
+    json.BeginObject();
+    for (const auto& [name, value] : stats) {
+        json.Key(name);
+        json.Int(value);
+    }
+    json.EndObject();
+    return text;
 }
 
 bool Player::UpdateStatsDict() {

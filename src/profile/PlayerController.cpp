@@ -14,6 +14,7 @@
 #include "content/Trinket.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
+#include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
 
 namespace delvyn {
@@ -95,13 +96,23 @@ void PlayerController::UpdateLocalPlayer() {
     if (hooks.loginStreakCheck) hooks.loginStreakCheck(*currentPlayer);
     if (hooks.dailyRewardsCheck) hooks.dailyRewardsCheck(*currentPlayer);
     saving = false;
-    currentPlayer->LastSync = clock.UtcNow();
-    if (!secureStore.Set(LOCAL_PLAYER, WriteRecordText(*currentPlayer))) {
+    currentPlayer->LastSync = NextSyncStamp(currentPlayer->LastSync);
+    PlayerRecordText::Write(*currentPlayer, saveText);
+    if (!secureStore.Set(LOCAL_PLAYER, saveText)) {
         AddToLog("UNABLE TO SAVE LOCAL PLAYER");
         return;
     }
     // Once the encrypted copy is written, an old plain copy is only a stale duplicate.
     if (settings.HasKey(LOCAL_PLAYER)) settings.DeleteKey(LOCAL_PLAYER);
+}
+
+DateTime PlayerController::NextSyncStamp(DateTime previous) const {
+    // The later LastSync wins a merge, so every save must stamp a later one than the save before,
+    // even within one millisecond or when the record came stamped by a clock ahead of ours (the
+    // backend stamps a new account with its own clock).
+    const DateTime now = clock.UtcNow();
+    if (previous >= IsoDate::MAX_VALUE) return IsoDate::MAX_VALUE;
+    return std::max(now, previous + std::chrono::milliseconds{1});
 }
 
 void PlayerController::UpdateServerPlayer() {

@@ -126,6 +126,8 @@ public:
 
 private:
     static void Repair(Player& player);
+    // The LastSync of a save: now, or just after the previous stamp when now is not later.
+    DateTime NextSyncStamp(DateTime previous) const;
     void OnSyncAnswer(const Player& backendPlayer, bool forceUpdate);
     std::shared_ptr<const Loot> EquippedLoot(LootType lootType) const;
     PlayerPotionCount& PotionCounts();
@@ -140,6 +142,8 @@ private:
 
     std::optional<Player> currentPlayer;
     bool saving = false;
+    // The saved text, kept between saves so that its capacity is reused.
+    std::string saveText;
     // Lets a sync answer that arrives after this service is gone do nothing.
     std::shared_ptr<PlayerController*> alive;
 };

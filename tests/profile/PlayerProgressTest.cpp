@@ -23,7 +23,7 @@ void PrintTo(const SaveSendCase& c, std::ostream* os) { *os << c.name; }
 class ProfileSaveSendTest : public ProfileTest, public testing::WithParamInterface<SaveSendCase> {};
 
 TEST_P(ProfileSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) {
-    SetUp();
+    DateTime previousStamp = SetUp().LastSync;
     controller.hooks.potionCoinPrice = [](const Potion&) { return 50; };
     GetParam().operation(controller, catalogue);
     EXPECT_EQ(SavesSinceSetUp(), GetParam().saves);
@@ -31,7 +31,11 @@ TEST_P(ProfileSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) 
     if (GetParam().saves > 0) {
         EXPECT_EQ(DeviceCopy(), *controller.GetCurrentPlayer());
     }
-    for (const auto& sent : sender.sent) EXPECT_EQ(sent.player.LastSync, clock.UtcNow());
+    // The clock stands still, yet every copy sent is stamped later than the one before.
+    for (const auto& sent : sender.sent) {
+        EXPECT_GT(sent.player.LastSync, previousStamp);
+        previousStamp = sent.player.LastSync;
+    }
 }
 
 using PC = PlayerController;

@@ -182,6 +182,62 @@ TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
     EXPECT_EQ(DeviceCopy()->LastSync, clock.UtcNow());
 }
 
+TEST_F(ProfileTest, SavesInTheSameMillisecondStampStrictlyLaterLastSyncs) {
+    SetUp();
+    const DateTime now = clock.UtcNow();
+
+    // The clock does not move: each send must still carry a later LastSync than the one before,
+    // or the backend (later LastSync wins) would drop it.
+    controller.AddCoinsToPlayer(5);
+    controller.AddCoinsToPlayer(6);
+    controller.RemoveCoinsFromPlayer(1);
+
+    ASSERT_EQ(sender.sent.size(), 2u);
+    EXPECT_LT(sender.sent[0].player.LastSync, sender.sent[1].player.LastSync);
+    EXPECT_EQ(sender.sent[1].player.Coins, 511);
+    EXPECT_GT(DeviceCopy()->LastSync, sender.sent[1].player.LastSync);
+    EXPECT_EQ(DeviceCopy()->Coins, 510);
+
+    // Once the clock is past the last stamp, saves are stamped with the time again.
+    clock.Advance(1);
+    controller.UpdateLocalPlayer();
+    EXPECT_EQ(DeviceCopy()->LastSync, now + std::chrono::seconds{1});
+}
+
+struct StampCase {
+    const char* name;
+    std::chrono::milliseconds recordAhead;  // the record's LastSync relative to this device's clock
+    std::chrono::milliseconds expectedAhead;
+};
+
+void PrintTo(const StampCase& c, std::ostream* os) { *os << c.name; }
+
+class ProfileSyncStampTest : public ProfileTest, public testing::WithParamInterface<StampCase> {};
+
+TEST_P(ProfileSyncStampTest, SaveStampsNowOrJustAfterTheRecordsLastSync) {
+    Player player = SamplePlayer();
+    player.LastSync = clock.UtcNow() + GetParam().recordAhead;
+    controller.SetupPlayer(player, true);
+
+    const DateTime expected = clock.UtcNow() + GetParam().expectedAhead;
+    EXPECT_EQ(controller.GetCurrentPlayer()->LastSync, expected);
+    EXPECT_EQ(DeviceCopy()->LastSync, expected);
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].player.LastSync, expected);
+}
+
+using std::chrono::hours;
+using std::chrono::milliseconds;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileSyncStampTest,
+    testing::Values(StampCase{"OlderRecordTakesNow", -hours{3}, milliseconds{0}},
+                    StampCase{"RecordStampedThisMillisecond", milliseconds{0}, milliseconds{1}},
+                    // A new account comes stamped by the backend's clock, which may run ahead of this
+                    // device's: the first save must still be later than the backend's copy.
+                    StampCase{"BackendClockAhead", hours{1}, hours{1} + milliseconds{1}}),
+    [](const testing::TestParamInfo<StampCase>& param) { return std::string(param.param.name); });
+
 TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
     Player& player = SetUp();
     controller.hooks.loginStreakCheck = [&](Player&) { controller.AddGemsToPlayer(10); };
