@@ -73,13 +73,14 @@ int SdlRenderer::PixelSize(float pixels) {
 
 // ---- images ----
 
-void SdlRenderer::PlanTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect,
-                              bool tinted) {
+void SdlRenderer::PlanTexture(SDL_Texture* texture, const SDL_Rect& opaque, const DrawItem& item, const Image& image,
+                              const SDL_FRect& rect, bool tinted) {
     const float fill = std::clamp(image.fill, 0.0f, 1.0f);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     DrawCommand command;
     command.texture = texture;
+    command.opaque = opaque;
     command.source = SDL_Rect{0, 0, std::max(1, static_cast<int>(std::lround(tw * fill))), th};
     command.target = SDL_FRect{rect.x, rect.y, rect.w * fill, rect.h};
     if (!tinted) command.color = SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255};
@@ -101,22 +102,24 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
     // Textures are made at the pixel size they cover, so drawing them copies without scaling.
     const int pw = PixelSize(w * out), ph = PixelSize(h * out);
     SDL_Texture* texture = nullptr;
+    SDL_Rect opaque{0, 0, 0, 0};
     const bool shape = resolved.kind == SpriteResolver::Kind::Shape;
     switch (resolved.kind) {
         case SpriteResolver::Kind::Shape:
             texture = shapes.Texture(resolved.name, pw, ph,
-                                     SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255});
+                                     SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255},
+                                     &opaque);
             break;
         case SpriteResolver::Kind::Picture:
         case SpriteResolver::Kind::Missing:  // the picture book draws its placeholder
-            texture = pictures.Texture(renderer, resolved.name, pw, ph);
+            texture = pictures.Texture(renderer, resolved.name, pw, ph, &opaque);
             break;
         case SpriteResolver::Kind::None: break;
     }
     if (texture) {
         const SDL_FRect snapped{std::round(rect.x * out) / out, std::round(rect.y * out) / out,
                                 static_cast<float>(pw) / out, static_cast<float>(ph) / out};
-        PlanTexture(texture, item, image, snapped, shape);
+        PlanTexture(texture, opaque, item, image, snapped, shape);
         return;
     }
     DrawCommand command;
@@ -257,12 +260,71 @@ SDL_Rect SdlRenderer::OutputBounds(const DrawCommand& command) const {
     return SDL_Rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
+bool SdlRenderer::CopiesUnscaled(const DrawCommand& command, SDL_Rect& source, SDL_Point& corner) const {
+    if (command.kind != DrawCommand::Kind::Copy || command.angle != 0.0) return false;
+    source = command.source;
+    if (source.w <= 0 && SDL_QueryTexture(command.texture, nullptr, nullptr, &source.w, &source.h) != 0) return false;
+    const float x = command.target.x * scale, y = command.target.y * scale;
+    if (x != std::floor(x) || y != std::floor(y)) return false;
+    if (static_cast<int>(command.target.w * scale) != source.w || static_cast<int>(command.target.h * scale) != source.h) {
+        return false;
+    }
+    corner = SDL_Point{static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+SDL_Rect SdlRenderer::OpaqueOutput(const DrawCommand& command) const {
+    const SDL_Rect none{0, 0, 0, 0};
+    SDL_Rect source, band;
+    SDL_Point corner;
+    if (command.opaque.w <= 0 || command.color.a != 255 || !CopiesUnscaled(command, source, corner)) return none;
+    if (!SDL_IntersectRect(&command.opaque, &source, &band)) return none;
+    return SDL_Rect{corner.x + band.x - source.x, corner.y + band.y - source.y, band.w, band.h};
+}
+
+bool SdlRenderer::ExecuteSplit(const DrawCommand& command) {
+    SDL_Rect source, band;
+    SDL_Point corner;
+    if (command.opaque.w <= 0 || command.color.a != 255 || !CopiesUnscaled(command, source, corner)) return false;
+    if (!SDL_IntersectRect(&command.opaque, &source, &band)) return false;
+    const int right = source.x + source.w, bottom = source.y + source.h;
+    const SDL_Rect pieces[] = {
+        {source.x, source.y, source.w, band.y - source.y},                 // above the band
+        {source.x, band.y + band.h, source.w, bottom - (band.y + band.h)},  // below it
+        {source.x, band.y, band.x - source.x, band.h},                      // left of it
+        {band.x + band.w, band.y, right - (band.x + band.w), band.h},       // right of it
+        band,
+    };
+    SDL_FRect targets[5];
+    for (int i = 0; i < 5; ++i) {
+        const SDL_Rect& piece = pieces[i];
+        const int x = corner.x + piece.x - source.x, y = corner.y + piece.y - source.y;
+        targets[i] = SDL_FRect{static_cast<float>(x) / scale, static_cast<float>(y) / scale,
+                               static_cast<float>(piece.w) / scale, static_cast<float>(piece.h) / scale};
+        // Each piece must land exactly where it lies in the whole copy.
+        if (static_cast<int>(targets[i].x * scale) != x || static_cast<int>(targets[i].y * scale) != y ||
+            static_cast<int>(targets[i].w * scale) != piece.w || static_cast<int>(targets[i].h * scale) != piece.h) {
+            return false;
+        }
+    }
+    SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(command.texture, 255);
+    for (int i = 0; i < 4; ++i) {
+        if (pieces[i].w > 0 && pieces[i].h > 0) SDL_RenderCopyF(renderer, command.texture, &pieces[i], &targets[i]);
+    }
+    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(renderer, command.texture, &pieces[4], &targets[4]);
+    SDL_SetTextureBlendMode(command.texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlRenderer::Execute(const DrawCommand& command) {
     if (command.kind == DrawCommand::Kind::Fill) {
         SDL_SetRenderDrawColor(renderer, command.color.r, command.color.g, command.color.b, command.color.a);
         SDL_RenderFillRectF(renderer, &command.target);
         return;
     }
+    if (ExecuteSplit(command)) return;
     SDL_SetTextureColorMod(command.texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(command.texture, command.color.a);
     const SDL_Rect* source = command.source.w > 0 ? &command.source : nullptr;
@@ -274,11 +336,51 @@ void SdlRenderer::Execute(const DrawCommand& command) {
     SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
 }
 
+void SdlRenderer::FindHidden(const SDL_Rect& area) {
+    // Big opaque copies only: they are what hides whole layers below them.
+    const long long minArea = static_cast<long long>(outputWidth) * outputHeight / 64;
+    occluders.clear();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        SDL_Rect cover = OpaqueOutput(commands[i]);
+        if (static_cast<long long>(cover.w) * cover.h < minArea) continue;
+        // One pixel less on every side, in case SDL rounds a corner the other way.
+        cover = SDL_Rect{cover.x + 1, cover.y + 1, cover.w - 2, cover.h - 2};
+        occluders.emplace_back(i, cover);
+    }
+    hidden.assign(commands.size(), 0);
+    if (occluders.empty()) return;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        SDL_Rect bounds = OutputBounds(commands[i]), visible;
+        if (!SDL_IntersectRect(&bounds, &area, &visible)) continue;
+        for (const auto& [index, cover] : occluders) {
+            SDL_Rect inside;
+            if (index > i && SDL_IntersectRect(&visible, &cover, &inside) && SDL_RectEquals(&inside, &visible)) {
+                hidden[i] = 1;
+                break;
+            }
+        }
+    }
+}
+
+bool SdlRenderer::AreaHidden(const SDL_Rect& area) const {
+    for (const auto& [index, cover] : occluders) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&area, &cover, &inside) && SDL_RectEquals(&inside, &area)) return true;
+    }
+    return false;
+}
+
 void SdlRenderer::DrawAll() {
-    const Color background = UiPalette::Background();
-    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-    SDL_RenderClear(renderer);
-    for (const DrawCommand& command : commands) Execute(command);
+    const SDL_Rect output{0, 0, outputWidth, outputHeight};
+    FindHidden(output);
+    if (!AreaHidden(output)) {
+        const Color background = UiPalette::Background();
+        SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+        SDL_RenderClear(renderer);
+    }
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (!hidden[i]) Execute(commands[i]);
+    }
     lastDrawnPixels = static_cast<long long>(outputWidth) * outputHeight;
 }
 
@@ -290,15 +392,21 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
                         static_cast<int>(std::ceil((area.y + area.h) / scale)) - static_cast<int>(std::floor(area.y / scale))};
     const SDL_Rect touched{static_cast<int>(std::floor(clip.x * scale)) - 1, static_cast<int>(std::floor(clip.y * scale)) - 1,
                            static_cast<int>(std::ceil(clip.w * scale)) + 3, static_cast<int>(std::ceil(clip.h * scale)) + 3};
+    FindHidden(touched);
     SDL_RenderSetClipRect(renderer, &clip);
-    const Color background = UiPalette::Background();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
-    SDL_RenderFillRect(renderer, &clip);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    if (!AreaHidden(touched)) {
+        const Color background = UiPalette::Background();
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, Channel(background.r), Channel(background.g), Channel(background.b), 255);
+        SDL_RenderFillRect(renderer, &clip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
     for (const PlannedItem& item : items) {
         if (!SDL_HasIntersection(&item.bounds, &touched)) continue;
-        for (int i = 0; i < item.count; ++i) Execute(commands[static_cast<size_t>(item.first + i)]);
+        for (int i = 0; i < item.count; ++i) {
+            const size_t index = static_cast<size_t>(item.first + i);
+            if (!hidden[index]) Execute(commands[index]);
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     lastDrawnPixels += static_cast<long long>(area.w) * area.h;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -70,10 +71,22 @@ private:
     void Plan();
     void PlanImage(const DrawItem& item, const Image& image);
     // `tinted`: the texture's pixels already carry the image's tint.
-    void PlanTexture(SDL_Texture* texture, const DrawItem& item, const Image& image, const SDL_FRect& rect, bool tinted);
+    void PlanTexture(SDL_Texture* texture, const SDL_Rect& opaque, const DrawItem& item, const Image& image,
+                     const SDL_FRect& rect, bool tinted);
     void PlanText(const DrawItem& item, const RichText& text);
     SDL_Rect OutputBounds(const DrawCommand& command) const;
     void Execute(const DrawCommand& command);
+    // The copy's source in texture pixels and its output corner, when it lands on whole output
+    // pixels unscaled and unrotated.
+    bool CopiesUnscaled(const DrawCommand& command, SDL_Rect& source, SDL_Point& corner) const;
+    // Output pixels the command covers with no transparency (empty when none).
+    SDL_Rect OpaqueOutput(const DrawCommand& command) const;
+    // Copies the opaque band without blending and only the rest with it; false when the copy
+    // does not allow that (nothing is drawn then).
+    bool ExecuteSplit(const DrawCommand& command);
+    // The commands wholly hidden under a later opaque one within `area` are marked.
+    void FindHidden(const SDL_Rect& area);
+    bool AreaHidden(const SDL_Rect& area) const;
     void DrawAll();
     // Redraws everything that can touch `area` (output pixels), clipped to it.
     void DrawArea(const SDL_Rect& area);
@@ -99,6 +112,8 @@ private:
     std::vector<DrawCommand> commands;
     std::vector<PlannedItem> items;
     RetainedFrame lastFrame;
+    std::vector<std::pair<size_t, SDL_Rect>> occluders;  // command index, opaque output pixels
+    std::vector<char> hidden;
     DirtyRegion region;
     long long lastDrawnPixels = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "common/DebugLog.h"
 #include "frontend/art/SvgRasterizer.h"
+#include "frontend/render/OpaqueArea.h"
 
 namespace delvyn {
 
@@ -18,7 +19,7 @@ PictureFactory::PictureFactory(PictureFactory&& other) noexcept : book(std::move
 PictureFactory::~PictureFactory() { ClearTextures(); }
 
 void PictureFactory::ClearTextures() {
-    for (auto& [key, texture] : textures) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
     textures.clear();
 }
 
@@ -26,19 +27,25 @@ SDL_Surface* PictureFactory::CreateSurface(const std::string& name, int width, i
     return SvgRasterizer::ToSurface(book.Picture(name, width, height));
 }
 
-SDL_Texture* PictureFactory::Texture(SDL_Renderer* renderer, const std::string& name, int width, int height) {
-    const TextureKey key{renderer, name + "@" + std::to_string(width) + "x" + std::to_string(height)};
-    if (auto it = textures.find(key); it != textures.end()) return it->second;
+SDL_Texture* PictureFactory::Texture(SDL_Renderer* renderer, const std::string& name, int width, int height,
+                                     SDL_Rect* opaque) {
+    TextureKey key{renderer, name, width, height};
+    if (auto it = textures.find(key); it != textures.end()) {
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.texture;
+    }
     SDL_Surface* surface = CreateSurface(name, width, height);
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const SDL_Rect band = OpaqueArea::Of(surface);
     SDL_FreeSurface(surface);
     if (!texture) {
         AddToLog(std::string("PICTURE ") + name + ": no texture (" + SDL_GetError() + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures.emplace(key, texture);
+    textures.emplace(std::move(key), Entry{texture, band});
+    if (opaque) *opaque = band;
     return texture;
 }
 

@@ -4,6 +4,7 @@
 // front end; textures stay valid until ClearTextures or the factory's end.
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <SDL.h>
@@ -27,15 +28,20 @@ public:
 
     // A new surface (free it with SDL_FreeSurface); missing pictures give the placeholder.
     SDL_Surface* CreateSurface(const std::string& name, int width, int height);
-    // A cached texture; null only when the renderer itself fails.
-    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name, int width, int height);
+    // A cached texture; null only when the renderer itself fails. `opaque` (when given) gets the
+    // texture's fully opaque band (OpaqueArea).
+    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name, int width, int height, SDL_Rect* opaque = nullptr);
     void ClearTextures();
 
 private:
-    using TextureKey = std::pair<SDL_Renderer*, std::string>;
+    using TextureKey = std::tuple<SDL_Renderer*, std::string, int, int>;
+    struct Entry {
+        SDL_Texture* texture;
+        SDL_Rect opaque;
+    };
 
     PictureBook book;
-    std::map<TextureKey, SDL_Texture*> textures;
+    std::map<TextureKey, Entry> textures;
 };
 
 }  // namespace delvyn

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/render/OpaqueArea.h"
+
 namespace delvyn {
 
 namespace {
@@ -93,20 +95,24 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Co
     return surface;
 }
 
-SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb) {
+SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb,
+                                    SDL_Rect* opaque) {
     if (shape == "ui/rect") return nullptr;
     const int w = std::clamp(pixelWidth, 1, MAX_SIDE), h = std::clamp(pixelHeight, 1, MAX_SIDE);
     const Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | rgb.b;
     const auto key = std::make_tuple(shape, w, h, colour);
     if (auto it = textures.find(key); it != textures.end()) {
         it->second.lastUsed = frame;
+        if (opaque) *opaque = it->second.opaque;
         return it->second.texture;
     }
     SDL_Surface* surface = Paint(shape, w, h, rgb);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    const SDL_Rect band = OpaqueArea::Of(surface);
     if (surface) SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures.emplace(key, Entry{texture, frame});
+    textures.emplace(key, Entry{texture, frame, band});
+    if (opaque) *opaque = band;
     return texture;
 }
 

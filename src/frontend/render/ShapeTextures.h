@@ -22,7 +22,8 @@ public:
     ShapeTextures& operator=(const ShapeTextures&) = delete;
 
     // Null for "ui/rect" (drawn as a plain rectangle) and unknown shapes. rgb is the tint.
-    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb);
+    // `opaque` (when given) gets the texture's fully opaque band (OpaqueArea).
+    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb, SDL_Rect* opaque = nullptr);
     // Drops the textures no frame has asked for in KEEP_FRAMES frames.
     void EndFrame();
 
@@ -30,6 +31,7 @@ private:
     struct Entry {
         SDL_Texture* texture;
         long long lastUsed;
+        SDL_Rect opaque;
     };
     SDL_Surface* Paint(const std::string& shape, int w, int h, SDL_Color rgb) const;
 
