@@ -63,6 +63,8 @@ void MainOverlayController::TurnOnBlackOverlay() {
 
 void MainOverlayController::TurnOffBlackOverlay() {
     MoveToBack();
+    // Clear, so that turned on again it fades in rather than showing its old darkness at once.
+    anim->Play("turn_off");
     overlay->SetActive(false);
 }
 

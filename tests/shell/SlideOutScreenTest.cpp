@@ -161,6 +161,7 @@ TEST_F(SlideOutScreenTest, TurningOffPutsThePanelBackOutOfViewAtOnceWhetherLande
         slideOut.TurnOff();
         EXPECT_FALSE(slideOut.Content().ActiveSelf());
         EXPECT_FALSE(MainOverlayController::Instance().GetNode().ActiveSelf());
+        EXPECT_FLOAT_EQ(MainOverlayController::Instance().GetNode().Opacity(), 0.0f);
         EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::UP_Y);
         EXPECT_FALSE(slideOut.IsDown());
         EXPECT_EQ(slideOut.CurrentPage(), Page::None);
@@ -176,10 +177,13 @@ TEST_F(SlideOutScreenTest, TurningOffPutsThePanelBackOutOfViewAtOnceWhetherLande
         shell.Frame();
         EXPECT_EQ(taps, before + 1);
     }
-    // The next menu drops down as usual.
+    // The next menu drops down as usual, the overlay fading in from clear.
     slideOut.SpawnExpBoostUpgradeMenu();
     EXPECT_EQ(shell.TakePlays(), (std::vector<std::string>{"Open_Training_01@0.4", "Paper_Slide_Down@0.0"}));
+    shell.Frame();
+    EXPECT_LT(MainOverlayController::Instance().GetNode().Opacity(), 0.1f);
     shell.Run(1.0);
+    EXPECT_FLOAT_EQ(MainOverlayController::Instance().GetNode().Opacity(), MainOverlayController::OPACITY);
     EXPECT_TRUE(slideOut.IsDown());
     EXPECT_TRUE(menu->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(slideOut.GetNode().Position().y, SlideOutScreenController::DOWN_Y);
