@@ -184,7 +184,10 @@ AccountRecord BackendService::NewAccount(const PlayerRecord& posted, int32_t pla
     std::string now = IsoDate::Format(clock.UtcNow());
     record.Set("PlayerID", playerID);
     record.Set("CreationDate", now);
-    record.Set("LastSync", now);
+    // Never saved by a device: the device's first save is later whatever its clock says. Stamped
+    // with the server's clock, every save of a device whose clock is behind would lose to this
+    // copy until the device's clock caught up.
+    record.Set("LastSync", IsoDate::Format(IsoDate::MIN_VALUE));
     Json zones = Json::array();
     for (size_t i = 0; i < content.Zones().size(); ++i) {
         // The first zone of the first dungeon is open; the game unlocks the rest as they are reached.

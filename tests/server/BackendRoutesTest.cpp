@@ -76,8 +76,8 @@ TEST_P(BackendRoutesTest, RegistrationGivesStartingValuesZonesAndACredential) {
     EXPECT_EQ(record["WeaponID"], 1);
     EXPECT_EQ(record["ArmorID"], 2);
     EXPECT_EQ(record["Stats"], "{}") << "other posted fields are kept";
-    EXPECT_EQ(record["LastSync"], "1970-01-01T00:16:40.000Z");
-    EXPECT_EQ(record["CreationDate"], record["LastSync"]);
+    EXPECT_EQ(record["CreationDate"], "1970-01-01T00:16:40.000Z");
+    EXPECT_EQ(record["LastSync"], IsoDate::Format(IsoDate::MIN_VALUE)) << "a device's first save always wins";
     ASSERT_EQ(record["PlayerZones"].size(), 3u);
     const int zoneIDs[] = {11, 12, 21};
     for (size_t i = 0; i < 3; ++i) {
@@ -136,6 +136,12 @@ TEST_P(BackendRoutesTest, SyncForAnotherAccountIsRefusedAndStoresNothing) {
 
 TEST_P(BackendRoutesTest, SyncKeepsTheCopyWithTheLaterLastSync) {
     Registered player = Register();
+    // The device's clock is behind the server's (registered at 00:16:40): its first save still wins.
+    auto behind = SyncWith(player, {{"Coins", 120}, {"LastSync", "1970-01-01T00:10:00.000Z"}});
+    ASSERT_EQ(behind.status, 200) << behind.body;
+    EXPECT_EQ(behind.Json()["forceUpdate"], false);
+    EXPECT_EQ(StoredCopy(player)["Coins"], 120);
+
     auto later = SyncWith(player, {{"Coins", 300}, {"LastSync", "2024-05-01T10:00:00.000Z"}});
     ASSERT_EQ(later.status, 200) << later.body;
     EXPECT_EQ(later.Json()["forceUpdate"], false);

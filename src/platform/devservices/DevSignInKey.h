@@ -4,7 +4,7 @@
 // the public key; the game's embedded backend is handed it directly.
 //
 // Where the secret comes from, in this order: the file named by $DELVYN_DEV_SIGN_IN_KEY_FILE (the
-// secret key text as `delvyn-server --new-sign-in-key-pair` prints it; for several devices sharing
+// secret key text as `delvyn-server --new-signin-keypair` prints it; for several devices sharing
 // one development server), else the device's encrypted store (created on first use). The secret is
 // never logged and is wiped from memory when the key is destroyed.
 #include <array>
