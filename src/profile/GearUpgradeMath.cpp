@@ -1,6 +1,8 @@
 #include "profile/GearUpgradeMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/GameMath.h"
 
@@ -39,12 +41,16 @@ int GearUpgradeMath::Cost(int base, int level) {
     const float b = static_cast<float>(base);
     if (level == MAX_LEVEL) {
         // Paid in gems: the next multiple of 5 above.
-        int a = CeilToInt(b * 0.5f * 20.0f * 0.15f);
-        return a - (a % 5) + 5;
+        return NextMultipleAbove(CeilToInt(b * 0.5f * 20.0f * 0.15f), 5);
     }
     // Paid in coins: the next multiple of 20 above.
-    int a = CeilToInt(b / 7.5f * static_cast<float>(PRICE_TABLE[level]));
-    return a - (a % 20) + 20;
+    return NextMultipleAbove(CeilToInt(b / 7.5f * static_cast<float>(PRICE_TABLE[level])), 20);
+}
+
+int GearUpgradeMath::NextMultipleAbove(int amount, int step) {
+    // In 64 bits, so that a price near the top of the int range stops there instead of wrapping.
+    const long long price = static_cast<long long>(amount) - amount % step + step;
+    return static_cast<int>(std::min<long long>(price, std::numeric_limits<int>::max()));
 }
 
 }  // namespace delvyn

@@ -26,6 +26,8 @@ public:
 private:
     static int Bonus(int base, int level, float factor, float levelOne);
     static int Cost(int base, int level);
+    // The next multiple of step above amount (an amount on a multiple rises to the next one).
+    static int NextMultipleAbove(int amount, int step);
 };
 
 }  // namespace delvyn

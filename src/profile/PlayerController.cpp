@@ -96,6 +96,15 @@ void PlayerController::UpdateLocalPlayer() {
     if (hooks.loginStreakCheck) hooks.loginStreakCheck(*currentPlayer);
     if (hooks.dailyRewardsCheck) hooks.dailyRewardsCheck(*currentPlayer);
     saving = false;
+    WriteDeviceCopy();
+    // A send asked for by a daily check goes out once its change is on the device.
+    if (sendAfterSave) {
+        sendAfterSave = false;
+        UpdateServerPlayer();
+    }
+}
+
+void PlayerController::WriteDeviceCopy() {
     currentPlayer->LastSync = NextSyncStamp(currentPlayer->LastSync);
     PlayerRecordText::Write(*currentPlayer, saveText);
     if (!secureStore.Set(LOCAL_PLAYER, saveText)) {
@@ -117,6 +126,10 @@ DateTime PlayerController::NextSyncStamp(DateTime previous) const {
 
 void PlayerController::UpdateServerPlayer() {
     if (!sender) return;
+    if (saving) {
+        sendAfterSave = true;
+        return;
+    }
     // The device copy as it was last saved: a change saved after this goes with the next send.
     std::optional<Player> saved = LoadLocalPlayer();
     if (!saved) return;
@@ -452,7 +465,7 @@ void PlayerController::UsePotionByType(PotionType potType) {
     if (!currentPlayer) return;
     int* count = PotionCounts().CountByType(static_cast<int>(potType));
     if (!count) return;
-    *count -= 1;
+    *count = ClampedSum(*count, -1);
     UpdateLocalPlayer();
 }
 

@@ -128,6 +128,8 @@ private:
     static void Repair(Player& player);
     // The LastSync of a save: now, or just after the previous stamp when now is not later.
     DateTime NextSyncStamp(DateTime previous) const;
+    // Stamps LastSync and writes the record's text to the encrypted store.
+    void WriteDeviceCopy();
     void OnSyncAnswer(const Player& backendPlayer, bool forceUpdate);
     std::shared_ptr<const Loot> EquippedLoot(LootType lootType) const;
     PlayerPotionCount& PotionCounts();
@@ -141,7 +143,9 @@ private:
     std::string supportEmail;
 
     std::optional<Player> currentPlayer;
+    // Set while a save runs the daily checks; a send they ask for waits for the write.
     bool saving = false;
+    bool sendAfterSave = false;
     // The saved text, kept between saves so that its capacity is reused.
     std::string saveText;
     // Lets a sync answer that arrives after this service is gone do nothing.

@@ -1,6 +1,8 @@
 // Upgrade bonuses and prices, including the worked examples of the blacksmith.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "profile/GearUpgradeMath.h"
 
 namespace delvyn {
@@ -56,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An amount already on a multiple still rises to the next one: 15 / 7.5 * 75 = 150 -> 160.
         // 15 / 7.5 * 130 = 260 -> 280. Armour 15: base ceiling(13.04) = 14; 140 -> 160; 242.67 -> 243 -> 260.
         CostCase{15, 1, 160, 160}, CostCase{15, 2, 280, 260}, CostCase{15, 3, 25, 25},
-        CostCase{20, 0, 20, 20}, CostCase{20, 4, 0, 0}, CostCase{20, -1, 0, 0}));
+        CostCase{20, 0, 20, 20}, CostCase{20, 4, 0, 0}, CostCase{20, -1, 0, 0},
+        // Prices of absurdly strong gear stop at the largest int instead of wrapping negative.
+        CostCase{std::numeric_limits<int>::max(), 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        CostCase{std::numeric_limits<int>::max(), 3, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}));
 
 }  // namespace
 }  // namespace delvyn

@@ -245,6 +245,10 @@ TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
     EXPECT_EQ(player.Gems, 110);
     EXPECT_EQ(SavesSinceSetUp(), 1);
     EXPECT_EQ(DeviceCopy()->Gems, 110);
+    // The send the payment asks for waits for the write, so it carries the gems.
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].player.Gems, 110);
+    EXPECT_EQ(sender.sent[0].player, *DeviceCopy());
 }
 
 TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
