@@ -36,7 +36,8 @@ void IconNumber(Node& area, const char* icon, const char* iconName, const char* 
 
 // The card's own motions. The back lies over the face until the card is turned: "flip" narrows
 // the card to an edge, drops the back and widens it again face up; "clairvoyance" lifts the card,
-// turns it face up for a look and lays it back face down; "exit" drops it off the table.
+// turns it face up for a look and lays it back face down; "exit" drops it off the table and
+// "death" swells and shrinks a beaten enemy away.
 void AddMotions(Animator& animator) {
     constexpr float F = EncounterCardLayout::FLIP_SECONDS;
     AnimationClip flip(F);
@@ -60,8 +61,24 @@ void AddMotions(Animator& animator) {
     AnimationClip exit(E);
     exit.Track(TweenProperty::PositionY, {{0.0f, 0.0f}, {E, 1500.0f, Ease::InCubic}}, {}, true);
     animator.AddState("exit", exit);
+
+    constexpr float D = EncounterCardLayout::DEATH_SECONDS;
+    AnimationClip death(D);
+    death.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}}, {D * 0.3f, Vec2{1.12f, 1.12f}, Ease::OutQuad},
+                                       {D, Vec2{0.2f, 0.2f}, Ease::InQuad}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {D * 0.3f, 1.0f}, {D, 0.0f}});
+    animator.AddState("death", death);
 }
 }  // namespace
+
+void EncounterCardLayout::AddFlyOff(Animator& animator, float y) {
+    // From where the layout puts it, never from where the last one ended, so numbers never drift.
+    constexpr float S = FLY_OFF_SECONDS;
+    AnimationClip flyOff(S);
+    flyOff.Track(TweenProperty::PositionY, {{0.0f, y}, {S, y - 140.0f, Ease::OutQuad}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {S * 0.6f, 1.0f}, {S, 0.0f}});
+    animator.AddState("fly_off", flyOff);
+}
 
 Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Node& card = parent.AddChild(name);
@@ -87,8 +104,8 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     IconNumber(chest, "icon_coin", "coinIcon", "coinText", 1.0f);
 
     Node& rest = Part(card, "restArea", 0, INSERT_Y, WIDTH, 110);
-    Picture(rest, "healIcon", -60, 0, 62, 62, "icon_health");
-    Label(rest, "healText", 30, 0, 140, TextAlign::Left, UiPalette::Good());
+    Picture(rest, "healIcon", -55, 0, 62, 62, "icon_health");
+    Label(rest, "healText", 52, 0, 140, TextAlign::Left, UiPalette::Good());
 
     Picture(card, "healthStatusIcon", 150, -230, 72, 72);
     // The back covers the face until the card is turned (see AddMotions).
@@ -96,8 +113,8 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Part(back, "cardBackAnimation", 0, 0, WIDTH, HEIGHT).SetActive(false);
     Part(card, "statusFlash", 0, 0, WIDTH, HEIGHT).AddAnimator();
 
-    Node& flyoff = Part(card, "flyoff", 0, -200, 300, 100);
-    flyoff.AddAnimator();
+    Node& flyoff = Part(card, "flyoff", 0, EncounterCardLayout::FLYOFF_Y, 300, 100);
+    EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), EncounterCardLayout::FLYOFF_Y);
     Node& flyoffText = Label(flyoff, "flyoffText", 0, 0, 240, TextAlign::Center, RunColors::DAMAGE);
     flyoffText.GetText()->SetFontSize(FLYOFF_FONT_SIZE);
     Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64);

@@ -26,10 +26,16 @@ struct EncounterCardLayout {
     static constexpr float INSERT_Y = 218.0f;  // the plate under the numbers
     static constexpr float NUMBER_FONT_SIZE = 54.0f;
     static constexpr float FLYOFF_FONT_SIZE = 72.0f;
-    // The card's own motions ("flip", "clairvoyance", "exit"); the peek matches the run's look.
+    // The card's own motions ("flip", "clairvoyance", "exit", "death"); the peek matches the run's look.
     static constexpr float FLIP_SECONDS = 0.4f;
     static constexpr float PEEK_SECONDS = 2.0f;
     static constexpr float EXIT_SECONDS = 0.4f;
+    static constexpr float DEATH_SECONDS = 0.5f;
+    static constexpr float FLY_OFF_SECONDS = 0.7f;
+    static constexpr float FLYOFF_Y = -200.0f;
+
+    // A flying number's own "fly_off": up from y and fading out.
+    static void AddFlyOff(Animator& animator, float y);
 
     static Node& Build(Node& parent, const std::string& name);
 };
