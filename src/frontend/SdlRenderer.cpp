@@ -89,6 +89,23 @@ void SdlRenderer::PlanTexture(SDL_Texture* texture, const SDL_Rect& opaque, cons
     commands.push_back(command);
 }
 
+SDL_Texture* SdlRenderer::PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque) {
+    DrawnSize& drawn = pictureSizes[item.node];
+    if (drawn.w == w && drawn.h == h && drawn.lastFrame == frame - 1) ++drawn.frames;
+    else drawn = DrawnSize{w, h, 0, frame};
+    drawn.lastFrame = frame;
+    if (SDL_Texture* exact = pictures.Cached(renderer, name, w, h, &opaque)) return exact;
+    if (drawn.frames < SETTLE_FRAMES) {
+        // Still changing size: rasterising every size it passes through would cost far more
+        // than the frame; a made size stands in until it settles.
+        if (SDL_Texture* standIn = pictures.Closest(renderer, name, w, h)) {
+            opaque = SDL_Rect{0, 0, 0, 0};
+            return standIn;
+        }
+    }
+    return pictures.Texture(renderer, name, w, h, &opaque);
+}
+
 void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
     if (image.fill <= 0.0f) return;
     const Vec2 size = item.node->Size();
@@ -112,7 +129,7 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
             break;
         case SpriteResolver::Kind::Picture:
         case SpriteResolver::Kind::Missing:  // the picture book draws its placeholder
-            texture = pictures.Texture(renderer, resolved.name, pw, ph, &opaque);
+            texture = PictureTexture(item, resolved.name, pw, ph, opaque);
             break;
         case SpriteResolver::Kind::None: break;
     }
@@ -234,7 +251,16 @@ void SdlRenderer::Plan() {
             const SDL_Rect more = OutputBounds(commands[static_cast<size_t>(first + i)]);
             SDL_UnionRect(&bounds, &more, &bounds);
         }
-        items.push_back({item.node, first, count, bounds});
+        bool resampled = false;
+        for (int i = 0; i < count; ++i) {
+            const DrawCommand& command = commands[static_cast<size_t>(first + i)];
+            SDL_Rect source;
+            SDL_Point corner;
+            if (command.kind == DrawCommand::Kind::Copy && command.angle == 0.0 && !CopiesUnscaled(command, source, corner)) {
+                resampled = true;
+            }
+        }
+        items.push_back({item.node, first, count, bounds, resampled});
     }
 }
 
@@ -412,6 +438,31 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
     lastDrawnPixels += static_cast<long long>(area.w) * area.h;
 }
 
+void SdlRenderer::WidenForResampled() {
+    for (int pass = 0; pass < 4 && !region.Full() && !region.Empty(); ++pass) {
+        bool grown = false;
+        for (const PlannedItem& item : items) {
+            if (!item.resampled) continue;
+            const SDL_Rect output{0, 0, outputWidth, outputHeight};
+            SDL_Rect bounds;
+            if (!SDL_IntersectRect(&item.bounds, &output, &bounds)) continue;
+            bool touched = false, inside = false;
+            for (const SDL_Rect& area : region.Rects()) {
+                SDL_Rect common;
+                if (!SDL_IntersectRect(&bounds, &area, &common)) continue;
+                touched = true;
+                inside = inside || SDL_RectEquals(&common, &bounds);
+            }
+            if (touched && !inside) {
+                region.Add(bounds);
+                grown = true;
+            }
+        }
+        if (!grown) return;
+    }
+    if (!region.Empty()) region.AddAll();  // still not settled: draw everything
+}
+
 bool SdlRenderer::OutputKeepsCanvasShape() const {
     // Without letterbox bars, canvas pixel x lands on output pixel x * scale.
     return outputWidth == static_cast<int>(std::lround(CANVAS_WIDTH * scale)) &&
@@ -425,8 +476,12 @@ void SdlRenderer::Render() {
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     Plan();
     region.Reset(outputWidth, outputHeight);
-    if (retainedTarget && OutputKeepsCanvasShape()) lastFrame.Compare(items, commands, region);
-    else region.AddAll();
+    if (retainedTarget && OutputKeepsCanvasShape()) {
+        lastFrame.Compare(items, commands, region);
+        WidenForResampled();
+    } else {
+        region.AddAll();
+    }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     lastDrawnPixels = 0;
     if (region.Full()) {
@@ -435,7 +490,12 @@ void SdlRenderer::Render() {
         for (const SDL_Rect& area : region.Rects()) DrawArea(area);
     }
     if (retainedTarget) lastFrame.Keep(items, commands);
-    if (frame % 60 == 0) DropStaleText();
+    if (frame % 60 == 0) {
+        DropStaleText();
+        for (auto it = pictureSizes.begin(); it != pictureSizes.end();) {
+            it = frame - it->second.lastFrame > 60 ? pictureSizes.erase(it) : std::next(it);
+        }
+    }
     shapes.EndFrame();
 }
 

@@ -34,6 +34,9 @@ public:
     static constexpr int CANVAS_HEIGHT = 1920;
     static constexpr int MAX_PICTURE_SIDE = 2048;
     static constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
+    // A picture is rasterised at a new size once its node has kept that size this many frames;
+    // while it is still changing (a scale animation), a made size of it is resampled instead.
+    static constexpr int SETTLE_FRAMES = 3;
 
     // The renderer's output is set to the canvas's logical size (letterboxed). The scene gets the
     // fonts' measurer for as long as this renderer lives.
@@ -91,6 +94,9 @@ private:
     // Redraws everything that can touch `area` (output pixels), clipped to it.
     void DrawArea(const SDL_Rect& area);
     bool OutputKeepsCanvasShape() const;
+    SDL_Texture* PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque);
+    // Grows the region until every resampled copy it touches lies wholly inside it.
+    void WidenForResampled();
     // Glyphs in their colour with its alpha baked in, so drawing them needs no modulation.
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h);
     void DropStaleText();
@@ -114,6 +120,11 @@ private:
     RetainedFrame lastFrame;
     std::vector<std::pair<size_t, SDL_Rect>> occluders;  // command index, opaque output pixels
     std::vector<char> hidden;
+    struct DrawnSize {
+        int w, h, frames;
+        long long lastFrame;
+    };
+    std::unordered_map<const Node*, DrawnSize> pictureSizes;
     DirtyRegion region;
     long long lastDrawnPixels = 0;
 };

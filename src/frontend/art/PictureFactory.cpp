@@ -1,5 +1,7 @@
 #include "frontend/art/PictureFactory.h"
 
+#include <cstdlib>
+
 #include "common/DebugLog.h"
 #include "frontend/art/SvgRasterizer.h"
 #include "frontend/render/OpaqueArea.h"
@@ -25,6 +27,31 @@ void PictureFactory::ClearTextures() {
 
 SDL_Surface* PictureFactory::CreateSurface(const std::string& name, int width, int height) {
     return SvgRasterizer::ToSurface(book.Picture(name, width, height));
+}
+
+SDL_Texture* PictureFactory::Cached(SDL_Renderer* renderer, const std::string& name, int width, int height,
+                                    SDL_Rect* opaque) const {
+    auto it = textures.find(TextureKey{renderer, name, width, height});
+    if (it == textures.end()) return nullptr;
+    if (opaque) *opaque = it->second.opaque;
+    return it->second.texture;
+}
+
+SDL_Texture* PictureFactory::Closest(SDL_Renderer* renderer, const std::string& name, int width, int height) const {
+    SDL_Texture* best = nullptr;
+    long long bestScore = 0;
+    for (auto it = textures.lower_bound(TextureKey{renderer, name, 0, 0});
+         it != textures.end() && std::get<0>(it->first) == renderer && std::get<1>(it->first) == name; ++it) {
+        const int w = std::get<2>(it->first), h = std::get<3>(it->first);
+        // Larger sizes first (shrinking them loses less), then the nearest.
+        const long long distance = std::abs(w - width) + std::abs(h - height);
+        const long long score = (w >= width && h >= height ? 0 : 1000000) + distance;
+        if (!best || score < bestScore) {
+            best = it->second.texture;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 SDL_Texture* PictureFactory::Texture(SDL_Renderer* renderer, const std::string& name, int width, int height,

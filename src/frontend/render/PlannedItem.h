@@ -12,6 +12,8 @@ struct PlannedItem {
     int first = 0;  // index of its first command
     int count = 0;
     SDL_Rect bounds{0, 0, 0, 0};  // output pixels, with a margin for SDL's rounding
+    // A copy is resampled: clipping could shift its samples, so it is redrawn whole or not at all.
+    bool resampled = false;
 };
 
 }  // namespace delvyn
