@@ -17,7 +17,7 @@ TEST(ArtManifestTest, ReadsPictures) {
         "plate_town": {"icon": "game-icons:castle", "fg": "#FFFFFF", "bg": "#000000", "frame": "plate"}}})");
     EXPECT_TRUE(manifest.Problems().empty()) << Joined(manifest.Problems());
     ASSERT_EQ(manifest.Pictures().size(), 2u);
-    const PictureSpec* sword = manifest.Find("weapon_rusty_shortsword");
+    const PictureLook* sword = manifest.Find("weapon_rusty_shortsword");
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->iconSet, "game-icons");
     EXPECT_EQ(sword->iconName, "rusty-sword");
@@ -53,11 +53,11 @@ TEST(ArtManifestTest, AFrameMayStandWithoutAnIconAndAnIconMayBeTurned) {
         "arrow_down": {"icon": "game-icons:upgrade", "fg": "#FF4A3D", "bg": "#000000", "frame": "none", "flip": "vertical"},
         "bad_flip": {"icon": "game-icons:upgrade", "fg": "#FF4A3D", "bg": "#000000", "frame": "none", "flip": "sideways"},
         "bad_icon": {"icon": 7, "fg": "#FF4A3D", "bg": "#000000", "frame": "bar"}}})");
-    const PictureSpec* rim = manifest.Find("frame_rare");
+    const PictureLook* rim = manifest.Find("frame_rare");
     ASSERT_NE(rim, nullptr);
     EXPECT_FALSE(rim->HasIcon());
     EXPECT_EQ(rim->frame, PictureFrame::Face);
-    const PictureSpec* arrow = manifest.Find("arrow_down");
+    const PictureLook* arrow = manifest.Find("arrow_down");
     ASSERT_NE(arrow, nullptr);
     EXPECT_TRUE(arrow->flipVertical);
     EXPECT_FALSE(rim->flipVertical);

@@ -13,8 +13,8 @@ PixelCanvas SolidIcon(int size, Color color) {
     return icon;
 }
 
-PictureSpec Look(PictureFrame frame) {
-    PictureSpec look;
+PictureLook Look(PictureFrame frame) {
+    PictureLook look;
     look.name = "test";
     look.fg = {1.0f, 0.0f, 0.0f, 1.0f};
     look.bg = {0.0f, 0.0f, 0.6f, 1.0f};
@@ -71,12 +71,12 @@ TEST(PictureComposerTest, FramesCoverTheirShapeAndLeaveTheRestClear) {
         {PictureFrame::None, 100, 100, true, false},
     };
     for (const auto& c : cases) {
-        const PictureSpec look = Look(c.frame);
+        const PictureLook look = Look(c.frame);
         const Rect box = PictureComposer::IconBox(c.frame, c.width, c.height);
         const PixelCanvas picture = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), c.width, c.height);
         ASSERT_EQ(picture.Width(), c.width);
         ASSERT_EQ(picture.Height(), c.height);
-        const char* name = PictureSpec::FrameName(c.frame);
+        const char* name = PictureLook::FrameName(c.frame);
         EXPECT_EQ(picture.At(0, 0).a == 0.0f, c.cornerClear) << name;
         EXPECT_EQ(picture.At(c.width / 2, 3).a > 0.9f, c.edgeMiddleCovered) << name;
         // The icon sits in the middle, in its own colour.
@@ -102,9 +102,9 @@ TEST(PixelCanvasTest, FlipsUpsideDown) {
 TEST(PictureComposerTest, CardRimsFrameWhatLiesUnderThemOrCarryTheirOwnFace) {
     // A border keeps its middle clear so the card's picture shows through; a face fills it.
     for (const PictureFrame frame : {PictureFrame::Border, PictureFrame::Face}) {
-        const PictureSpec look = Look(frame);
+        const PictureLook look = Look(frame);
         const PixelCanvas picture = PictureComposer::Compose(look, PixelCanvas(), 120, 160);
-        const char* name = PictureSpec::FrameName(frame);
+        const char* name = PictureLook::FrameName(frame);
         EXPECT_EQ(picture.At(0, 0).a, 0.0f) << name;                 // rounded corner
         EXPECT_GT(picture.At(60, 5).a, 0.9f) << name;                // the rim
         EXPECT_GT(picture.At(60, 5).r, picture.At(60, 5).b) << name;  // in the icon colour
@@ -119,7 +119,7 @@ TEST(PictureComposerTest, CardRimsFrameWhatLiesUnderThemOrCarryTheirOwnFace) {
 }
 
 TEST(PictureComposerTest, BackdropsFillTheScreenAndKeepTheirIconFaint) {
-    const PictureSpec look = Look(PictureFrame::Backdrop);
+    const PictureLook look = Look(PictureFrame::Backdrop);
     const Rect box = PictureComposer::IconBox(PictureFrame::Backdrop, 90, 160);
     EXPECT_GT(box.y, 160.0f * 0.3f);  // low, like a landmark
     const PixelCanvas plain = PictureComposer::Compose(look, PixelCanvas(), 90, 160);
@@ -133,7 +133,7 @@ TEST(PictureComposerTest, BackdropsFillTheScreenAndKeepTheirIconFaint) {
 }
 
 TEST(PictureComposerTest, BarsArePillsInTheirColour) {
-    const PictureSpec look = Look(PictureFrame::Bar);
+    const PictureLook look = Look(PictureFrame::Bar);
     const PixelCanvas bar = PictureComposer::Compose(look, SolidIcon(8, Color::White()), 200, 24);
     EXPECT_EQ(bar.At(0, 0).a, 0.0f);
     const Color middle = bar.At(100, 14);
@@ -143,7 +143,7 @@ TEST(PictureComposerTest, BarsArePillsInTheirColour) {
 }
 
 TEST(PictureComposerTest, FrameShadesComeFromTheBackgroundColour) {
-    const PictureSpec look = Look(PictureFrame::Card);
+    const PictureLook look = Look(PictureFrame::Card);
     PixelCanvas canvas(120, 160);
     PictureComposer::PaintFrame(canvas, look);
     const Color face = canvas.At(20, 80);

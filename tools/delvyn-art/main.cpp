@@ -133,7 +133,7 @@ int Sheet(PictureBook& book, const Options& options) {
         return 1;
     }
     // Group by frame so similar pictures sit together.
-    std::vector<const PictureSpec*> order;
+    std::vector<const PictureLook*> order;
     for (PictureFrame frame : {PictureFrame::Card, PictureFrame::Face, PictureFrame::Border, PictureFrame::Backdrop,
                                PictureFrame::Plate, PictureFrame::Bar, PictureFrame::Round, PictureFrame::None}) {
         for (const auto& [name, look] : pictures) {

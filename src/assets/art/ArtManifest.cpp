@@ -32,7 +32,7 @@ std::optional<Color> ColorField(const json& entry, const char* key, const std::s
     return color;
 }
 
-void ReadIcon(const json& entry, const std::string& path, PictureSpec& look, std::vector<std::string>& problems) {
+void ReadIcon(const json& entry, const std::string& path, PictureLook& look, std::vector<std::string>& problems) {
     auto icon = StringField(entry, "icon", path, problems);
     if (!icon) return;
     const size_t colon = icon->find(':');
@@ -44,21 +44,21 @@ void ReadIcon(const json& entry, const std::string& path, PictureSpec& look, std
     look.iconName = icon->substr(colon + 1);
 }
 
-std::optional<PictureSpec> ReadPicture(const std::string& name, const json& entry, std::vector<std::string>& problems) {
+std::optional<PictureLook> ReadPicture(const std::string& name, const json& entry, std::vector<std::string>& problems) {
     const std::string path = "pictures." + name;
     if (!entry.is_object()) {
         problems.push_back(path + ": expected an object");
         return std::nullopt;
     }
     const size_t before = problems.size();
-    PictureSpec look;
+    PictureLook look;
     look.name = name;
     // A frame may stand alone; an icon, when given, must name its set.
     if (entry.contains("icon")) ReadIcon(entry, path, look, problems);
     if (auto fg = ColorField(entry, "fg", path, problems)) look.fg = *fg;
     if (auto bg = ColorField(entry, "bg", path, problems)) look.bg = *bg;
     if (auto frame = StringField(entry, "frame", path, problems)) {
-        if (auto parsed = PictureSpec::ParseFrame(*frame)) look.frame = *parsed;
+        if (auto parsed = PictureLook::ParseFrame(*frame)) look.frame = *parsed;
         else problems.push_back(path + ".frame: \"" + *frame + "\" is not card, plate, round, none, face, border, backdrop or bar");
     }
     if (entry.contains("flip")) {
@@ -103,7 +103,7 @@ ArtManifest ArtManifest::Load(const std::string& path) {
     return Parse(text.str());
 }
 
-const PictureSpec* ArtManifest::Find(const std::string& name) const {
+const PictureLook* ArtManifest::Find(const std::string& name) const {
     auto it = pictures.find(name);
     return it == pictures.end() ? nullptr : &it->second;
 }

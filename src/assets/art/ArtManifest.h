@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/art/PictureSpec.h"
+#include "assets/art/PictureLook.h"
 
 namespace delvyn {
 
@@ -21,13 +21,13 @@ public:
     static ArtManifest Parse(const std::string& text);
     static ArtManifest Load(const std::string& path);
 
-    const PictureSpec* Find(const std::string& name) const;
-    const std::map<std::string, PictureSpec>& Pictures() const { return pictures; }
+    const PictureLook* Find(const std::string& name) const;
+    const std::map<std::string, PictureLook>& Pictures() const { return pictures; }
     // One line per problem: "pictures.NAME.fg: ..." and the like.
     const std::vector<std::string>& Problems() const { return problems; }
 
 private:
-    std::map<std::string, PictureSpec> pictures;
+    std::map<std::string, PictureLook> pictures;
     std::vector<std::string> problems;
 };
 

@@ -33,12 +33,12 @@ void PictureBook::Report(const std::string& key, const std::string& line) {
 }
 
 void PictureBook::PreferredSize(const std::string& name, int size, int& width, int& height) const {
-    const PictureSpec* look = manifest.Find(name);
+    const PictureLook* look = manifest.Find(name);
     PictureComposer::PreferredSize(look ? look->frame : PictureFrame::Card, size, width, height);
 }
 
 std::optional<PixelCanvas> PictureBook::ComposeFromManifest(const std::string& name, int width, int height) {
-    const PictureSpec* look = manifest.Find(name);
+    const PictureLook* look = manifest.Find(name);
     if (!look) {
         Report(name, "PICTURE " + name + " DOES NOT EXIST");
         return std::nullopt;

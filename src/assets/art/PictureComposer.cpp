@@ -21,7 +21,7 @@ PixelCanvas::Paint VerticalGradient(Color top, Color bottom, float y0, float y1)
 }
 
 // A bordered, bevelled rounded rectangle: dark rim, gradient face, light inner line.
-void PaintPanel(PixelCanvas& canvas, const PictureSpec& look, Rect outer, float radius, float rim) {
+void PaintPanel(PixelCanvas& canvas, const PictureLook& look, Rect outer, float radius, float rim) {
     const Color dark = Shade(look.bg, -0.6f);
     canvas.Fill([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, outer, radius); }, dark, outer);
     const Rect face{outer.x + rim, outer.y + rim, outer.w - 2 * rim, outer.h - 2 * rim};
@@ -38,7 +38,7 @@ void PaintPanel(PixelCanvas& canvas, const PictureSpec& look, Rect outer, float 
     }, trim, inner);
 }
 
-void PaintRound(PixelCanvas& canvas, const PictureSpec& look) {
+void PaintRound(PixelCanvas& canvas, const PictureLook& look) {
     const float size = static_cast<float>(std::min(canvas.Width(), canvas.Height()));
     const float cx = canvas.Width() * 0.5f;
     const float cy = canvas.Height() * 0.5f;
@@ -61,7 +61,7 @@ void PaintRound(PixelCanvas& canvas, const PictureSpec& look) {
     canvas.Fill([=](float x, float y) { return std::abs(PixelCanvas::CircleDistance(x, y, cx, cy, ring)) - line * 0.5f; }, trim, bounds);
 }
 
-void PaintGlow(PixelCanvas& canvas, const PictureSpec& look, Rect box) {
+void PaintGlow(PixelCanvas& canvas, const PictureLook& look, Rect box) {
     const Vec2 c = box.Center();
     const float radius = box.w * 0.62f;
     const Color glow = look.fg;
@@ -83,7 +83,7 @@ Rect Inset(Rect r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2
 
 // A metal rim in the icon colour, lit from above, with a dark outline, a dark inner edge and a
 // stud at each corner; with a body, the middle is a gradient of the background colour, else clear.
-void PaintRim(PixelCanvas& canvas, const PictureSpec& look, bool body) {
+void PaintRim(PixelCanvas& canvas, const PictureLook& look, bool body) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     const Rect outer{1, 1, w - 2, h - 2};
@@ -130,7 +130,7 @@ void PaintRim(PixelCanvas& canvas, const PictureSpec& look, bool body) {
 
 // A whole screen: the background colour from lighter at the top to deep at the bottom, a soft
 // glow of the icon colour high in the middle and darkened edges.
-void PaintBackdrop(PixelCanvas& canvas, const PictureSpec& look) {
+void PaintBackdrop(PixelCanvas& canvas, const PictureLook& look) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     const Rect all{0, 0, w, h};
@@ -151,7 +151,7 @@ void PaintBackdrop(PixelCanvas& canvas, const PictureSpec& look) {
 }
 
 // A glossy pill for progress fills: lit from above, with a soft highlight along its top.
-void PaintBar(PixelCanvas& canvas, const PictureSpec& look) {
+void PaintBar(PixelCanvas& canvas, const PictureLook& look) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     const Rect outer{0.5f, 0.5f, w - 1, h - 1};
@@ -218,7 +218,7 @@ void PictureComposer::PreferredSize(PictureFrame frame, int size, int& width, in
     }
 }
 
-void PictureComposer::PaintFrame(PixelCanvas& canvas, const PictureSpec& look) {
+void PictureComposer::PaintFrame(PixelCanvas& canvas, const PictureLook& look) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     switch (look.frame) {
@@ -237,7 +237,7 @@ void PictureComposer::PaintFrame(PixelCanvas& canvas, const PictureSpec& look) {
     }
 }
 
-void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& look, const PixelCanvas& icon) {
+void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureLook& look, const PixelCanvas& icon) {
     const Rect box = IconBox(look.frame, canvas.Width(), canvas.Height());
     const int x = static_cast<int>(box.x + (box.w - static_cast<float>(icon.Width())) * 0.5f);
     const int y = static_cast<int>(box.y + (box.h - static_cast<float>(icon.Height())) * 0.5f);
@@ -265,7 +265,7 @@ void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureSpec& look, co
     canvas.Draw(icon, x, y);
 }
 
-PixelCanvas PictureComposer::Compose(const PictureSpec& look, const PixelCanvas& icon, int width, int height) {
+PixelCanvas PictureComposer::Compose(const PictureLook& look, const PixelCanvas& icon, int width, int height) {
     PixelCanvas canvas(width, height);
     PaintFrame(canvas, look);
     if (!icon.Empty()) PaintIcon(canvas, look, icon);

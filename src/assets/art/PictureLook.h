@@ -15,7 +15,7 @@ namespace delvyn {
 
 enum class PictureFrame { Card, Plate, Round, None, Face, Border, Backdrop, Bar };
 
-struct PictureSpec {
+struct PictureLook {
     std::string name;
     std::string iconSet;   // "game-icons"; both empty for a frame without an icon
     std::string iconName;  // "rusty-sword"

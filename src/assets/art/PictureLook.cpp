@@ -1,8 +1,8 @@
-#include "assets/art/PictureSpec.h"
+#include "assets/art/PictureLook.h"
 
 namespace delvyn {
 
-std::optional<PictureFrame> PictureSpec::ParseFrame(std::string_view text) {
+std::optional<PictureFrame> PictureLook::ParseFrame(std::string_view text) {
     if (text == "card") return PictureFrame::Card;
     if (text == "plate") return PictureFrame::Plate;
     if (text == "round") return PictureFrame::Round;
@@ -14,7 +14,7 @@ std::optional<PictureFrame> PictureSpec::ParseFrame(std::string_view text) {
     return std::nullopt;
 }
 
-const char* PictureSpec::FrameName(PictureFrame frame) {
+const char* PictureLook::FrameName(PictureFrame frame) {
     switch (frame) {
         case PictureFrame::Card: return "card";
         case PictureFrame::Plate: return "plate";
