@@ -15,6 +15,7 @@
 #include "frontend/ScreenshotService.h"
 #include "frontend/SdlLibraries.h"
 #include "frontend/SdlRenderer.h"
+#include "frontend/WindowRenderer.h"
 #include "frontend/art/PictureFactory.h"
 #include "frontend/audio/SoundClipLibrary.h"
 #include "frontend/audio/SdlAudioDevice.h"
@@ -145,7 +146,8 @@ int RunDesktop(const AppOptions& options) {
     FontBook fonts;
     PictureFactory pictures = PictureFactory::LoadDefault();
     SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts);
-    app.GetEngine().SetRenderer(&renderer);
+    WindowRenderer windowRenderer(win.renderer, renderer);
+    app.GetEngine().SetRenderer(&windowRenderer);
 
     // The silent start-up device hands over to the mixer once it is open.
     SoundClipLibrary clips;
@@ -165,6 +167,7 @@ int RunDesktop(const AppOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            windowRenderer.HandleEvent(event);
             pointer.Handle(event);
         }
         app.Frame();

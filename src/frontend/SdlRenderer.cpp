@@ -232,6 +232,7 @@ void SdlRenderer::DropStaleText() {
 // ---- frame ----
 
 void SdlRenderer::SetRetainedTarget(bool retained) {
+    if (retained == retainedTarget) return;
     retainedTarget = retained;
     lastFrame.Invalidate();
 }

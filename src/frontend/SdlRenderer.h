@@ -51,6 +51,9 @@ public:
     // The target keeps its pixels between frames (an offscreen surface, never presented): each
     // frame then draws only where something changed. A window's back buffer does not keep them.
     void SetRetainedTarget(bool retained);
+    // The target's pixels were lost or replaced (a new target texture, a device reset): the next
+    // frame is drawn whole.
+    void InvalidateRetained() { lastFrame.Invalidate(); }
     // Output pixels the last frame drew (all of them when it drew everything).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
 
