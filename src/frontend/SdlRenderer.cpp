@@ -54,6 +54,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, PictureFactory& p, FontBook&
       resolver([&p](const std::string& name) { return p.Book().Has(name); }, CurrentCatalogue()) {
     SDL_RenderSetLogicalSize(renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
     scene.SetMeasurer(&measurer);
+    SDL_RendererInfo info;
+    softwareRenderer = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -360,7 +362,20 @@ void SdlRenderer::Execute(const DrawCommand& command) {
         return;
     }
     const SDL_FPoint centre{command.target.w * 0.5f, command.target.h * 0.5f};
+    if (!softwareRenderer) {
+        SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
+        return;
+    }
+    // Rotated copies only show while a card swings: nearest-neighbour rotation costs a third of
+    // the smooth one in software. The mode is read when the queue runs, so the copy is flushed
+    // on either side of the change.
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(command.texture, &mode);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(command.texture, SDL_ScaleModeNearest);
     SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(command.texture, mode);
 }
 
 void SdlRenderer::FindHidden(const SDL_Rect& area) {

@@ -118,6 +118,7 @@ private:
     float scale = 1.0f;  // output pixels per canvas pixel, this frame
     int outputWidth = 0, outputHeight = 0;
     bool retainedTarget = false;
+    bool softwareRenderer = false;  // rotations are done on the CPU
     std::vector<DrawCommand> commands;
     std::vector<PlannedItem> items;
     RetainedFrame lastFrame;
