@@ -6,6 +6,7 @@
 // BM_FightScreenWindow draws the same frames into a window (the offscreen video driver's).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -145,6 +146,23 @@ void BM_FightScreenWindow(benchmark::State& state) {
             whole.Render();
             const long long wrong = ColourDifferences(kept, ReadWindow(renderer, viewport));
             state.counters["wrong_pixels"] = static_cast<double>(wrong);
+            // And the offscreen path's picture of the same frame (both settled: sizes that were
+            // still changing are rasterised after a few frames).
+            OffscreenRenderer reference(session.App().GetScene(), viewport.w, viewport.h, false);
+            for (int i = 0; i <= SdlRenderer::SETTLE_FRAMES; ++i) {
+                reference.Render();
+                windowRenderer.Render();
+            }
+            const SDL_Surface* surface = reference.Surface();
+            std::vector<Uint32> offscreenPixels(static_cast<size_t>(viewport.w) * static_cast<size_t>(viewport.h));
+            for (int y = 0; y < viewport.h; ++y) {
+                const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                                  static_cast<size_t>(y) * surface->pitch);
+                std::copy(row, row + viewport.w, offscreenPixels.begin() + static_cast<long>(y) * viewport.w);
+            }
+            const long long offscreenWrong = ColourDifferences(offscreenPixels, ReadWindow(renderer, viewport));
+            state.counters["offscreen_wrong_pixels"] = static_cast<double>(offscreenWrong);
+            if (offscreenWrong != 0) state.SkipWithError("the window's picture differs from the offscreen one");
             if (wrong != 0) state.SkipWithError("the window's kept picture differs from a whole redraw");
         }
         pictures.ClearTextures();

@@ -30,6 +30,8 @@ public:
     // Picture names the last frames asked for that do not exist.
     const std::set<std::string>& MissingPictures() { return sdl->Resolver().Missing(); }
     SdlRenderer& Renderer() { return *sdl; }
+    // What the last frame left (ARGB8888).
+    const SDL_Surface* Surface() const { return surface; }
     // Draws the current frame whole and counts the pixels that differ from what the frames drawn
     // so far left on the surface (0 when redrawing only the changes lost nothing).
     long long CheckAgainstFullRedraw();
