@@ -74,7 +74,8 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
     portal->Root().SetPosition(0, 740);
     zoneMaps[ZoneMapController::ENDLESS_DUNGEON_ID] = std::make_unique<ZoneMapController>(*zoneMapsNode, *portal);
 
-    replayButton = &AddLabelledButton(*root, "replayButton", {0, 470}, {300, 90}, "REPLAY", [this] { TapReplayButton(); });
+    // In the header row, opposite the back button: the plate list may run down to the portal.
+    replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY", [this] { TapReplayButton(); });
     replayButton->SetActive(false);
     purchasePopup = std::make_unique<PurchasePopup>(*root);
 
