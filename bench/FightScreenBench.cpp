@@ -162,6 +162,14 @@ void BM_FightScreenWindow(benchmark::State& state) {
             }
             const long long offscreenWrong = ColourDifferences(offscreenPixels, ReadWindow(renderer, viewport));
             state.counters["offscreen_wrong_pixels"] = static_cast<double>(offscreenWrong);
+            // After a device reset every texture is made again: the picture must come back the same.
+            SDL_Event reset{};
+            reset.type = SDL_RENDER_DEVICE_RESET;
+            windowRenderer.HandleEvent(reset);
+            for (int i = 0; i <= SdlRenderer::SETTLE_FRAMES; ++i) windowRenderer.Render();
+            const long long resetWrong = ColourDifferences(offscreenPixels, ReadWindow(renderer, viewport));
+            state.counters["reset_wrong_pixels"] = static_cast<double>(resetWrong);
+            if (resetWrong != 0) state.SkipWithError("the picture after a device reset differs");
             if (offscreenWrong != 0) state.SkipWithError("the window's picture differs from the offscreen one");
             if (wrong != 0) state.SkipWithError("the window's kept picture differs from a whole redraw");
         }

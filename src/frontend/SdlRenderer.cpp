@@ -63,6 +63,15 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, cached] : textCache) SDL_DestroyTexture(cached.texture);
 }
 
+void SdlRenderer::DropTextures() {
+    for (auto& [key, cached] : textCache) SDL_DestroyTexture(cached.texture);
+    textCache.clear();
+    shapes.Clear();
+    pictures.ClearTextures();
+    pictureSizes.clear();
+    lastFrame.Invalidate();
+}
+
 float SdlRenderer::OutputScale() const {
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(renderer, &sx, &sy);

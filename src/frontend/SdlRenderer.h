@@ -54,6 +54,9 @@ public:
     // The target's pixels were lost or replaced (a new target texture, a device reset): the next
     // frame is drawn whole.
     void InvalidateRetained() { lastFrame.Invalidate(); }
+    // The device lost every texture (SDL_RENDER_DEVICE_RESET): pictures, shapes and texts are
+    // made again as frames ask for them, and the next frame is drawn whole.
+    void DropTextures();
     // Output pixels the last frame drew (all of them when it drew everything).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
 

@@ -52,6 +52,8 @@ void WindowRenderer::HandleEvent(const SDL_Event& event) {
         failedWidth = failedHeight = -1;
         sdl.InvalidateRetained();
     }
+    // A device reset takes every texture with it, not only the target.
+    if (event.type == SDL_RENDER_DEVICE_RESET) sdl.DropTextures();
 }
 
 Uint32 WindowRenderer::TargetFormat() const {

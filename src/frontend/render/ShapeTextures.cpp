@@ -43,6 +43,11 @@ ShapeTextures::~ShapeTextures() {
     for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
 }
 
+void ShapeTextures::Clear() {
+    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+    textures.clear();
+}
+
 void ShapeTextures::EndFrame() {
     ++frame;
     if (frame % 60 != 0) return;

@@ -26,6 +26,8 @@ public:
     SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb, SDL_Rect* opaque = nullptr);
     // Drops the textures no frame has asked for in KEEP_FRAMES frames.
     void EndFrame();
+    // Forgets every texture (the device that held them was reset); they are painted again on demand.
+    void Clear();
 
 private:
     struct Entry {
