@@ -2,10 +2,10 @@
 
 #include <iostream>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlLibraries.h"
+#include "platform/AutomationConsole.h"
 
 namespace delvyn {
 
