@@ -1,12 +1,12 @@
 #include "run/EndGameLootScreenController.h"
 
-#include "app/World.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

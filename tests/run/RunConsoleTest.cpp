@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutomationConsole.h"
-#include "platform/headless/SeededRandom.h"
 #include "content/AssetStorage.h"
+#include "platform/AutomationConsole.h"
+#include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/RunTestWorld.h"
