@@ -26,6 +26,9 @@ TEST(ServerConfigurationTest, TheShippedSettingsAndContentLoad) {
     EXPECT_EQ(settings.newPlayer["WeaponID"], 1);
     EXPECT_EQ(settings.newPlayer["ArmorID"], 2);
     EXPECT_EQ(settings.leaderboardSize, 50);
+    EXPECT_EQ(settings.maxSignInTokenLifetimeSeconds, 600);
+    EXPECT_EQ(settings.syncLimits.perAccount.burst, 120);
+    EXPECT_EQ(settings.signInLimits.perAddress.perMinute, 20);
     EXPECT_TRUE(settings.signInKeys.empty()) << "no built-in keys: each installation sets its own";
 
     std::string shipped = std::string(DELVYN_SOURCE_DIR) + "/assets/content/content.json";
@@ -45,6 +48,15 @@ TEST(ServerConfigurationTest, SettingsFaultsNameTheKey) {
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "limits": {"maxJsonDepth": 1}})",
          "maxJsonDepth must be a number from 4"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "registration": {"burst": "5"}})", "burst"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "rateLimits": {"leaderboard": {}}})",
+         "rateLimits: names an unknown route leaderboard"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2},
+             "rateLimits": {"sync": {"perAccount": {"burst": 0}}}})",
+         "rateLimits.sync.perAccount: burst must be a number from 1"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "rateLimits": {"login": 5}})",
+         "login must be an object"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "maxSignInTokenLifetimeSeconds": 172800})",
+         "maxSignInTokenLifetimeSeconds must be a number from 10 to 86400"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "signInPublicKeys": {"myspace": "x"}})",
          "unknown service myspace"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "signInPublicKeys": {"apple": "AAAA"}})",
