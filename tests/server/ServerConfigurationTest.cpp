@@ -129,6 +129,15 @@ TEST(ServerConfigurationTest, TheCommandLineGivesOptionsOrOneClearComplaint) {
     EXPECT_EQ(parse({"--db", "sqlite:/tmp/a.sqlite"}).options.database, "sqlite:/tmp/a.sqlite");
     EXPECT_EQ(parse({"--help"}).action, ServerCommandLine::Action::Help);
 
+    auto backup = parse({"--backup", "/backups/today.sqlite"});
+    ASSERT_EQ(backup.action, ServerCommandLine::Action::Backup) << backup.error;
+    EXPECT_EQ(backup.file, "/backups/today.sqlite");
+    EXPECT_EQ(ServerCommandLine::DatabaseUrl(backup.options), "sqlite:/data/accounts.sqlite") << "the data folder's";
+    auto restore = parse({"--restore", "b.sqlite", "--db", "sqlite:new.sqlite"});
+    ASSERT_EQ(restore.action, ServerCommandLine::Action::Restore) << restore.error;
+    EXPECT_EQ(restore.file, "b.sqlite");
+    EXPECT_EQ(ServerCommandLine::DatabaseUrl(restore.options), "sqlite:new.sqlite");
+
     const std::pair<std::vector<std::string>, const char*> faults[] = {
         {{"--listen", "8080"}, "--listen needs ADDR:PORT"},
         {{"--listen", "localhost:70000"}, "--listen needs ADDR:PORT"},
@@ -138,6 +147,8 @@ TEST(ServerConfigurationTest, TheCommandLineGivesOptionsOrOneClearComplaint) {
         {{"--db", "sqlite:"}, "needs a file path"},
         {{"--content", ""}, "--content needs a value"},
         {{"--port", "1"}, "unknown option --port"},
+        {{"--backup"}, "--backup needs a value"},
+        {{"--backup", "a.sqlite", "--restore", "b.sqlite"}, "one of --backup and --restore"},
     };
     for (const auto& [args, expected] : faults) {
         auto parsed = parse(args);
