@@ -265,7 +265,9 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     RequireCredentialOf(request, player);
     limits.TakeForAccount(LimitedRequest::Sync, player);
     AccountRecord account = posted.ToAccountRecord();
-    // A sign-in id is newly linked only with the service's proof that the player owns it.
+    // A sign-in id is newly linked only with the service's proof that the player owns it. Proofs are
+    // taken (marked used) here, after every check that may refuse the sync: a refused sync leaves its
+    // proofs good for the device's next try.
     account.signInProven = ProvenLinks(envelope.LinkProofs(), account);
     SyncOutcome outcome = store->StoreIfNewer(player, account);
     if (!outcome.found) throw RequestError(BAD_CREDENTIAL);
