@@ -133,10 +133,13 @@ void BackendService::RequireCredentialOf(const BackendRequest& request, int32_t 
 }
 
 BackendResponse BackendService::Login(const BackendRequest& request, int32_t& player) {
+    // Every login counts for its address before its body is read; one through a sign-in service
+    // counts as a sign-in too.
+    limits.TakeForAddress(LimitedRequest::Login, request.remoteAddress);
     PlayerRecord posted = PostedPlayer(request);
     player = posted.PlayerID();
-    limits.TakeForAddress(player != 0 ? LimitedRequest::Login : LimitedRequest::SignIn, request.remoteAddress);
     if (player != 0) return LoginByID(request, player);
+    limits.TakeForAddress(LimitedRequest::SignIn, request.remoteAddress);
     return LoginBySignIn(request, posted, player);
 }
 

@@ -12,12 +12,13 @@ void RateLimiter::Prune(double now) {
     for (auto it = buckets.begin(); it != buckets.end();) {
         it = Refilled(it->second, now) >= burst ? buckets.erase(it) : std::next(it);
     }
+    pruneAbove = std::max(PRUNE_ABOVE, 2 * buckets.size());
 }
 
 bool RateLimiter::TryTake(const std::string& key) {
     std::lock_guard lock(mutex);
     double now = clock.RealtimeSeconds();
-    if (buckets.size() > PRUNE_ABOVE) Prune(now);
+    if (buckets.size() > pruneAbove) Prune(now);
     auto [it, added] = buckets.try_emplace(key, Bucket{burst, now});
     Bucket& bucket = it->second;
     bucket.tokens = Refilled(bucket, now);
@@ -34,6 +35,11 @@ double RateLimiter::SecondsUntilNext(const std::string& key) const {
     double tokens = Refilled(it->second, clock.RealtimeSeconds());
     if (tokens >= 1.0) return 0.0;
     return perSecond > 0 ? (1.0 - tokens) / perSecond : 24.0 * 3600.0;
+}
+
+size_t RateLimiter::Tracked() const {
+    std::lock_guard lock(mutex);
+    return buckets.size();
 }
 
 }  // namespace delvyn::backend

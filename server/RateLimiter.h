@@ -20,7 +20,8 @@ struct RateLimit {
 
 class RateLimiter {
 public:
-    // Keys whose bucket has refilled are forgotten once this many are tracked.
+    // Keys whose bucket has refilled are forgotten once this many are tracked; the next pruning waits
+    // until twice as many as are left, so that many busy keys do not make every request scan them.
     static constexpr size_t PRUNE_ABOVE = 10'000;
 
     RateLimiter(double capacity, double perMinute, const Clock& time)
@@ -31,6 +32,8 @@ public:
     bool TryTake(const std::string& key);
     // Seconds until the key may make a request again (0 when it may now).
     double SecondsUntilNext(const std::string& key) const;
+    // How many keys are tracked.
+    size_t Tracked() const;
 
 private:
     struct Bucket {
@@ -46,6 +49,7 @@ private:
     const Clock& clock;
     mutable std::mutex mutex;
     std::unordered_map<std::string, Bucket> buckets;
+    size_t pruneAbove = PRUNE_ABOVE;
 };
 
 }  // namespace delvyn::backend

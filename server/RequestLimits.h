@@ -5,6 +5,9 @@
 // once the request has proven whose account it is, so that no one can use up another player's share
 // by sending requests in that player's name. Over a limit, the request is refused with status 429,
 // a sentence and the seconds to wait (RequestError). Safe to call from many threads.
+//
+// An IPv6 client is counted by its /64 network: one subscriber commonly holds a whole /64 and could
+// otherwise take a fresh share with every address in it.
 #include <cstdint>
 #include <string>
 
@@ -25,6 +28,10 @@ public:
     void TakeRegistration(const std::string& address);
     void TakeForAddress(LimitedRequest kind, const std::string& address);
     void TakeForAccount(LimitedRequest kind, int32_t playerID);
+
+    // The key an address is counted under: an IPv6 address's /64 network ("2001:db8:1:2::/64"), an
+    // IPv4 address (also one written as IPv6, "::ffff:192.0.2.1") as itself; anything else as given.
+    static std::string AddressKey(const std::string& address);
 
 private:
     struct Limiters {

@@ -21,7 +21,8 @@ public:
     // The limits of one route ("rateLimits": {"login" | "signIn" | "sync": {"perAccount": {"burst",
     // "perMinute"}, "perAddress": {...}}}). The game saves (and syncs) after every change, in bursts
     // of a few at the end of a run, so the account limits leave it ample room; the address limits
-    // are wider still, for players who share an address.
+    // are wider still, for players who share an address. Every login counts as a login of its
+    // address; one through a sign-in service also as a sign-in.
     struct RouteLimits {
         RateLimit perAccount;
         RateLimit perAddress;

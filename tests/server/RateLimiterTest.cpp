@@ -41,6 +41,18 @@ TEST(RateLimiterTest, PruningForgetsOnlyRefilledBuckets) {
     clock.Advance(1);
     EXPECT_TRUE(limiter.TryTake("address-0"));
     EXPECT_FALSE(limiter.TryTake("address-0"));
+
+    // The next pruning waits for twice as many keys, then forgets the refilled ones.
+    clock.Advance(1);
+    size_t later = 0;
+    while (true) {
+        size_t before = limiter.Tracked();
+        ASSERT_TRUE(limiter.TryTake("later-" + std::to_string(later++)));
+        if (limiter.Tracked() < before) break;
+        ASSERT_LT(later, 3 * RateLimiter::PRUNE_ABOVE) << "refilled buckets were never forgotten";
+    }
+    EXPECT_GT(later, RateLimiter::PRUNE_ABOVE) << "no pruning pass while too few keys were added";
+    EXPECT_EQ(limiter.Tracked(), later) << "every refilled key forgotten, every used one kept";
 }
 
 }  // namespace

@@ -71,43 +71,76 @@ TEST_F(RequestLimitsTest, SyncsArePerAccountAndRecoverWithTime) {
 }
 
 TEST_F(RequestLimitsTest, EachRouteIsLimitedPerAddress) {
-    ServerSettings settings = Settings();
-    settings.loginLimits.perAddress = {2, 6};
-    settings.signInLimits.perAddress = {2, 6};
-    settings.syncLimits.perAddress = {2, 6};
-    Open(settings);
+    Open(Settings());
     TestService::Player player = service->Register();
     ASSERT_EQ(service->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
-                            {{"facebook", service->Token(SignInService::Facebook, "fb-1")}}, "192.0.2.99")
+                            {{"facebook", service->Token(SignInService::Facebook, "fb-1")}})
                   .status,
               200);
     const struct {
         const char* route;
+        ServerSettings::RouteLimits ServerSettings::*limits;
         std::function<BackendResponse(const std::string& address)> send;
         const char* sentence;
     } routes[] = {
-        {"login", [&](const std::string& address) { return service->LoginByID(player, address); },
+        {"login", &ServerSettings::loginLimits,
+         [&](const std::string& address) { return service->LoginByID(player, address); },
          "Too many logins from this address. Please try again later."},
-        {"sign-in",
+        {"sign-in", &ServerSettings::signInLimits,
          [&](const std::string& address) {
              return service->FacebookLogin("fb-1", service->Token(SignInService::Facebook, "fb-1"), address);
          },
          "Too many sign-ins from this address. Please try again later."},
-        {"sync", [&](const std::string& address) { return Sync(player, address); },
+        {"sync", &ServerSettings::syncLimits, [&](const std::string& address) { return Sync(player, address); },
          "Too many saves from this address. Please try again later."},
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.route);
-        const std::string address = std::string("203.0.113.") + std::to_string(&route - routes + 1);
-        for (int i = 0; i < 2; ++i) ASSERT_EQ(route.send(address).status, 200) << i;
-        ExpectLimited(route.send(address), "10", route.sentence);
-        EXPECT_EQ(route.send("2001:db8::1").status, 200) << "another address has its own share";
+        ServerSettings settings = Settings();
+        (settings.*route.limits).perAddress = {2, 6};
+        Open(settings);
+        for (int i = 0; i < 2; ++i) ASSERT_EQ(route.send("203.0.113.5").status, 200) << i;
+        ExpectLimited(route.send("203.0.113.5"), "10", route.sentence);
+        EXPECT_EQ(route.send("203.0.113.6").status, 200) << "another address has its own share";
         clock.Advance(9);
-        EXPECT_EQ(route.send(address).status, 429);
+        EXPECT_EQ(route.send("203.0.113.5").status, 429);
         clock.Advance(1);
-        EXPECT_EQ(route.send(address).status, 200) << "six a minute: one every ten seconds";
-        clock.Advance(600);
+        EXPECT_EQ(route.send("203.0.113.5").status, 200) << "six a minute: one every ten seconds";
     }
+}
+
+TEST_F(RequestLimitsTest, LoginsCountForTheirAddressBeforeTheirBodyIsRead) {
+    ServerSettings settings = Settings();
+    settings.loginLimits.perAddress = {3, 1};
+    settings.signInLimits.perAddress = {1, 1};
+    Open(settings);
+    EXPECT_EQ(service->Post("players/login", "not json").status, 400);
+    EXPECT_EQ(service->Post("players/login", TestServer::Envelope({{"FBID", "fb-1"}}), "Bearer x").status, 400);
+    EXPECT_EQ(service->Post("players/login", TestServer::Envelope({{"FBID", "fb-1"}}), "Bearer y").status, 429)
+        << "one sign-in a minute";
+    ExpectLimited(service->Post("players/login", "not json"), "60",
+                  "Too many logins from this address. Please try again later.");
+}
+
+TEST_F(RequestLimitsTest, AnIpv6ClientIsCountedByItsNetwork) {
+    const std::pair<const char*, const char*> keys[] = {
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"::ffff:192.0.2.1", "192.0.2.1"},
+        {"192.0.2.1", "192.0.2.1"},
+        {"in-process", "in-process"},
+    };
+    for (const auto& [address, key] : keys) EXPECT_EQ(RequestLimits::AddressKey(address), key) << address;
+
+    ServerSettings settings = Settings();
+    settings.registrationBurst = 2;
+    Open(settings);
+    EXPECT_GT(service->Register("2001:db8:1:2::1").id, 0);
+    EXPECT_GT(service->Register("2001:db8:1:2::2").id, 0);
+    EXPECT_EQ(service->Register("2001:db8:1:2:ffff::3").id, 0) << "the same /64 has used its share";
+    EXPECT_GT(service->Register("2001:db8:1:3::1").id, 0);
 }
 
 TEST_F(RequestLimitsTest, LoginsAndSignInsArePerAccount) {
