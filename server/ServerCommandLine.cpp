@@ -35,7 +35,9 @@ std::string ServerCommandLine::Usage() {
            "                       (default: sqlite in the data folder)\n"
            "  --data-dir DIR       the data folder (default: $XDG_DATA_HOME/delvyn-server)\n"
            "  --content FILE       the content document served on \"assets\"\n"
+           "                       (default: content/content.json in share/delvyn beside the program)\n"
            "  --settings FILE      the server settings (starting values, limits, sign-in public keys)\n"
+           "                       (default: server/settings.json in share/delvyn beside the program)\n"
            "  --quiet              log failures only, not every request\n"
            "  --new-signin-keypair print a new key pair for a local stand-in sign-in service and exit\n"
            "  --help               show this help\n";
