@@ -24,6 +24,13 @@ Settled& Process() {
     return settled;
 }
 
+// "a/b/" and "a/./b" name the same folder as "a/b".
+fs::path Tidy(const fs::path& folder) {
+    fs::path tidy = folder.lexically_normal();
+    if (!tidy.has_filename() && tidy.has_relative_path()) tidy = tidy.parent_path();
+    return tidy;
+}
+
 std::string Tried(const std::vector<fs::path>& folders) {
     std::string list;
     for (const fs::path& folder : folders) list += (list.empty() ? "" : ", ") + folder.string();
@@ -48,7 +55,7 @@ void NoteVersion(const fs::path& folder) {
 
 std::vector<fs::path> ShippedData::Candidates(const fs::path& executableFolder) {
     std::vector<fs::path> folders;
-    fs::path base = executableFolder.lexically_normal();
+    fs::path base = Tidy(executableFolder);
     for (int level = 0; level <= LEVELS_ABOVE; ++level) {
         folders.push_back(base / SHARE_FOLDER);
         if (!base.has_relative_path()) break;  // the root has nothing above it
@@ -66,7 +73,7 @@ std::optional<fs::path> ShippedData::Locate(const std::string& overrideDir, cons
                                             std::string& error) {
     if (!overrideDir.empty()) {
         std::error_code ec;
-        fs::path folder = fs::absolute(overrideDir, ec).lexically_normal();
+        fs::path folder = Tidy(fs::absolute(overrideDir, ec));
         if (ec) folder = overrideDir;
         if (IsDataFolder(folder)) return folder;
         error = "--data " + overrideDir + " is not a Delvyn data folder (it has no " + MARKER + ").";
