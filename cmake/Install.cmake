@@ -31,7 +31,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
 
-# The installed game, started from a copy of the install tree with the source tree out of reach.
+# The installed game, started from a moved install tree with the source tree out of reach: the
+# test installs whatever the build made, so the programs come first.
 if(TARGET delvyn_tests)
   target_compile_definitions(delvyn_tests PRIVATE DELVYN_CMAKE_COMMAND="${CMAKE_COMMAND}")
+  add_dependencies(delvyn_tests delvyn)
+  if(TARGET delvyn-server)
+    add_dependencies(delvyn_tests delvyn-server)
+  endif()
 endif()
