@@ -2,8 +2,8 @@
 
 #include "run/EncounterCardLayout.h"
 
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/BonfireCard.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/DungeonCompleteController.h"
@@ -19,7 +19,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

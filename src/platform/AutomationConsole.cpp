@@ -1,10 +1,10 @@
-#include "app/AutomationConsole.h"
+#include "platform/AutomationConsole.h"
 
-#include "app/World.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
 #include "platform/ShippedData.h"
+#include "platform/World.h"
 
 namespace delvyn {
 
