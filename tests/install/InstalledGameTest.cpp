@@ -50,7 +50,8 @@ protected:
     // A shell line that hides the source and build folders and then runs `command`, or `command`
     // as it is where no private mount namespace can be had.
     std::string OutOfReach(const std::string& command) {
-        if (Shell("unshare -rm true >/dev/null 2>&1") != 0) {
+        fs::create_directories(temp / "probe");
+        if (Shell("unshare -rm mount -t tmpfs none " + Quoted(temp / "probe") + " >/dev/null 2>&1") != 0) {
             std::fprintf(stderr, "note: no private mount namespace here; the source tree stays visible\n");
             return command;
         }

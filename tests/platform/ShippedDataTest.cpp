@@ -73,9 +73,18 @@ TEST(ShippedDataTest, AnOverrideMustBeADataFolder) {
     }
 }
 
+// Puts the process back on the folder beside the test program, whatever the test did.
+struct BackBesideTheProgram {
+    ~BackBesideTheProgram() {
+        std::string error;
+        ShippedData::Choose("", error);
+    }
+};
+
 // The test program's own data folder is the build's staged one; Choose moves the whole process
 // to another and back.
 TEST(ShippedDataTest, ChooseSettlesTheProcessFolder) {
+    BackBesideTheProgram restore;
     const fs::path staged = ShippedData::Folder();
     EXPECT_TRUE(ShippedData::IsDataFolder(staged)) << staged;
     EXPECT_EQ(staged, ShippedData::ExecutableFolder().parent_path() / "share/delvyn");
