@@ -2,8 +2,9 @@
 // The device's encrypted store: each value sealed with libsodium's secretbox (XSalsa20-Poly1305)
 // under the device key, with a fresh random nonce per write, in its own table of the settings
 // database. The sealed text also carries the key it was stored under, so a sealed value copied to
-// another key does not open. A value that does not open (tampered, sealed on another device) reads
-// as absent and is logged; nothing here throws into the game.
+// another key does not open. Each key keeps one generation back in a table of its own (a damaged
+// page of one table cannot take both). A value that does not open (tampered, flipped on disk,
+// sealed under another key) reads as damaged and is logged; nothing here throws into the game.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,13 +20,19 @@ public:
     // Without a key (it could not be read or created) every Get is absent and every Set fails.
     SodiumSecureStore(std::shared_ptr<SqliteDatabase> database, std::unique_ptr<DeviceKey> deviceKey);
 
-    std::optional<std::string> Get(const std::string& key) const override;
+    SealedValue Open(const std::string& key, Generation generation = Generation::Current) const override;
     bool Set(const std::string& key, const std::string& value) override;
     void Delete(const std::string& key) override;
+
+    // Something is sealed here and not one current value opens with this key: the device key is
+    // not the one they were sealed with (damaged, replaced or lost).
+    bool SealedUnderAnotherKey() const;
 
 private:
     std::string Seal(const std::string& key, const std::string& value) const;
     std::optional<std::string> Unseal(const std::string& key, const std::string& sealed) const;
+    // The stored text of one generation, or none (logged when the read failed).
+    std::optional<std::string> ReadSealed(const std::string& key, Generation generation) const;
 
     std::shared_ptr<SqliteDatabase> db;
     std::unique_ptr<DeviceKey> deviceKey;

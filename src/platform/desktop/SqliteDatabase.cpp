@@ -69,9 +69,12 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory() {
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle, {}));
 }
 
-std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock) {
+std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock,
+                                                                 bool* replaced) {
     std::string error;
+    if (replaced) *replaced = false;
     if (auto database = Open(path, error)) return database;
+    if (replaced) *replaced = true;
     AddToLog("Settings file " + path.string() + " could not be used (" + error + "); starting a fresh one");
     MoveDatabaseAside(path, clock);
     if (auto fresh = Open(path, error)) return fresh;

@@ -30,7 +30,9 @@ public:
     static std::unique_ptr<SqliteDatabase> OpenInMemory();
     // Opens the file; a damaged or unreadable one is logged and moved aside (never deleted) and a
     // fresh file started. When even that fails, falls back to memory so the game still runs.
-    static std::shared_ptr<SqliteDatabase> OpenWithRecovery(const std::filesystem::path& file, const Clock& clock);
+    // `replaced`, when given, tells whether the file that was there could not be used.
+    static std::shared_ptr<SqliteDatabase> OpenWithRecovery(const std::filesystem::path& file, const Clock& clock,
+                                                            bool* replaced = nullptr);
 
     SqliteStatement Prepare(std::string_view sql) const;
     // Runs statements without parameters (schema, pragmas).
