@@ -21,6 +21,13 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ec));
 }
 
+// An empty settings file opens as a fresh database: as good as missing.
+bool MissingOrEmpty(const fs::path& file) {
+    std::error_code ec;
+    if (!Exists(file)) return true;
+    return fs::is_regular_file(file, ec) && fs::file_size(file, ec) == 0 && !ec;
+}
+
 }  // namespace
 
 bool DeviceStorage::Open(Platform& platform, const std::string& dataDirOverride, std::string& error) {
@@ -33,11 +40,20 @@ bool DeviceStorage::Open(Platform& platform, const std::string& dataDirOverride,
     const fs::path settingsFile = *folder / SETTINGS_FILE;
     // The settings file is made before anything else: a device with a key or an account but no
     // settings file has lost it.
-    const bool settingsMissing = !Exists(settingsFile) && (Exists(*folder / DeviceKey::FILE_NAME) ||
+    const bool settingsMissing = MissingOrEmpty(settingsFile) && (Exists(*folder / DeviceKey::FILE_NAME) ||
                                                            Exists(*folder / AccountKeyFile::FILE_NAME));
     bool recreated = false;
-    auto database = SqliteDatabase::OpenWithRecovery(settingsFile, *platform.clock, &recreated);
+    fs::path aside;
+    auto database = SqliteDatabase::OpenWithRecovery(settingsFile, *platform.clock, &recreated, &aside);
     auto secure = std::make_unique<SodiumSecureStore>(database, DeviceKey::LoadOrCreate(*folder, *platform.clock));
+    // Whatever still reads in the damaged file and proves itself by opening under the key (the
+    // save, the credential) comes back; the plain settings cannot prove themselves and stay behind.
+    if (!aside.empty()) {
+        if (auto damaged = SqliteDatabase::OpenForSalvage(aside)) {
+            const int saved = secure->Salvage(*damaged);
+            AddToLog("Brought back " + std::to_string(saved) + " sealed values from the damaged settings file");
+        }
+    }
 
     platform.storage.settingsReplaced = settingsMissing || recreated;
     platform.storage.deviceKeyReplaced = secure->SealedUnderAnotherKey();

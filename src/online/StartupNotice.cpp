@@ -13,7 +13,11 @@ std::optional<std::string> StartupNotice::Loss(const StorageReport& storage, con
 }
 
 std::optional<std::string> StartupNotice::AfterSetup(const StorageReport& storage, const ProfileSetupReport& setup) {
-    if (setup.deviceCopy == DeviceCopy::Current) return std::nullopt;
+    if (setup.deviceCopy == DeviceCopy::Current) {
+        // The save came back out of a damaged settings file; the plain settings could not.
+        if (storage.settingsReplaced && !setup.tookBackend) return std::string(SETTINGS_RESET);
+        if (!storage.AnythingLost() || !setup.tookBackend) return std::nullopt;
+    }
     std::optional<std::string> loss = Loss(storage, setup);
     if (!loss) return std::nullopt;
     if (setup.deviceCopy == DeviceCopy::Previous && !setup.tookBackend) return *loss + FROM_PREVIOUS;

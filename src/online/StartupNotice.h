@@ -24,6 +24,8 @@ public:
         "back.";
     static constexpr const char* NOT_RESTORED = " and the server could not restore your game.";
     static constexpr const char* NO_ACCOUNT_LEFT = ", and no account was left on it.";
+    static constexpr const char* SETTINGS_RESET =
+        "This device's save file was damaged, but your game was saved from it and only some settings were reset.";
     static constexpr const char* NOT_FOUND = "Your game could not be found on this device or on the server.";
     static constexpr const char* START_OVER_QUESTION = "\nStart a new game?";
 

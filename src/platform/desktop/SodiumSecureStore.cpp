@@ -118,6 +118,26 @@ bool SodiumSecureStore::SealedUnderAnotherKey() const {
     return any;
 }
 
+int SodiumSecureStore::Salvage(SqliteDatabase& damaged) {
+    if (!deviceKey) return 0;
+    int saved = 0;
+    for (Generation generation : {Generation::Current, Generation::Previous}) {
+        // Rows are read until the first damaged page stops the scan; each must open to count.
+        SqliteStatement scan = damaged.Prepare(std::string("SELECT key, sealed FROM ") + TableOf(generation));
+        while (scan.Step() == SqliteStatement::StepResult::Row) {
+            const std::string key = scan.ColumnText(0);
+            const std::string sealed = scan.ColumnBlob(1);
+            std::optional<std::string> opened = Unseal(key, sealed);
+            if (!opened) continue;
+            Wipe(*opened);
+            SqliteStatement insert = db->Prepare(std::string("INSERT OR IGNORE INTO ") + TableOf(generation) +
+                                                 " (key, sealed) VALUES (?1, ?2)");
+            if (insert.BindText(1, key) && insert.BindBlob(2, sealed) && insert.Run()) ++saved;
+        }
+    }
+    return saved;
+}
+
 bool SodiumSecureStore::Set(const std::string& key, const std::string& value) {
     if (!deviceKey) {
         AddToLog("Could not save encrypted value " + key + ": no device key");

@@ -27,6 +27,10 @@ public:
     // Something is sealed here and not one current value opens with this key: the device key is
     // not the one they were sealed with (damaged, replaced or lost).
     bool SealedUnderAnotherKey() const;
+    // Copies every value of a damaged settings file that still reads and opens with this key
+    // (both generations) into this store, without replacing what this store holds. Returns how
+    // many were brought back.
+    int Salvage(SqliteDatabase& damaged);
 
 private:
     std::string Seal(const std::string& key, const std::string& value) const;
