@@ -57,6 +57,7 @@ bool DeviceStorage::Open(Platform& platform, const std::string& dataDirOverride,
 
     platform.storage.settingsReplaced = settingsMissing || recreated;
     platform.storage.deviceKeyReplaced = secure->SealedUnderAnotherKey();
+    secure->MarkKey();
     if (settingsMissing) AddToLog("The settings file is missing on a device that had one; a fresh one was started");
     if (platform.storage.deviceKeyReplaced) AddToLog("Nothing sealed on this device opens with its device key");
 

@@ -104,6 +104,9 @@ SealedValue SodiumSecureStore::Open(const std::string& key, Generation generatio
 }
 
 bool SodiumSecureStore::SealedUnderAnotherKey() const {
+    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current)) {
+        return !deviceKey || !Unseal(KEY_CHECK, *check);
+    }
     SqliteStatement query = db->Prepare("SELECT key, sealed FROM sealed_values");
     bool any = false;
     while (query.Step() == SqliteStatement::StepResult::Row) {
@@ -116,6 +119,14 @@ bool SodiumSecureStore::SealedUnderAnotherKey() const {
         }
     }
     return any;
+}
+
+void SodiumSecureStore::MarkKey() {
+    if (!deviceKey) return;
+    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current); check && Unseal(KEY_CHECK, *check)) {
+        return;
+    }
+    Set(KEY_CHECK, KEY_CHECK);
 }
 
 int SodiumSecureStore::Salvage(SqliteDatabase& damaged) {

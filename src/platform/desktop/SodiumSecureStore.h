@@ -24,9 +24,16 @@ public:
     bool Set(const std::string& key, const std::string& value) override;
     void Delete(const std::string& key) override;
 
-    // Something is sealed here and not one current value opens with this key: the device key is
-    // not the one they were sealed with (damaged, replaced or lost).
+    // A known value sealed once under the key, so that a key that no longer matches is told
+    // apart from one damaged value.
+    static constexpr const char* KEY_CHECK = "DEVICE_KEY_CHECK";
+
+    // The values here were sealed under another key than this one (the device key was damaged,
+    // replaced or lost): the key check does not open, or, in a store without one, something is
+    // sealed and not one current value opens.
     bool SealedUnderAnotherKey() const;
+    // Seals the key check under this key (once the caller has noted what SealedUnderAnotherKey said).
+    void MarkKey();
     // Copies every value of a damaged settings file that still reads and opens with this key
     // (both generations) into this store, without replacing what this store holds. Returns how
     // many were brought back.
