@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "online/CredentialStore.h"
 #include "online/GenericErrorController.h"
@@ -11,6 +10,7 @@
 #include "online/ReturningPlayerPopupController.h"
 #include "online/StartupNotice.h"
 #include "online/Server.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

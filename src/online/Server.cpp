@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "profile/PlayerRecordReader.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

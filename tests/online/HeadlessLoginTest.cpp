@@ -10,17 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "app/HeadlessPlatform.h"
+#include "platform/AutomationConsole.h"
 #include "platform/headless/ScriptedHttp.h"
-#include "profile/PlayerController.h"
 #include "platform/io/TempFolder.h"
 #include "app/DeviceStorage.h"
 #include "online/StartupNotice.h"
 #include "platform/desktop/AccountKeyFile.h"
 #include "platform/desktop/DeviceKey.h"
 #include "support/DataFolderDamage.h"
+#include "profile/PlayerController.h"
 
 namespace delvyn::test {
 namespace {
