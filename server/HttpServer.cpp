@@ -102,6 +102,7 @@ struct HttpServer::Running {
     // context and worker pool.
     HttpServer& server;
     HttpContext context;
+    std::atomic<int> inlineRoutes{0};
     asio::thread_pool workers;
     asio::io_context io;
     tcp::acceptor acceptor;
@@ -125,7 +126,8 @@ HttpServer::~HttpServer() {
 int HttpServer::Listen(const std::string& host, int port) {
     if (running) throw std::runtime_error("the HTTP server is already listening");
     auto fresh = std::make_unique<Running>(*this, settings.ioThreads);
-    fresh->context = HttpContext{settings, maxBodyBytes, routes, &fresh->workers, &limiter, &log, &metrics};
+    fresh->context =
+        HttpContext{settings, maxBodyBytes, routes, &fresh->workers, &fresh->inlineRoutes, &limiter, &log, &metrics};
     auto failure = [&] {
         return std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
                                   " (is the address right and the port free?)");

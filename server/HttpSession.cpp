@@ -43,6 +43,8 @@ std::string ForwardedClient(beast::string_view forwarded) {
 HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpContext& contextIn, std::string addressIn,
                          bool trustedIn)
     : stream(std::move(socket)), context(contextIn), address(std::move(addressIn)), trusted(trustedIn) {
+    beast::error_code ignored;
+    stream.socket().non_blocking(true, ignored);  // a direct write never waits
     context.metrics->ConnectionOpened();
 }
 
@@ -160,18 +162,49 @@ void HttpSession::Dispatch() {
         Respond(std::move(*answer));
         return;
     }
-    asio::post(*context.workers, [self = shared_from_this(), request = std::move(request)] {
-        BackendResponse answer;
-        try {
-            answer = self->context.routes.blocking(request);
-        } catch (const std::exception& failure) {
-            self->context.log->Error(LogLine().Add("route", ServerMetrics::RouteOf(request.path)).Add("error", failure.what()).Text());
-            answer = BackendResponse{500, "The server could not complete the request. Please try again later.",
-                                     "text/plain; charset=utf-8", {}};
-        }
-        asio::post(self->stream.get_executor(),
-                   [self, answer = std::move(answer)]() mutable { self->Respond(std::move(answer)); });
-    });
+    // Handing a request to another thread costs a wake-up, so an I/O thread runs the route itself
+    // while another I/O thread stays free to read and write for everyone else; past that, the
+    // route waits for a worker.
+    if (context.inlineRoutes->fetch_add(1) < context.settings.ioThreads - 1) {
+        Run(request);
+        context.inlineRoutes->fetch_sub(1);
+        return;
+    }
+    context.inlineRoutes->fetch_sub(1);
+    asio::post(*context.workers, [self = shared_from_this(), request = std::move(request)] { self->Run(request); });
+}
+
+void HttpSession::Run(const BackendRequest& request) {
+    BackendResponse answer;
+    try {
+        answer = context.routes.blocking(request);
+    } catch (const std::exception& failure) {
+        context.log->Error(
+            LogLine().Add("route", ServerMetrics::RouteOf(request.path)).Add("error", failure.what()).Text());
+        answer = BackendResponse{500, "The server could not complete the request. Please try again later.",
+                                 "text/plain; charset=utf-8", {}};
+    }
+    // The session has no operation pending while its route runs, so this thread may write.
+    Respond(std::move(answer));
+}
+
+std::string HttpSession::Wire() const {
+    std::string text;
+    text.reserve(response.body().size() + 256);
+    text += response.version() == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+    text += std::to_string(response.result_int());
+    text += ' ';
+    text += response.reason();
+    text += "\r\n";
+    for (const auto& field : response) {
+        text += field.name_string();
+        text += ": ";
+        text += field.value();
+        text += "\r\n";
+    }
+    text += "\r\n";
+    text += response.body();
+    return text;
 }
 
 void HttpSession::Respond(BackendResponse answer) {
@@ -183,10 +216,26 @@ void HttpSession::Respond(BackendResponse answer) {
     response.body() = std::move(answer.body);
     response.keep_alive(keepAlive);
     response.prepare_payload();
+    wire = Wire();
+    // An answer nearly always fits the socket's send buffer: written at once by this thread, with
+    // no hand-over to an I/O thread; what does not fit is written as the client takes it.
+    beast::error_code error;
+    size_t written = stream.socket().write_some(asio::buffer(wire), error);
+    if (error == asio::error::would_block || error == asio::error::try_again) {
+        written = 0;
+        error = {};
+    }
+    if (error) {
+        Close();
+        return;
+    }
+    if (written == wire.size()) {
+        Written();
+        return;
+    }
     stream.expires_after(Seconds(context.settings.writeTimeoutSeconds));
-    http::async_write(stream, response, [self = shared_from_this()](beast::error_code error, size_t) {
-        self->OnWritten(error);
-    });
+    asio::async_write(stream, asio::buffer(wire.data() + written, wire.size() - written),
+                      [self = shared_from_this()](beast::error_code failed, size_t) { self->OnWritten(failed); });
 }
 
 void HttpSession::OnWritten(beast::error_code error) {
@@ -195,6 +244,10 @@ void HttpSession::OnWritten(beast::error_code error) {
         Close();
         return;
     }
+    Written();
+}
+
+void HttpSession::Written() {
     if (refused) {
         Linger();
         return;

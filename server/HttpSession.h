@@ -4,6 +4,7 @@
 // and waits for the next one on a kept-alive connection until the idle deadline or the request
 // cap. Runs on its own strand of the server's I/O threads; kept alive by its pending operations and
 // released from the connection count when the last one ends.
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ struct HttpContext {
     size_t maxBodyBytes = 0;
     HttpRoutes routes;
     boost::asio::thread_pool* workers = nullptr;
+    std::atomic<int>* inlineRoutes = nullptr;  // routes running on I/O threads now
     ConnectionLimiter* limiter = nullptr;
     ServerLog* log = nullptr;
     ServerMetrics* metrics = nullptr;
@@ -53,8 +55,11 @@ private:
     void ReadBody();
     void OnBody(boost::beast::error_code error);
     void Dispatch();
+    void Run(const BackendRequest& request);
     void Respond(BackendResponse answer);
     void OnWritten(boost::beast::error_code error);
+    void Written();
+    std::string Wire() const;
     // A request the HTTP layer could not take: answered with `status` and a sentence, then closed.
     void Refuse(int status, const std::string& sentence, ServerMetrics::CloseReason reason);
     void Failed(boost::beast::error_code error, ServerMetrics::CloseReason timeoutReason);
@@ -71,6 +76,7 @@ private:
     boost::beast::flat_buffer buffer;
     std::optional<Parser> parser;
     Response response;
+    std::string wire;  // the answer as sent
     std::string path;  // the request being answered, for its metrics
     std::chrono::steady_clock::time_point requestRead;
     int served = 0;

@@ -8,9 +8,10 @@
 namespace delvyn::backend {
 
 struct HttpSettings {
-    // Threads that read and write connections; they never wait on the database.
-    int ioThreads = 2;
-    // Threads that run the routes (and so wait on the database).
+    // Threads that read and write connections. All but one of them may also run a route themselves
+    // (saving a hand-over), so one is always free to read and write.
+    int ioThreads = 8;
+    // Threads that run the routes the I/O threads leave (and so wait on the database).
     int workerThreads = 32;
     // From a connection's first byte of a request to the end of its headers (a new connection's
     // clock starts when it is accepted).

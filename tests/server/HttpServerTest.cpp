@@ -5,7 +5,9 @@
 
 #include <fstream>
 
+#include "PostgresConnection.h"
 #include "server/support/RawConnection.h"
+#include "server/support/TestDatabase.h"
 #include "server/support/TempFolder.h"
 #include "server/support/TestServer.h"
 
@@ -253,6 +255,25 @@ TEST_F(HttpServerTest, EachRequestIsOneKeyValueLineWithoutSecrets) {
     EXPECT_NE(lines[0].find(" client=127.0.0.1"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find(registered.credential), std::string::npos);
     EXPECT_EQ(lines[0].find("LastSync"), std::string::npos) << "no body";
+}
+
+TEST(ReadinessTest, ReadyzAnswers503WhileTheDatabaseFailsAndHealthzStillAnswers) {
+    auto database = TestDatabase::Create(StoreKind::Postgres);
+    if (!database) GTEST_SKIP() << POSTGRES_SKIP_MESSAGE;
+    TestServer server(database->Url());
+    EXPECT_EQ(server.Get("readyz").status, 200);
+
+    // The test database's schema is named in its URL; without it every query of the store fails.
+    const std::string& url = database->Url();
+    const std::string marker = "options=-csearch_path%3D";
+    size_t at = url.find(marker);
+    ASSERT_NE(at, std::string::npos) << url;
+    PostgresConnection(url.substr(0, at - 1)).Execute(("DROP SCHEMA " + url.substr(at + marker.size()) + " CASCADE").c_str());
+
+    auto readiness = server.Get("readyz");
+    EXPECT_EQ(readiness.status, 503);
+    EXPECT_EQ(readiness.body, "The database cannot be reached.\n");
+    EXPECT_EQ(server.Get("healthz").status, 200) << "the process itself is up";
 }
 
 }  // namespace
