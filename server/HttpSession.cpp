@@ -15,7 +15,7 @@ namespace http = beast::http;
 
 namespace {
 
-constexpr size_t FIRST_READ_BYTES = 4096;
+constexpr size_t FIRST_READ_BYTES = 16 * 1024;
 
 std::chrono::steady_clock::duration Seconds(double seconds) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -62,8 +62,9 @@ void HttpSession::AwaitRequest() {
     parser.emplace();
     parser->header_limit(static_cast<uint32_t>(context.settings.maxHeaderBytes));
     parser->body_limit(context.maxBodyBytes);
+    parser->eager(true);
     if (buffer.size() > 0) {  // the next request came along with the last one
-        ReadHeader();
+        ParseBuffered();
         return;
     }
     // A new connection must start its request within the header deadline; a kept-alive one may
@@ -84,6 +85,30 @@ void HttpSession::OnFirstBytes(beast::error_code error, size_t bytes) {
         return;
     }
     buffer.commit(bytes);
+    ParseBuffered();
+}
+
+void HttpSession::ParseBuffered() {
+    // A whole request usually comes in one read: parsed here at once, it needs no further read
+    // operation (and no deadline timer armed and cancelled for one).
+    beast::error_code error;
+    while (buffer.size() > 0 && !parser->is_done()) {
+        size_t used = parser->put(buffer.data(), error);
+        buffer.consume(used);
+        if (error == http::error::need_more) {
+            error = {};
+            break;
+        }
+        if (error || used == 0) break;
+    }
+    if (error) {
+        Failed(error, ServerMetrics::CloseReason::HeaderTimeout);
+        return;
+    }
+    if (parser->is_header_done()) {
+        OnHeader({});
+        return;
+    }
     ReadHeader();
 }
 
@@ -100,7 +125,7 @@ void HttpSession::OnHeader(beast::error_code error) {
         return;
     }
     path = PathOf(parser->get().target());
-    if (beast::iequals(parser->get()[http::field::expect], "100-continue")) {
+    if (!parser->is_done() && beast::iequals(parser->get()[http::field::expect], "100-continue")) {
         // The client waits for this before it sends the body.
         auto proceed = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
         stream.expires_after(Seconds(context.settings.writeTimeoutSeconds));
@@ -118,7 +143,7 @@ void HttpSession::OnHeader(beast::error_code error) {
 
 void HttpSession::ReadBody() {
     if (parser->is_done()) {
-        OnBody({});
+        Dispatch();
         return;
     }
     stream.expires_after(Seconds(context.settings.bodyTimeoutSeconds));

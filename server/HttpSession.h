@@ -50,6 +50,7 @@ private:
 
     void AwaitRequest();
     void OnFirstBytes(boost::beast::error_code error, size_t bytes);
+    void ParseBuffered();
     void ReadHeader();
     void OnHeader(boost::beast::error_code error);
     void ReadBody();
