@@ -18,11 +18,11 @@ public:
     static constexpr std::array<std::string_view, 9> ROUTES = {
         "assets", "players/login", "players/register", "players/sync", "players/highscore/leaderboard",
         "healthz", "readyz", "metrics", "other"};
-    static constexpr std::array<std::string_view, 8> STORE_OPERATIONS = {
-        "create_account", "import_accounts", "credential_owner", "add_credential",
+    static constexpr std::array<std::string_view, 9> STORE_OPERATIONS = {
+        "create_account", "import_accounts", "credential_owner", "add_credential",   "use_sign_in_token",
         "find_by_id",     "find_by_sign_in", "store_if_newer",   "leaderboard"};
-    enum class StoreOperation { CreateAccount, ImportAccounts, CredentialOwner, AddCredential, FindByID, FindBySignIn,
-                                StoreIfNewer, Leaderboard };
+    enum class StoreOperation { CreateAccount, ImportAccounts, CredentialOwner, AddCredential, UseSignInToken,
+                                FindByID, FindBySignIn, StoreIfNewer, Leaderboard };
     // Why the HTTP layer closed a connection itself.
     static constexpr std::array<std::string_view, 7> CLOSE_REASONS = {
         "header_timeout", "body_timeout", "write_timeout", "too_many_in_total", "too_many_from_address",

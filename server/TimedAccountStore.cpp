@@ -44,6 +44,10 @@ void TimedAccountStore::AddCredential(int32_t playerID, const std::string& crede
     Timed(Operation::AddCredential, [&] { inner->AddCredential(playerID, credentialHash, keepAtMost); });
 }
 
+bool TimedAccountStore::UseSignInToken(const std::string& tokenId, int64_t keepUntil, int64_t now) {
+    return Timed(Operation::UseSignInToken, [&] { return inner->UseSignInToken(tokenId, keepUntil, now); });
+}
+
 std::optional<StoredAccount> TimedAccountStore::FindByID(int32_t playerID) {
     return Timed(Operation::FindByID, [&] { return inner->FindByID(playerID); });
 }

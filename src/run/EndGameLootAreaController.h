@@ -57,6 +57,13 @@ public:
 
     EquipmentFlipController& Flips() { return flips; }
     bool IsExiting() const { return exiting; }
+    static constexpr const char* RETURN_LABEL = "RETURN TO TOWN";
+    static constexpr const char* LEAVING_LABEL = "BACK TO TOWN...";
+    static constexpr float DECIDED_OPACITY = 0.35f;
+    static std::string BankedLine(int coins, int experience);
+    static void RefreshTopBarCoins();
+    // The player has walked out: the panel has slid away and the way to the town has begun.
+    bool HasLeft() const { return left; }
     Node& Root() const { return *area; }
     // The found card's shown texts, for tests and the console.
     const std::string& CountText() const;
@@ -78,6 +85,7 @@ private:
     StatusSpriteController equippedStatusIcon;
     EquipmentFlipController flips;
     bool exiting = false;
+    bool left = false;
 };
 
 }  // namespace delvyn
