@@ -60,7 +60,8 @@ BackendService::BackendService(ServerSettings settingsIn, ContentDocument conten
       clock(clockIn),
       log(logIn),
       parser(settings.limits),
-      limiter(settings.registrationBurst, settings.registrationsPerMinute, clock) {}
+      limiter(settings.registrationBurst, settings.registrationsPerMinute, clock),
+      validator(clock, settings.maxLastSyncAheadSeconds) {}
 
 BackendResponse BackendService::Handle(const BackendRequest& request) {
     auto started = std::chrono::steady_clock::now();
@@ -211,6 +212,7 @@ BackendResponse BackendService::Register(const BackendRequest& request, int32_t&
         return response;
     }
     PlayerRecord posted = WholePostedPlayer(request);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Registration);
     posted.ToAccountRecord();  // refuse wrong types before anything is stored
     std::string credential = Credential::Issue();
     std::string recordJson;
@@ -249,6 +251,7 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     player = posted.PlayerID();
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Save);
     AccountRecord account = posted.ToAccountRecord();
     // A sign-in id is newly linked only with the service's proof that the player owns it.
     account.signInProven = ProvenLinks(envelope.LinkProofs(), account);

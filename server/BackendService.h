@@ -19,6 +19,7 @@
 #include "ContentDocument.h"
 #include "JsonBodyParser.h"
 #include "PlayerRecord.h"
+#include "PlayerRecordValidator.h"
 #include "RegistrationLimiter.h"
 #include "ServerLog.h"
 #include "ServerSettings.h"
@@ -68,6 +69,7 @@ private:
     ServerLog& log;
     JsonBodyParser parser;
     RegistrationLimiter limiter;
+    PlayerRecordValidator validator;
 };
 
 }  // namespace delvyn::backend

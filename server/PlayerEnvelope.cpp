@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "JsonBodyParser.h"
 #include "RequestError.h"
@@ -21,7 +22,8 @@ bool IsPlayerKey(std::string_view key) {
     return true;
 }
 
-// Streaming reader: keeps the player object's top-level fields only.
+// Streaming reader: keeps the player object whole and the rest of the envelope only as far as
+// it is read (the link proofs).
 class PlayerFieldsReader : public nlohmann::json_sax<Json> {
 public:
     bool null() override { return Value(nullptr); }
@@ -47,9 +49,14 @@ public:
             currentKey = std::move(name);
         } else if (depth == 2 && inProofs) {
             proofKey = std::move(name);
+        } else if (depth > 2 && inPlayer) {
+            nestedKey = std::move(name);
         }
         return true;
     }
+
+    // Room made at once in a sub-record: a zone's progress has six fields, a quest's eight.
+    static constexpr size_t EXPECTED_MEMBERS = 8;
 
     bool topIsObject = false;
     bool sawPlayerObject = false;
@@ -75,8 +82,30 @@ private:
                 proofsMalformed = true;
             }
         }
-        if (depth == 2 && inPlayer) fields[currentKey] = std::move(value);
+        Keep(std::move(value));
         return true;
+    }
+
+    // Puts a value of the player into the field or the sub-record being read; the kept value, or
+    // nullptr when it lies outside the player.
+    Json* Keep(Json value) {
+        if (!inPlayer || depth < 2) return nullptr;
+        if (depth == 2) {
+            Json& slot = fields[currentKey];
+            slot = std::move(value);
+            return &slot;
+        }
+        Json& parent = *open.back();
+        if (parent.is_array()) {
+            auto& elements = parent.get_ref<Json::array_t&>();
+            if (elements.empty()) elements.reserve(EXPECTED_MEMBERS);
+            return &elements.emplace_back(std::move(value));
+        }
+        // Appended without a search: a key twice in a sub-record stays twice, and the record's
+        // checks refuse it.
+        auto& members = parent.get_ref<Json::object_t&>();
+        if (members.empty()) members.reserve(EXPECTED_MEMBERS);
+        return &members.emplace_back(std::move(nestedKey), std::move(value)).second;
     }
 
     bool Open(Json empty) {
@@ -86,13 +115,20 @@ private:
             sawPlayerObject = true;
         }
         if (depth == 1 && nextIsProofs && empty.is_object()) inProofs = true;
-        Value(std::move(empty));
+        bool nested = inPlayer && depth >= 2;
+        if (nested) {
+            // Pointers into the containers stay valid: nothing is added beside an open one.
+            open.push_back(Keep(std::move(empty)));
+        } else {
+            Value(std::move(empty));
+        }
         ++depth;
         return true;
     }
 
     bool Close() {
         --depth;
+        if (inPlayer && depth >= 2) open.pop_back();
         if (depth == 1) {
             inPlayer = false;
             inProofs = false;
@@ -107,7 +143,9 @@ private:
     bool inProofs = false;
     int playerKeys = 0;
     std::string currentKey;
+    std::string nestedKey;
     std::string proofKey;
+    std::vector<Json*> open;  // the player's sub-records being read, innermost last
     std::set<std::string> lowered;
 };
 

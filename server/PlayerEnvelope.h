@@ -1,9 +1,7 @@
 #pragma once
-// The body of a login or a sync, {"player": {...}}, read without building the whole document: a
-// sync is the server's busiest request and the record is several kilobytes of which the server
-// needs a handful of top-level fields. The body is checked against the limits, validated as JSON
-// in one streaming pass that keeps only the player's top-level fields (nested values are kept as
-// empty values of their kind, so type checks still see an object or an array), and the player
+// The body of a login or a sync, {"player": {...}}, read in one streaming pass: a sync is the
+// server's busiest request. The body is checked against the limits, validated as JSON while the
+// player's fields are kept (sub-records included, so that they can be checked), and the player
 // object's own text is taken from the body unchanged, to be stored as posted.
 // A sync that links a sign-in id carries that service's proof beside the record:
 // {"player": {...}, "linkProofs": {"facebook": "<proof>", ...}} (service names as in SignInService).

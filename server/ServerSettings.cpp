@@ -4,6 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "PlayerRecordValidator.h"
+#include "RequestError.h"
+
 namespace delvyn::backend {
 namespace {
 
@@ -53,6 +56,11 @@ void ReadNewPlayer(const SettingsReader& reader, ServerSettings& settings) {
             reader.Fail(std::string("newPlayer.") + key + " is set by the server and cannot be configured");
         }
     }
+    try {
+        PlayerRecordValidator::CheckShape(settings.newPlayer, PlayerRecordValidator::Origin::Save);
+    } catch (const RequestError& refusal) {
+        reader.Fail(std::string("newPlayer: ") + refusal.what());
+    }
 }
 
 void ReadLimits(const SettingsReader& parent, ServerSettings& settings) {
@@ -97,6 +105,7 @@ ServerSettings ServerSettings::FromJson(const nlohmann::ordered_json& document, 
     }
     reader.Number("credentialsPerAccount", settings.credentialsPerAccount, 1, 1000);
     reader.Number("leaderboardSize", settings.leaderboardSize, 1, 1000);
+    reader.Number("maxLastSyncAheadSeconds", settings.maxLastSyncAheadSeconds, 0, 366.0 * 24 * 3600);
     reader.Number("httpThreads", settings.httpThreads, 1, 1024);
     ReadSignInKeys(reader, settings);
     return settings;

@@ -1,6 +1,7 @@
 #pragma once
 // The server's settings file (assets/server/settings.json): a new account's starting values, the
-// request limits, the registration rate, and the public keys of the local stand-in sign-in services.
+// request limits, the registration rate, how far ahead a synced LastSync may be, and the public
+// keys of the local stand-in sign-in services.
 // Nothing in it is secret: only public keys are kept here.
 #include <filesystem>
 #include <map>
@@ -30,6 +31,9 @@ public:
     // Credentials kept per account (one per device); the oldest is dropped beyond this.
     int credentialsPerAccount = 10;
     int leaderboardSize = 50;
+    // How far a synced record's LastSync may lie ahead of the server's clock: room for devices whose
+    // clocks run a little fast, while a record saved "next year" cannot win every later merge.
+    double maxLastSyncAheadSeconds = 600;
     int httpThreads = 64;
     std::map<SignInService, SignInToken::PublicKey> signInKeys;
 };

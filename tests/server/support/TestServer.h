@@ -1,7 +1,7 @@
 #pragma once
-// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock,
-// stand-in sign-in verifiers for Facebook and Apple (none for Google Play Games), and the log kept
-// in memory. Requests go over real HTTP.
+// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock
+// starting on 2024-06-01, stand-in sign-in verifiers for Facebook and Apple (none for Google Play
+// Games), and the log kept in memory. Requests go over real HTTP.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,7 +36,11 @@ public:
         nlohmann::json Json() const { return nlohmann::json::parse(body); }
     };
 
+    // 2024-06-01T00:00:00Z in Unix seconds: the tests' records are saved before it, as a device's are.
+    static constexpr double START_SECONDS = 1'717'200'000;
+
     explicit TestServer(const std::string& databaseUrl) : keys(SignInToken::NewKeyPair()) {
+        clock.Advance(START_SECONDS - clock.RealtimeSeconds());
         BackendServerOptions options;
         options.database = databaseUrl;
         options.contentFile = FixturePath("content.json");

@@ -1,0 +1,368 @@
+#include "PlayerRecordValidator.h"
+
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "RequestError.h"
+#include "common/IsoDate.h"
+#include "platform/json/ListString.h"
+
+namespace delvyn::backend {
+namespace {
+
+using Json = JsonRecord::Json;
+
+constexpr int32_t INT_MIN32 = std::numeric_limits<int32_t>::min();
+constexpr int32_t INT_MAX32 = std::numeric_limits<int32_t>::max();
+
+enum class Kind {
+    Int,          // a JSON integer within [min, max]
+    Text,         // a JSON string or null
+    Date,         // ISO 8601 text
+    IntList,      // null, blank, or the text of a JSON array of integers within [min, max]
+    TextList,     // null, blank, or the text of a JSON array of strings
+    StatsText,    // null, empty, or the text of a JSON object of integers within [min, max]
+    StatsObject,  // null or a JSON object of integers within [min, max]
+    Record,       // null or a JSON object, checked against its own table
+    RecordList,   // null or a JSON array of such objects
+};
+
+struct RecordTable;
+
+struct Rule {
+    std::string_view key;
+    Kind kind;
+    int32_t min = 0;
+    int32_t max = INT_MAX32;
+    const RecordTable* record = nullptr;
+    // Replaced by the server's starting values at registration, so the posted default passes.
+    bool startingValue = false;
+    // A date that may lie no further ahead of the server's clock than the settings allow.
+    bool notAhead = false;
+};
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+struct RecordTable {
+    RecordTable(std::string_view kindName, std::vector<Rule> tableRules) : kind(kindName), rules(std::move(tableRules)) {
+        for (size_t i = 0; i < rules.size(); ++i) {
+            std::string lower(rules[i].key);
+            for (char& c : lower) c = LowerAscii(c);
+            index.emplace(std::move(lower), i);
+        }
+    }
+
+    // The rule for a key; `next` is the rule expected to come next, tried first because records
+    // are written in table order, and is moved on past the rule found.
+    const Rule* Find(std::string_view key, size_t& next) const {
+        if (next < rules.size() && EqualsIgnoringCase(rules[next].key, key)) return &rules[next++];
+        const Rule* rule = Find(key);
+        if (rule) next = static_cast<size_t>(rule - rules.data()) + 1;
+        return rule;
+    }
+
+    const Rule* Find(std::string_view key) const {
+        char lower[64];
+        if (key.size() > sizeof lower) return nullptr;  // longer than any field name
+        for (size_t i = 0; i < key.size(); ++i) lower[i] = LowerAscii(key[i]);
+        auto found = index.find(std::string_view(lower, key.size()));
+        return found == index.end() ? nullptr : &rules[found->second];
+    }
+
+    std::string_view kind;
+    std::vector<Rule> rules;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index;
+};
+
+Rule Count(std::string_view key) { return Rule{key, Kind::Int}; }
+Rule Ranged(std::string_view key, int32_t min, int32_t max) { return Rule{key, Kind::Int, min, max}; }
+Rule Of(std::string_view key, Kind kind) { return Rule{key, kind}; }
+Rule Nested(std::string_view key, Kind kind, const RecordTable& table) { return Rule{key, kind, 0, INT_MAX32, &table}; }
+
+const RecordTable& PotionCountTable() {
+    static const RecordTable table("PlayerPotionCount",
+                                   {Count("PlayerPotionCountID"), Count("BerserkerPotionCount"),
+                                    Count("EndurancePotionCount"), Count("BarrierPotionCount"),
+                                    Count("ClairvoyancePotionCount"), Count("SwiftnessPotionCount"),
+                                    Count("RecoveryPotionCount"), Count("FortunePotionCount")});
+    return table;
+}
+
+const RecordTable& ZoneTable() {
+    static const RecordTable table("PlayerZone", {Count("PlayerZoneID"), Count("ZoneID"),
+                                                  Ranged("PlayerZoneStatus", 0, 2),  // Locked, Unlocked, Complete
+                                                  Count("Attempts"), Count("TotalCoinsGained"),
+                                                  Count("TotalLootGained")});
+    return table;
+}
+
+const RecordTable& QuestTable() {
+    static const RecordTable table("PlayerQuest",
+                                   {Count("PlayerQuestID"), Count("Quest1ID"), Count("Quest1Progression"),
+                                    Count("Quest2ID"), Count("Quest2Progression"), Count("Quest3ID"),
+                                    Count("Quest3Progression"), Of("CompletedQuestsList", Kind::IntList)});
+    return table;
+}
+
+// Counts, currencies, levels and ids are never negative. BaseDamage and BaseHealth are carried
+// and read by no rule, so any 32-bit value passes: refusing one would only lock a player out.
+const RecordTable& PlayerTable() {
+    using V = PlayerRecordValidator;
+    Rule level = Ranged("Level", 1, INT_MAX32);
+    level.startingValue = true;
+    Rule lastSync = Of("LastSync", Kind::Date);
+    lastSync.notAhead = true;
+    static const RecordTable table(
+        "Player",
+        {Count("PlayerID"),
+         Of("PlayerName", Kind::Text),
+         level,
+         Count("Experience"),
+         Ranged("ExperienceBoost", 0, V::MAX_BOOST_LEVEL),
+         Ranged("BaseDamage", INT_MIN32, INT_MAX32),
+         Ranged("DamageBoost", 0, V::MAX_GEAR_UPGRADE),
+         Ranged("BaseHealth", INT_MIN32, INT_MAX32),
+         Ranged("HealthBoost", 0, V::MAX_GEAR_UPGRADE),
+         Count("Coins"),
+         Ranged("CoinBoost", 0, V::MAX_BOOST_LEVEL),
+         Count("Gems"),
+         Count("Tickets"),
+         Count("WeaponID"),
+         Count("ArmorID"),
+         Count("TrinketID"),
+         Count("CardBackID"),
+         Of("CreationDate", Kind::Date),
+         lastSync,
+         Count("LoginStreak"),
+         Of("LastLoginCollected", Kind::Date),
+         Count("WatchedRewardedAds"),
+         Of("GameCenterID", Kind::Text),
+         Of("PlayGamesID", Kind::Text),
+         Of("AppleUserID", Kind::Text),
+         Of("FBID", Kind::Text),
+         Nested("PotionCounts", Kind::Record, PotionCountTable()),
+         Nested("PlayerZones", Kind::RecordList, ZoneTable()),
+         Nested("PlayerQuest", Kind::Record, QuestTable()),
+         Of("UnlockedTrinkets", Kind::IntList),
+         Of("PurchasedCardBacks", Kind::IntList),
+         Of("SeenEquipment", Kind::IntList),
+         Of("Stats", Kind::StatsText),
+         Of("StatsDict", Kind::StatsObject),
+         Of("EnemiesList", Kind::IntList),
+         Of("GoldenEnemiesList", Kind::IntList),
+         Of("ClaimedGiftsList", Kind::TextList),
+         Count("EndlessHighScore"),
+         Of("Email", Kind::Text)});
+    return table;
+}
+
+// Where a value sits ("PlayerZones[2].Attempts"), spelled out only for a refusal.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view key;
+    long index = -1;
+
+    std::string Text() const {
+        std::string text = parent ? parent->Text() : "";
+        if (index >= 0) return text + "[" + std::to_string(index) + "]";
+        return text.empty() ? std::string(key) : text + "." + std::string(key);
+    }
+};
+
+[[noreturn]] void Refuse(const Path& path, const std::string& rest) { throw RequestError(path.Text() + " " + rest); }
+
+bool WholeIn(const Json& value, int32_t min, int32_t max) {
+    if (value.is_number_unsigned()) {
+        uint64_t number = value.get<uint64_t>();
+        return number <= static_cast<uint64_t>(INT_MAX32) && static_cast<int64_t>(number) >= min &&
+               static_cast<int64_t>(number) <= max;
+    }
+    if (!value.is_number_integer()) return false;
+    int64_t number = value.get<int64_t>();
+    return number >= min && number <= max;
+}
+
+std::string Range(const Rule& rule) { return "from " + std::to_string(rule.min) + " to " + std::to_string(rule.max); }
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+bool IntListIn(const Json& value, int32_t min, int32_t max) {
+    if (value.is_null()) return true;
+    if (!value.is_string()) return false;
+    const auto& text = value.get_ref<const std::string&>();
+    if (IsBlank(text)) return true;
+    auto numbers = ParseIntArray(text);
+    if (!numbers) return false;
+    for (int number : *numbers) {
+        if (number < min || number > max) return false;
+    }
+    return true;
+}
+
+bool TextListOk(const Json& value) {
+    if (value.is_null()) return true;
+    if (!value.is_string()) return false;
+    return ParseStringArray(value.get_ref<const std::string&>()).has_value();
+}
+
+bool WholeNumbersObject(const Json& object, int32_t min, int32_t max) {
+    if (!object.is_object()) return false;
+    for (const auto& item : object.items()) {
+        if (!WholeIn(item.value(), min, max)) return false;
+    }
+    return true;
+}
+
+bool StatsTextOk(const Json& value, int32_t min, int32_t max) {
+    if (value.is_null()) return true;
+    if (!value.is_string()) return false;
+    const auto& text = value.get_ref<const std::string&>();
+    if (text.empty()) return true;
+    Json parsed = Json::parse(text, nullptr, false);
+    return !parsed.is_discarded() && WholeNumbersObject(parsed, min, max);
+}
+
+std::string Allowance(double seconds) {
+    auto whole = static_cast<long long>(seconds);
+    if (whole >= 60 && whole % 60 == 0) {
+        long long minutes = whole / 60;
+        return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+    }
+    return std::to_string(whole) + (whole == 1 ? " second" : " seconds");
+}
+
+struct Checking {
+    PlayerRecordValidator::Origin origin;
+    const DateTime* latestLastSync;  // nothing: no bound
+    double maxAheadSeconds = 0;
+
+    void Record(const Json& object, const RecordTable& table, const Path& path) const;
+    void Value(const Json& value, const Rule& rule, const Path& path) const;
+
+    // A registration's posted default (0) of a field the starting values replace.
+    bool PostedDefault(const Rule& rule, const Json* value) const {
+        return rule.startingValue && origin == PlayerRecordValidator::Origin::Registration &&
+               (!value || (value->is_number_integer() && value->get<int64_t>() == 0));
+    }
+};
+
+void Checking::Record(const Json& object, const RecordTable& table, const Path& path) const {
+    static_assert(sizeof(uint64_t) * 8 >= 40, "one bit per field of the largest table");
+    uint64_t seen = 0;
+    size_t next = 0;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const Rule* rule = table.Find(it.key(), next);
+        if (!rule) continue;
+        uint64_t bit = uint64_t{1} << (rule - table.rules.data());
+        if (seen & bit) {
+            throw RequestError((path.parent || !path.key.empty() ? path.Text() : "The player record") +
+                               " holds the key " + std::string(rule->key) + " twice.");
+        }
+        seen |= bit;
+        Value(it.value(), *rule, Path{&path, rule->key});
+    }
+    // An absent key reads as its zero value, which must be allowed too.
+    for (size_t i = 0; i < table.rules.size(); ++i) {
+        const Rule& rule = table.rules[i];
+        if (rule.kind != Kind::Int || (seen & (uint64_t{1} << i)) || (rule.min <= 0 && rule.max >= 0)) continue;
+        if (PostedDefault(rule, nullptr)) continue;
+        Refuse(Path{&path, rule.key}, "must be a whole number " + Range(rule) + ".");
+    }
+}
+
+void Checking::Value(const Json& value, const Rule& rule, const Path& path) const {
+    switch (rule.kind) {
+        case Kind::Int:
+            if (!WholeIn(value, rule.min, rule.max) && !PostedDefault(rule, &value)) {
+                Refuse(path, "must be a whole number " + Range(rule) + ".");
+            }
+            return;
+        case Kind::Text:
+            if (!value.is_string() && !value.is_null()) Refuse(path, "must be a text or null.");
+            return;
+        case Kind::Date: {
+            auto instant = value.is_string() ? IsoDate::Parse(value.get_ref<const std::string&>()) : std::nullopt;
+            if (!instant) Refuse(path, "must be a date and time in ISO 8601 form, such as 2024-05-01T10:00:00Z.");
+            if (rule.notAhead && latestLastSync && *instant > *latestLastSync) {
+                Refuse(path, "is more than " + Allowance(maxAheadSeconds) + " ahead of the server's clock.");
+            }
+            return;
+        }
+        case Kind::IntList:
+            if (!IntListIn(value, rule.min, rule.max)) {
+                Refuse(path, "must be null or the text of a JSON array of whole numbers " + Range(rule) +
+                                 ", such as [1,2].");
+            }
+            return;
+        case Kind::TextList:
+            if (!TextListOk(value)) Refuse(path, "must be null or the text of a JSON array of texts.");
+            return;
+        case Kind::StatsText:
+            if (!StatsTextOk(value, rule.min, rule.max)) {
+                Refuse(path, "must be null or the text of a JSON object of whole numbers " + Range(rule) + ".");
+            }
+            return;
+        case Kind::StatsObject:
+            if (!value.is_null() && !WholeNumbersObject(value, rule.min, rule.max)) {
+                Refuse(path, "must be null or a JSON object of whole numbers " + Range(rule) + ".");
+            }
+            return;
+        case Kind::Record:
+            if (value.is_null()) return;
+            if (!value.is_object()) Refuse(path, "must be null or a JSON object.");
+            Record(value, *rule.record, path);
+            return;
+        case Kind::RecordList:
+            if (value.is_null()) return;
+            if (!value.is_array()) Refuse(path, "must be null or a JSON array of objects.");
+            for (size_t i = 0; i < value.size(); ++i) {
+                Path element{&path, {}, static_cast<long>(i)};
+                if (!value[i].is_object()) Refuse(element, "must be a JSON object.");
+                Record(value[i], *rule.record, element);
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+PlayerRecordValidator::PlayerRecordValidator(const Clock& clockIn, double maxLastSyncAheadSeconds)
+    : clock(clockIn), maxAheadSeconds(maxLastSyncAheadSeconds) {}
+
+void PlayerRecordValidator::Check(const Json& record, Origin origin) const {
+    DateTime latest = clock.UtcNow() + std::chrono::milliseconds(static_cast<int64_t>(maxAheadSeconds * 1000));
+    if (!record.is_object()) throw RequestError("The player record must be a JSON object.");
+    Checking{origin, &latest, maxAheadSeconds}.Record(record, PlayerTable(), Path{});
+}
+
+void PlayerRecordValidator::CheckShape(const Json& record, Origin origin) {
+    if (!record.is_object()) throw RequestError("The player record must be a JSON object.");
+    Checking{origin, nullptr}.Record(record, PlayerTable(), Path{});
+}
+
+std::vector<std::string> PlayerRecordValidator::Keys(std::string_view recordKind) {
+    for (const RecordTable* table : {&PlayerTable(), &PotionCountTable(), &ZoneTable(), &QuestTable()}) {
+        if (table->kind != recordKind) continue;
+        std::vector<std::string> keys;
+        for (const Rule& rule : table->rules) keys.emplace_back(rule.key);
+        return keys;
+    }
+    return {};
+}
+
+}  // namespace delvyn::backend
