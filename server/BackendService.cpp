@@ -251,7 +251,7 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     player = posted.PlayerID();
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
-    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Save);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Save, envelope.SubRecordProblem());
     AccountRecord account = posted.ToAccountRecord();
     // A sign-in id is newly linked only with the service's proof that the player owns it.
     account.signInProven = ProvenLinks(envelope.LinkProofs(), account);

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <set>
-#include <vector>
 
 #include "JsonBodyParser.h"
 #include "RequestError.h"
@@ -22,17 +21,17 @@ bool IsPlayerKey(std::string_view key) {
     return true;
 }
 
-// Streaming reader: keeps the player object whole and the rest of the envelope only as far as
-// it is read (the link proofs).
+// Streaming reader: keeps the player object's top-level fields and has its sub-records checked
+// on the way.
 class PlayerFieldsReader : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return Value(nullptr); }
-    bool boolean(bool value) override { return Value(value); }
-    bool number_integer(number_integer_t value) override { return Value(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
-    bool string(string_t& value) override { return Value(std::move(value)); }
-    bool binary(binary_t&) override { return Value(nullptr); }
+    bool null() override { return Scalar(nullptr); }
+    bool boolean(bool value) override { return Scalar(value); }
+    bool number_integer(number_integer_t value) override { return Scalar(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
+    bool string(string_t& value) override { return Scalar(std::move(value)); }
+    bool binary(binary_t&) override { return Scalar(nullptr); }
     bool start_object(std::size_t) override { return Open(Json::object()); }
     bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_object() override { return Close(); }
@@ -50,13 +49,10 @@ public:
         } else if (depth == 2 && inProofs) {
             proofKey = std::move(name);
         } else if (depth > 2 && inPlayer) {
-            nestedKey = std::move(name);
+            subRecords.Key(name);
         }
         return true;
     }
-
-    // Room made at once in a sub-record: a zone's progress has six fields, a quest's eight.
-    static constexpr size_t EXPECTED_MEMBERS = 8;
 
     bool topIsObject = false;
     bool sawPlayerObject = false;
@@ -65,6 +61,7 @@ public:
     Json fields = Json::object();
     std::map<std::string, std::string> proofs;
     bool proofsMalformed = false;
+    PlayerRecordValidator::SubRecordReader subRecords;
 
 private:
     static std::string Lowered(std::string_view text) {
@@ -82,30 +79,16 @@ private:
                 proofsMalformed = true;
             }
         }
-        Keep(std::move(value));
+        if (depth == 2 && inPlayer) fields[currentKey] = std::move(value);
         return true;
     }
 
-    // Puts a value of the player into the field or the sub-record being read; the kept value, or
-    // nullptr when it lies outside the player.
-    Json* Keep(Json value) {
-        if (!inPlayer || depth < 2) return nullptr;
-        if (depth == 2) {
-            Json& slot = fields[currentKey];
-            slot = std::move(value);
-            return &slot;
+    bool Scalar(Json value) {
+        if (depth > 2 && inPlayer) {
+            subRecords.Scalar(value);
+            return true;
         }
-        Json& parent = *open.back();
-        if (parent.is_array()) {
-            auto& elements = parent.get_ref<Json::array_t&>();
-            if (elements.empty()) elements.reserve(EXPECTED_MEMBERS);
-            return &elements.emplace_back(std::move(value));
-        }
-        // Appended without a search: a key twice in a sub-record stays twice, and the record's
-        // checks refuse it.
-        auto& members = parent.get_ref<Json::object_t&>();
-        if (members.empty()) members.reserve(EXPECTED_MEMBERS);
-        return &members.emplace_back(std::move(nestedKey), std::move(value)).second;
+        return Value(std::move(value));
     }
 
     bool Open(Json empty) {
@@ -115,10 +98,9 @@ private:
             sawPlayerObject = true;
         }
         if (depth == 1 && nextIsProofs && empty.is_object()) inProofs = true;
-        bool nested = inPlayer && depth >= 2;
-        if (nested) {
-            // Pointers into the containers stay valid: nothing is added beside an open one.
-            open.push_back(Keep(std::move(empty)));
+        if (depth == 2 && inPlayer) subRecords.OpenField(currentKey, empty.is_object());
+        if (depth > 2 && inPlayer) {
+            subRecords.Open(empty.is_object());
         } else {
             Value(std::move(empty));
         }
@@ -128,7 +110,7 @@ private:
 
     bool Close() {
         --depth;
-        if (inPlayer && depth >= 2) open.pop_back();
+        if (depth >= 2 && inPlayer) subRecords.Close();
         if (depth == 1) {
             inPlayer = false;
             inProofs = false;
@@ -143,9 +125,7 @@ private:
     bool inProofs = false;
     int playerKeys = 0;
     std::string currentKey;
-    std::string nestedKey;
     std::string proofKey;
-    std::vector<Json*> open;  // the player's sub-records being read, innermost last
     std::set<std::string> lowered;
 };
 
@@ -213,7 +193,7 @@ PlayerEnvelope PlayerEnvelope::Read(std::string_view body, const JsonLimits& lim
         throw RequestError("The request must hold the player record under \"player\".");
     }
     return PlayerEnvelope(JsonRecord(std::move(reader.fields), "player record"), std::string(text),
-                          std::move(reader.proofs));
+                          std::move(reader.proofs), reader.subRecords.Problem());
 }
 
 }  // namespace delvyn::backend

@@ -16,7 +16,19 @@ using Json = JsonRecord::Json;
 constexpr int32_t INT_MIN32 = std::numeric_limits<int32_t>::min();
 constexpr int32_t INT_MAX32 = std::numeric_limits<int32_t>::max();
 
-enum class Kind {
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+enum class PlayerFieldKind {
     Int,          // a JSON integer within [min, max]
     Text,         // a JSON string or null
     Date,         // ISO 8601 text
@@ -28,32 +40,20 @@ enum class Kind {
     RecordList,   // null or a JSON array of such objects
 };
 
-struct RecordTable;
-
-struct Rule {
+struct PlayerFieldRule {
     std::string_view key;
-    Kind kind;
+    PlayerFieldKind kind;
     int32_t min = 0;
     int32_t max = INT_MAX32;
-    const RecordTable* record = nullptr;
+    const PlayerFieldTable* record = nullptr;
     // Replaced by the server's starting values at registration, so the posted default passes.
     bool startingValue = false;
     // A date that may lie no further ahead of the server's clock than the settings allow.
     bool notAhead = false;
 };
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    }
-    return true;
-}
-
-struct RecordTable {
-    RecordTable(std::string_view kindName, std::vector<Rule> tableRules) : kind(kindName), rules(std::move(tableRules)) {
+struct PlayerFieldTable {
+    PlayerFieldTable(std::string_view kindName, std::vector<PlayerFieldRule> tableRules) : kind(kindName), rules(std::move(tableRules)) {
         for (size_t i = 0; i < rules.size(); ++i) {
             std::string lower(rules[i].key);
             for (char& c : lower) c = LowerAscii(c);
@@ -63,14 +63,14 @@ struct RecordTable {
 
     // The rule for a key; `next` is the rule expected to come next, tried first because records
     // are written in table order, and is moved on past the rule found.
-    const Rule* Find(std::string_view key, size_t& next) const {
+    const PlayerFieldRule* Find(std::string_view key, size_t& next) const {
         if (next < rules.size() && EqualsIgnoringCase(rules[next].key, key)) return &rules[next++];
-        const Rule* rule = Find(key);
+        const PlayerFieldRule* rule = Find(key);
         if (rule) next = static_cast<size_t>(rule - rules.data()) + 1;
         return rule;
     }
 
-    const Rule* Find(std::string_view key) const {
+    const PlayerFieldRule* Find(std::string_view key) const {
         char lower[64];
         if (key.size() > sizeof lower) return nullptr;  // longer than any field name
         for (size_t i = 0; i < key.size(); ++i) lower[i] = LowerAscii(key[i]);
@@ -79,7 +79,7 @@ struct RecordTable {
     }
 
     std::string_view kind;
-    std::vector<Rule> rules;
+    std::vector<PlayerFieldRule> rules;
 
 private:
     struct Hash {
@@ -88,6 +88,12 @@ private:
     };
     std::unordered_map<std::string, size_t, Hash, std::equal_to<>> index;
 };
+
+namespace {
+
+using Kind = PlayerFieldKind;
+using Rule = PlayerFieldRule;
+using RecordTable = PlayerFieldTable;
 
 Rule Count(std::string_view key) { return Rule{key, Kind::Int}; }
 Rule Ranged(std::string_view key, int32_t min, int32_t max) { return Rule{key, Kind::Int, min, max}; }
@@ -253,6 +259,8 @@ struct Checking {
 
     void Record(const Json& object, const RecordTable& table, const Path& path) const;
     void Value(const Json& value, const Rule& rule, const Path& path) const;
+    // An absent key reads as its zero value, which must be allowed too.
+    void Absent(const RecordTable& table, uint64_t seen, const Path& path) const;
 
     // A registration's posted default (0) of a field the starting values replace.
     bool PostedDefault(const Rule& rule, const Json* value) const {
@@ -276,7 +284,10 @@ void Checking::Record(const Json& object, const RecordTable& table, const Path& 
         seen |= bit;
         Value(it.value(), *rule, Path{&path, rule->key});
     }
-    // An absent key reads as its zero value, which must be allowed too.
+    Absent(table, seen, path);
+}
+
+void Checking::Absent(const RecordTable& table, uint64_t seen, const Path& path) const {
     for (size_t i = 0; i < table.rules.size(); ++i) {
         const Rule& rule = table.rules[i];
         if (rule.kind != Kind::Int || (seen & (uint64_t{1} << i)) || (rule.min <= 0 && rule.max >= 0)) continue;
@@ -341,6 +352,112 @@ void Checking::Value(const Json& value, const Rule& rule, const Path& path) cons
 
 }  // namespace
 
+using SubRecordReader = PlayerRecordValidator::SubRecordReader;
+
+void SubRecordReader::Refuse(std::string sentence) {
+    if (problem.empty()) problem = std::move(sentence);
+}
+
+std::string SubRecordReader::Where(int frame) const {
+    std::string text(frames[0].field->key);
+    for (int i = 1; i <= frame; ++i) text += "[" + std::to_string(frames[i].index) + "]";
+    return text;
+}
+
+void SubRecordReader::OpenRecord(const PlayerFieldRule& field, long index) {
+    frames[depth] = Frame{Shape::Record, field.record, &field, nullptr, index};
+    ++depth;
+}
+
+void SubRecordReader::OpenField(std::string_view key, bool isObject) {
+    const Rule* rule = depth == 0 && skipping == 0 ? PlayerTable().Find(key) : nullptr;
+    if (rule && isObject && rule->kind == Kind::Record) return OpenRecord(*rule, -1);
+    if (rule && !isObject && rule->kind == Kind::RecordList) {
+        frames[0] = Frame{Shape::List, rule->record, rule};
+        depth = 1;
+        return;
+    }
+    if (rule && isObject && rule->kind == Kind::StatsObject) {
+        frames[0] = Frame{Shape::WholeNumbers, nullptr, rule};
+        depth = 1;
+        return;
+    }
+    // An unknown field is kept as it came; a container of the wrong kind is refused by Check.
+    ++skipping;
+}
+
+void SubRecordReader::Key(std::string_view key) {
+    if (skipping > 0 || depth == 0) return;
+    Frame& frame = frames[depth - 1];
+    if (frame.shape != Shape::Record) return;  // statistics may have any name
+    frame.member = frame.table->Find(key, frame.next);
+    if (!frame.member) return;
+    uint64_t bit = uint64_t{1} << (frame.member - frame.table->rules.data());
+    if (frame.seen & bit) Refuse(Where(depth - 1) + " holds the key " + std::string(frame.member->key) + " twice.");
+    frame.seen |= bit;
+}
+
+void SubRecordReader::Scalar(const Json& value) {
+    if (skipping > 0 || depth == 0) return;
+    Frame& frame = frames[depth - 1];
+    switch (frame.shape) {
+        case Shape::Record: {
+            if (!frame.member) return;
+            Path top{nullptr, frames[0].field->key};
+            Path element{&top, {}, frames[1].index};
+            try {
+                Checking{PlayerRecordValidator::Origin::Save, nullptr}.Value(
+                    value, *frame.member, Path{depth == 2 ? &element : &top, frame.member->key});
+            } catch (const RequestError& refusal) {
+                Refuse(refusal.what());
+            }
+            return;
+        }
+        case Shape::List:
+            Refuse(Where(depth - 1) + "[" + std::to_string(frame.elements++) + "] must be a JSON object.");
+            return;
+        case Shape::WholeNumbers:
+            if (!WholeIn(value, frame.field->min, frame.field->max)) {
+                Refuse(Where(0) + " must be null or a JSON object of whole numbers " + Range(*frame.field) + ".");
+            }
+            return;
+    }
+}
+
+void SubRecordReader::Open(bool isObject) {
+    if (skipping > 0 || depth == 0) {
+        ++skipping;
+        return;
+    }
+    Frame& frame = frames[depth - 1];
+    if (frame.shape == Shape::List && isObject && depth < static_cast<int>(frames.size())) {
+        return OpenRecord(*frame.field, frame.elements++);
+    }
+    // A container where a plain value belongs: refused by the same check as any wrong value.
+    if (frame.shape != Shape::Record || frame.member) Scalar(isObject ? Json::object() : Json::array());
+    ++skipping;
+}
+
+void SubRecordReader::Close() {
+    if (skipping > 0) {
+        --skipping;
+        return;
+    }
+    if (depth == 0) return;
+    const Frame& frame = frames[depth - 1];
+    if (frame.shape == Shape::Record) {
+        Path top{nullptr, frames[0].field->key};
+        Path element{&top, {}, frames[1].index};
+        try {
+            Checking{PlayerRecordValidator::Origin::Save, nullptr}.Absent(*frame.table, frame.seen,
+                                                                          depth == 2 ? element : top);
+        } catch (const RequestError& refusal) {
+            Refuse(refusal.what());
+        }
+    }
+    --depth;
+}
+
 PlayerRecordValidator::PlayerRecordValidator(const Clock& clockIn, double maxLastSyncAheadSeconds)
     : clock(clockIn), maxAheadSeconds(maxLastSyncAheadSeconds) {}
 
@@ -348,6 +465,11 @@ void PlayerRecordValidator::Check(const Json& record, Origin origin) const {
     DateTime latest = clock.UtcNow() + std::chrono::milliseconds(static_cast<int64_t>(maxAheadSeconds * 1000));
     if (!record.is_object()) throw RequestError("The player record must be a JSON object.");
     Checking{origin, &latest, maxAheadSeconds}.Record(record, PlayerTable(), Path{});
+}
+
+void PlayerRecordValidator::Check(const Json& topFields, Origin origin, const std::string& subRecordProblem) const {
+    Check(topFields, origin);
+    if (!subRecordProblem.empty()) throw RequestError(subRecordProblem);
 }
 
 void PlayerRecordValidator::CheckShape(const Json& record, Origin origin) {
