@@ -25,7 +25,7 @@ public:
     // The id the record holds for the service; nothing when null or empty.
     std::optional<std::string> SignInId(SignInService service) const;
 
-    // The fields as read: a whole record, or a posted one with its sub-records.
+    // The fields as read: a whole record, or a posted one's top-level fields (sub-records kept empty).
     const JsonRecord::Json& Object() const { return record.Object(); }
 
     // Only for a whole record.

@@ -28,6 +28,7 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// What a field of the player record, or of one of its sub-records, may hold.
 enum class PlayerFieldKind {
     Int,          // a JSON integer within [min, max]
     Text,         // a JSON string or null
@@ -52,8 +53,10 @@ struct PlayerFieldRule {
     bool notAhead = false;
 };
 
+// One record kind's rules in the order the game writes its fields; keys are found ignoring case.
 struct PlayerFieldTable {
-    PlayerFieldTable(std::string_view kindName, std::vector<PlayerFieldRule> tableRules) : kind(kindName), rules(std::move(tableRules)) {
+    PlayerFieldTable(std::string_view kindName, std::vector<PlayerFieldRule> tableRules)
+        : kind(kindName), rules(std::move(tableRules)) {
         for (size_t i = 0; i < rules.size(); ++i) {
             std::string lower(rules[i].key);
             for (char& c : lower) c = LowerAscii(c);
