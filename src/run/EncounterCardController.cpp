@@ -1,6 +1,5 @@
 #include "run/EncounterCardController.h"
 
-#include "app/World.h"
 #include "common/GameMath.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
@@ -13,11 +12,13 @@
 #include "content/TreasureCard.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
+#include "run/EncounterCardLayout.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -81,6 +82,7 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
     ShowSprite("insert", card->CardInsertKey);
     ShowSprite("insertBackground", card->CardInsertBackgroundKey);
     ShowSprite("frame", card->CardBaseKey);
+    ShowName(card->CardName);
 
     Node& mainPicture = RequireNode(*node, "mainPicture");
     Node& enemyArea = RequireNode(*node, "enemyArea");
@@ -104,6 +106,14 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
         enemyArea.SetActive(true);
         SetupEnemy(mult, deckID);
     }
+}
+
+void EncounterCardController::ShowName(const std::string& name) {
+    RichText& text = RequireText(*node, "namePlate/nameText");
+    text.SetText(name);
+    text.SetFontSize(name.size() > EncounterCardLayout::LONG_NAME ? EncounterCardLayout::LONG_NAME_FONT_SIZE
+                                                                  : EncounterCardLayout::NAME_FONT_SIZE);
+    RequireNode(*node, "namePlate").SetActive(!name.empty());
 }
 
 void EncounterCardController::SetupTreasure(float mult) {
@@ -236,9 +246,10 @@ Sequence EncounterCardController::ShowMiss(float waitTime) {
 
 Sequence EncounterCardController::ShowCrit(float waitTime) {
     if (waitTime > 0.0f) co_await Wait(waitTime);
-    // Its own animation plays from here; switching it off and on restarts it.
+    // Its own burst plays from here and fades it out; the mark is left on, as the rules want.
     critMark->SetActive(false);
     critMark->SetActive(true);
+    if (Animator* burst = critMark->GetAnimator()) burst->Play("burst");
 }
 
 int EncounterCardController::DealDamage() const {
