@@ -3,13 +3,13 @@
 // writes (a new player's default, a grown profile) all pass.
 #include <gtest/gtest.h>
 
+#include "PlayerRecordValidator.h"
 #include "RequestError.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
 #include "profile/Player.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
-#include "server/PlayerRecordValidator.h"
 
 namespace delvyn {
 namespace {
