@@ -76,7 +76,7 @@ TEST_P(BackendRoutesTest, RegistrationGivesStartingValuesZonesAndACredential) {
     EXPECT_EQ(record["WeaponID"], 1);
     EXPECT_EQ(record["ArmorID"], 2);
     EXPECT_EQ(record["Stats"], "{}") << "other posted fields are kept";
-    EXPECT_EQ(record["CreationDate"], "2024-06-01T00:00:00.000Z");
+    EXPECT_EQ(record["CreationDate"], "2025-01-01T00:00:00.000Z");
     EXPECT_EQ(record["LastSync"], IsoDate::Format(IsoDate::MIN_VALUE)) << "a device's first save always wins";
     ASSERT_EQ(record["PlayerZones"].size(), 3u);
     const int zoneIDs[] = {11, 12, 21};
@@ -136,7 +136,7 @@ TEST_P(BackendRoutesTest, SyncForAnotherAccountIsRefusedAndStoresNothing) {
 
 TEST_P(BackendRoutesTest, SyncKeepsTheCopyWithTheLaterLastSync) {
     Registered player = Register();
-    // The device's clock is far behind the server's (registered on 2024-06-01): its first save still wins.
+    // The device's clock is far behind the server's (registered on 2025-01-01): its first save still wins.
     auto behind = SyncWith(player, {{"Coins", 120}, {"LastSync", "1970-01-01T00:10:00.000Z"}});
     ASSERT_EQ(behind.status, 200) << behind.body;
     EXPECT_EQ(behind.Json()["forceUpdate"], false);
@@ -368,14 +368,15 @@ TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
 TEST_P(BackendRoutesTest, ASignInIdLinkedToOneAccountIsNotTakenByAnother) {
     Registered alice = Register();
     Registered bob = Register();
-    json proof = {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}};
-    ASSERT_EQ(LinkWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
-    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
+    // Each link brings a fresh proof: a proof is taken once.
+    auto proof = [&] { return json{{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}}; };
+    ASSERT_EQ(LinkWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof()).status, 200);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof()).status, 200);
     EXPECT_EQ(FacebookLoginFinds("fb-1"), alice.id);
 
     // Once alice unlinks it (no proof needed), the id is free for the next account that links it.
     ASSERT_EQ(SyncWith(alice, {{"FBID", nullptr}, {"LastSync", "2024-05-02T10:00:00Z"}}).status, 200);
-    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}, proof).status, 200);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}, proof()).status, 200);
     EXPECT_EQ(FacebookLoginFinds("fb-1"), bob.id);
 }
 
@@ -427,10 +428,12 @@ TEST_P(BackendRoutesTest, ALinkNeedsTheServicesProofThatThePlayerOwnsTheId) {
 
 TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     Registered player = Register();
-    std::string token = server->IssueToken(SignInService::Apple, "ap-1");
+    std::string linkToken = server->IssueToken(SignInService::Apple, "ap-1");
     ASSERT_EQ(
-        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", token}}).status,
+        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", linkToken}})
+            .status,
         200);
+    std::string token = server->IssueToken(SignInService::Apple, "ap-1");
     auto login = server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}),
                               TestServer::Bearer(token));
     ASSERT_EQ(login.status, 200);
@@ -448,7 +451,8 @@ TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     ASSERT_GE(log.size(), 5u);
     std::string signature = token.substr(token.find('.') + 1);
     for (const auto& line : log) {
-        for (const std::string& secret : {player.credential, login.credential, signature, token.substr(0, 40)}) {
+        for (const std::string& secret : {player.credential, login.credential, signature, token.substr(0, 40),
+                                          linkToken.substr(linkToken.find('.') + 1)}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }

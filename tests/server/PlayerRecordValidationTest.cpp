@@ -238,6 +238,7 @@ TEST_P(PlayerRecordValidationTest, AGrownRecordAndBoundaryValuesAreAcceptedAndSt
         {"Extra", {{"any", "thing"}}},  // keys that name no field are kept as they came
     };
     for (const auto& [key, value] : boundaries) {
+        server->clock.Advance(60);  // within the login and sync limits
         json posted = grown;
         posted[key] = value;
         posted["LastSync"] = "2024-05-31T10:00:" + std::to_string(10 + second++) + ".000Z";
