@@ -50,7 +50,8 @@ BackendService::BackendService(ServerSettings settingsIn, ContentDocument conten
       clock(clockIn),
       log(logIn),
       parser(settings.limits),
-      limits(settings, clock) {}
+      limits(settings, clock),
+      validator(clock, settings.maxLastSyncAheadSeconds) {}
 
 BackendResponse BackendService::Handle(const BackendRequest& request) {
     auto started = std::chrono::steady_clock::now();
@@ -220,6 +221,7 @@ SignInVerifier::Result BackendService::TakeOnce(SignInVerifier::Result check) {
 BackendResponse BackendService::Register(const BackendRequest& request, int32_t& player) {
     limits.TakeRegistration(request.remoteAddress);
     PlayerRecord posted = WholePostedPlayer(request);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Registration);
     posted.ToAccountRecord();  // refuse wrong types before anything is stored
     std::string credential = Credential::Issue();
     std::string recordJson;
@@ -260,6 +262,7 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
     limits.TakeForAccount(LimitedRequest::Sync, player);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Save, envelope.SubRecordProblem());
     AccountRecord account = posted.ToAccountRecord();
     // A sign-in id is newly linked only with the service's proof that the player owns it. Proofs are
     // taken (marked used) here, after every check that may refuse the sync: a refused sync leaves its

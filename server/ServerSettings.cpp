@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "PlayerRecordValidator.h"
+#include "RequestError.h"
+
 namespace delvyn::backend {
 namespace {
 
@@ -53,6 +56,11 @@ void ReadNewPlayer(const SettingsReader& reader, ServerSettings& settings) {
         if (settings.newPlayer.contains(key)) {
             reader.Fail(std::string("newPlayer.") + key + " is set by the server and cannot be configured");
         }
+    }
+    try {
+        PlayerRecordValidator::CheckShape(settings.newPlayer, PlayerRecordValidator::Origin::Save);
+    } catch (const RequestError& refusal) {
+        reader.Fail(std::string("newPlayer: ") + refusal.what());
     }
 }
 
@@ -157,6 +165,7 @@ ServerSettings ServerSettings::FromJson(const nlohmann::ordered_json& document, 
     reader.Number("credentialsPerAccount", settings.credentialsPerAccount, 1, 1000);
     reader.Number("leaderboardSize", settings.leaderboardSize, 1, 1000);
     ReadHttp(reader, settings);
+    reader.Number("maxLastSyncAheadSeconds", settings.maxLastSyncAheadSeconds, 0, 366.0 * 24 * 3600);
     ReadSignInKeys(reader, settings);
     return settings;
 }

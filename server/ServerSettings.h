@@ -1,7 +1,8 @@
 #pragma once
 // The server's settings file (assets/server/settings.json): a new account's starting values, the
 // request limits, the HTTP layer's threads, deadlines and connection caps, the rate limits, the
-// longest sign-in token lifetime accepted, and the public keys of the local stand-in sign-in services.
+// longest sign-in token lifetime accepted, how far ahead a synced LastSync may be, and the public keys
+// of the local stand-in sign-in services.
 // Nothing in it is secret: only public keys are kept here.
 #include <filesystem>
 #include <map>
@@ -51,6 +52,9 @@ public:
     int credentialsPerAccount = 10;
     int leaderboardSize = 50;
     HttpSettings http;
+    // How far a synced record's LastSync may lie ahead of the server's clock: room for devices whose
+    // clocks run a little fast, while a record saved "next year" cannot win every later merge.
+    double maxLastSyncAheadSeconds = 600;
     std::map<SignInService, SignInToken::PublicKey> signInKeys;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "PostgresConnection.h"
 #include "server/support/RawConnection.h"
@@ -218,8 +219,9 @@ TEST_F(HttpServerTest, OperatorRoutesTellHealthReadinessAndCounts) {
     EXPECT_EQ(server->Post("players/sync", "{").status, 400);
     EXPECT_EQ(server->Get("secret-token-in-a-path").status, 404);
 
-    std::string text = server->Get("metrics").body;
-    for (const char* expected : {
+    // The counts of a request are taken as its answer goes out, and a closed connection is counted
+    // when the server sees it close: read the page until it has caught up with the client.
+    const std::vector<const char*> wanted = {
              "delvyn_http_requests_total{route=\"players/register\",status=\"200\"} 1\n",
              "delvyn_http_requests_total{route=\"players/sync\",status=\"200\"} 1\n",
              "delvyn_http_requests_total{route=\"players/sync\",status=\"400\"} 1\n",
@@ -233,9 +235,20 @@ TEST_F(HttpServerTest, OperatorRoutesTellHealthReadinessAndCounts) {
              "delvyn_store_duration_seconds_count{operation=\"store_if_newer\"} 1\n",
              "# TYPE delvyn_store_duration_seconds histogram\n",
              "delvyn_http_open_connections 1\n",
-         }) {
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\nin:\n" << text;
+    };
+    auto missing = [&](const std::string& page) {
+        for (const char* expected : wanted) {
+            if (page.find(expected) == std::string::npos) return expected;
+        }
+        return static_cast<const char*>(nullptr);
+    };
+    std::string text = server->Get("metrics").body;
+    for (int attempt = 0; attempt < 500 && missing(text); ++attempt) {
+        std::this_thread::yield();
+        text = server->Get("metrics").body;
     }
+    const char* absent = missing(text);
+    EXPECT_EQ(absent, nullptr) << (absent ? absent : "") << "\nin:\n" << text;
     EXPECT_EQ(text.find("secret-token"), std::string::npos) << "paths are never labels";
 }
 

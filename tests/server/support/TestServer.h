@@ -1,7 +1,7 @@
 #pragma once
-// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock,
-// stand-in sign-in verifiers for Facebook and Apple (none for Google Play Games), and the log kept
-// in memory. Requests go over real HTTP.
+// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock
+// starting on 2025-01-01, stand-in sign-in verifiers for Facebook and Apple (none for Google Play
+// Games), and the log kept in memory. Requests go over real HTTP.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -27,6 +27,15 @@ inline std::string FixturePath(const std::string& name) {
 inline int64_t UnixSeconds(const Clock& clock) {
     return std::chrono::duration_cast<std::chrono::seconds>(clock.UtcNow().time_since_epoch()).count();
 }
+
+// The server tests' manual clock. It starts on 2025-01-01, after every LastSync the tests post: a
+// device's saves lie before the server's now, and the server refuses one too far ahead of it.
+class ServerTestClock : public delvyn::test::StepClock {
+public:
+    static constexpr double START_SECONDS = 1'735'689'600;  // 2025-01-01T00:00:00Z
+
+    ServerTestClock() { Advance(START_SECONDS - RealtimeSeconds()); }
+};
 
 class TestServer {
 public:
@@ -102,7 +111,7 @@ public:
         return logLines;
     }
 
-    delvyn::test::StepClock clock;
+    ServerTestClock clock;
     SignInToken::KeyPair keys;
     std::unique_ptr<BackendServer> server;
     std::unique_ptr<httplib::Client> client;
