@@ -4,6 +4,7 @@
 #include "app/AutomationConsole.h"
 #include "app/DeviceStorage.h"
 #include "app/FrameSystemOf.h"
+#include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
@@ -57,7 +58,7 @@ void GameApp::BuildServices() {
     AddGameServices();
     AddShellServices(world);
     BuildOnlineServices();
-    AddRunServices(world);
+    AddRunServices(world, world.Get<SoundCues>());
     AddTownServices(world);
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);

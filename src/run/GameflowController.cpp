@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/World.h"
+#include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
@@ -60,7 +61,8 @@ GameflowController::GameflowController(Parts parts)
       fled(parts.fled),
       death(parts.death),
       lootScreen(parts.lootScreen),
-      animations(parts.animations) {
+      animations(parts.animations),
+      sounds(parts.sounds) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
@@ -207,7 +209,7 @@ Sequence GameflowController::StartAnimating() {
     co_await Wait(DEAL_START_WAIT);
     for (EncounterCardController* card : std::vector<EncounterCardController*>(remainingCards)) {
         card->FlyIn();
-        hooks.Sfx("Card_Place", 4, 0.3f);
+        sounds.Play("Card_Place", 4, 0.3f);
         co_await Wait(DEAL_CARD_WAIT);
     }
     co_await Wait(DEAL_END_WAIT);
@@ -279,7 +281,7 @@ Sequence GameflowController::GiveTreasure() {
     EncounterCardController& card = *GetCurrentCard();
     const RunHooks& hooks = RunHooks::Instance();
     PlayerController& players = PlayerController::Instance();
-    hooks.Sfx("Treasure", 1);
+    sounds.Play("Treasure", 1);
     hooks.Quest(QuestType::Loot, 0);
     players.AddToStat(PlayerStatistics::CHESTS_OPENED, 1);
     const std::vector<Loot> gear = card.loot;

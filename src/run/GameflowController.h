@@ -28,6 +28,7 @@ class InGameLootController;
 class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
+class SoundCues;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -52,6 +53,7 @@ public:
         PlayerDeathController& death;
         EndGameLootScreenController& lootScreen;
         OnTopAnimationsController& animations;
+        SoundCues& sounds;
     };
 
     explicit GameflowController(Parts parts);
@@ -137,6 +139,7 @@ private:
     PlayerDeathController& death;
     EndGameLootScreenController& lootScreen;
     OnTopAnimationsController& animations;
+    SoundCues& sounds;
 
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;

@@ -1,6 +1,7 @@
 // The fight of a campaign run: rounds of one strike each way, in an order fixed at the start,
 // with poison and bleed, until one side is down. Part of GameflowController.
 #include "app/World.h"
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/EnemyCard.h"
@@ -96,7 +97,7 @@ Sequence GameflowController::StartCombat() {
                 co_await Wait(ROUND_WAIT);
                 enemyCard.PhysicalAttack();
                 co_await Wait(ATTACK_LUNGE_WAIT);
-                RunHooks::Instance().WeaponHit(WeaponType::Axe);
+                sounds.WeaponHit(WeaponType::Axe);
                 if (EnemyAttack(enemyCard)) {
                     fight.isPlayerDead = true;
                     break;
@@ -184,7 +185,7 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
     float x = 0.0f;
     bool inflicted = false;
     if (stunned) {
-        hooks.StatusSound(StatusType::Stun);
+        sounds.Status(StatusType::Stun);
         x = animations.SpawnAnimationByType(weapon, StatusType::None);
         result.didEnemyDie = enemyCard.TakeDamage(0, StatusType::None, x - MARK_OFFSET, crit);
     } else if (selfHit == 0) {
@@ -194,16 +195,16 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
                 const StatusType type = status->StatusType;
                 enemyCard.ApplyStatusesToEnemy(std::move(status));
                 inflicted = true;
-                hooks.StatusSound(type);
+                sounds.Status(type);
                 x = animations.SpawnAnimationByType(weapon, type);
                 hooks.Quest(QuestType::ElementalAttacks, 0);
             } else {
-                hooks.WeaponHit(weapon);
+                sounds.WeaponHit(weapon);
                 x = animations.SpawnAnimationByType(weapon, StatusType::None);
             }
         }
     } else {
-        hooks.StatusSound(StatusType::Shock);
+        sounds.Status(StatusType::Shock);
         player.DamagePlayer(selfHit, StatusType::Shock);
         result.didEnemyDie = false;
         x = SHOCKED_WAIT;
@@ -219,7 +220,6 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
 }
 
 bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     const int amount = enemyCard.DealDamage();
     const bool stunned = enemyCard.WasEnemyStunned();
     const int selfHit = enemyCard.WasEnemyShocked();
@@ -231,7 +231,7 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
         dead = player.DamagePlayer(0, StatusType::Stun);
     } else if (selfHit > 0) {
         enemyCard.TakeDamage(selfHit, StatusType::Shock, 0.0f, false);
-        hooks.WeaponHit(WeaponType::Axe);
+        sounds.WeaponHit(WeaponType::Axe);
     } else if (player.BlockedDamage()) {
         player.BlockDamage();
     } else {
@@ -241,9 +241,9 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
             const StatusType type = rolled->StatusType;
             player.ApplyStatusToPlayer(rolled);
             animations.SpawnAnimationByType(player.currentWeapon.WeaponType, type);
-            hooks.StatusSound(type);
+            sounds.Status(type);
         } else {
-            hooks.WeaponHit(WeaponType::Axe);
+            sounds.WeaponHit(WeaponType::Axe);
             player.TickDownAfterTakeDamageStatus();
         }
     }

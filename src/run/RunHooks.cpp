@@ -13,14 +13,6 @@ void RunHooks::Sfx(std::string_view baseName, int priority, float delay) const {
     if (playSfx) playSfx(baseName, priority, delay);
 }
 
-void RunHooks::WeaponHit(WeaponType weaponType, int priority) const {
-    if (playWeaponHit) playWeaponHit(weaponType, priority);
-}
-
-void RunHooks::StatusSound(StatusType statusType, int priority) const {
-    if (playStatusSound) playStatusSound(statusType, priority);
-}
-
 void RunHooks::Quest(QuestType type, int amount) const {
     if (reportQuest) reportQuest(type, amount);
 }

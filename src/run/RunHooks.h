@@ -9,8 +9,6 @@
 
 #include "content/PotionType.h"
 #include "content/QuestType.h"
-#include "content/StatusType.h"
-#include "content/WeaponType.h"
 #include "run/CardBackType.h"
 
 namespace delvyn {
@@ -23,9 +21,6 @@ struct RunHooks {
 
     // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
     std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
-    // A random hit sound of a weapon's set, and a status's own sound.
-    std::function<void(WeaponType weaponType, int priority)> playWeaponHit;
-    std::function<void(StatusType statusType, int priority)> playStatusSound;
 
     // Quest progress: the general events with their amount, and enemy defeats.
     std::function<void(QuestType type, int amount)> reportQuest;
@@ -71,8 +66,6 @@ struct RunHooks {
 
     // Calls that skip empty hooks.
     void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
-    void WeaponHit(WeaponType weaponType, int priority = 1) const;
-    void StatusSound(StatusType statusType, int priority = 1) const;
     void Quest(QuestType type, int amount = 0) const;
     void Tutorial(std::string_view key, Node* target) const;
     void Effect(std::string_view effect, Node& at) const;

@@ -3,11 +3,12 @@
 // and scene, the run's services, a catalogue and a player service. The simulator, the benchmark
 // and the run's tests drive it; the clock only moves when they fast-forward it, so a whole run
 // takes microseconds. The world is made current when built; with several sandboxes, call
-// MakeCurrent before using one.
+// MakeCurrent before using one. The run plays silently unless it is given sound cues to use.
 #include <functional>
 #include <memory>
 
 #include "app/World.h"
+#include "audio/SilentSoundCues.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"
@@ -25,6 +26,8 @@ class Scene;
 class RunSandbox {
 public:
     explicit RunSandbox(std::unique_ptr<Random> random);
+    // The cues must outlive the sandbox.
+    RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds);
     ~RunSandbox();
     RunSandbox(const RunSandbox&) = delete;
     RunSandbox& operator=(const RunSandbox&) = delete;
@@ -52,6 +55,7 @@ private:
     MemoryKeyValueStore settings;
     MemorySecureStore secure;
     std::unique_ptr<Random> random;
+    SilentSoundCues silence;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;

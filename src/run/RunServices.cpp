@@ -36,7 +36,7 @@ T& AddIfMissing(World& world, Args&&... args) {
 }
 }  // namespace
 
-void AddRunServices(World& world) {
+void AddRunServices(World& world, SoundCues& sounds) {
     Engine& engine = world.Get<Engine>();
     Node& root = world.Get<Scene>().Root();
 
@@ -64,7 +64,7 @@ void AddRunServices(World& world) {
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon);
 
     GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations});
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds});
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

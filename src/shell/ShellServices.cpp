@@ -6,6 +6,7 @@
 
 #include "app/AutomationConsole.h"
 #include "app/World.h"
+#include "audio/EffectSoundCues.h"
 #include "common/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -162,6 +163,7 @@ void AddShellServices(World& world) {
     audio.Start();
     engine.AddUpdate([&audio, &engine](float) { audio.Update(engine.UnscaledDeltaTime()); });
     auto& sounds = world.Add<SoundEffectUtility>(ShellServices::Names(index.sfx), presentation);
+    world.Provide<SoundCues>(world.Add<EffectSoundCues>(sounds));
 
     // Screens.
     Node& shell = UiKit::Screen(scene.Root(), "shell");

@@ -26,6 +26,7 @@
 #include "run/RunSandbox.h"
 #include "run/EncounterCardLayout.h"
 #include "shell/RequireNode.h"
+#include "support/RecordingSoundCues.h"
 
 namespace delvyn::test {
 
@@ -175,7 +176,7 @@ class RunTest : public testing::Test {
 protected:
     RunTest()
         : random(new ScriptedRandom(11)),
-          sandbox(std::unique_ptr<Random>(random)),
+          sandbox(std::unique_ptr<Random>(random), sounds),
           world(sandbox.GetWorld()),
           catalogue(sandbox.Catalogue()),
           players(sandbox.Players()),
@@ -249,6 +250,7 @@ protected:
     EncounterCardController& Top() { return *gameflow.GetCurrentCard(); }
 
     RecordingProfileSender sender;
+    RecordingSoundCues sounds;
     ScriptedRandom* random;
     RunSandbox sandbox;
     World& world;
