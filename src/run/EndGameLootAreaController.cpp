@@ -9,6 +9,7 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "content/StatusSpriteController.h"
 #include "shell/PotionConfirmMenuController.h"
@@ -25,8 +26,9 @@ std::string StampFor(Rarity rarity) {
 }
 }  // namespace
 
-EndGameLootAreaController::EndGameLootAreaController(Node& root)
+EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents)
     : area(&root),
+      events(runEvents),
       foundCard(&RequireNode(root, "foundCard")),
       equippedCard(&RequireNode(root, "equippedCard")),
       foundBadge(RequireNode(root, "foundCard/badge")),
@@ -144,7 +146,7 @@ void EndGameLootAreaController::SellLootButton() {
     const Loot item = endGameLoot[lootIndex];
     RunHooks::Instance().Sfx("Coins_Clink", 1);
     if (inGameLootController) inGameLootController->ShowSoldCoins(item.Value);
-    RunHooks::Instance().Quest(QuestType::Sell, 0);
+    events.questProgress.Emit(QuestType::Sell, 0);
     PlayerController& players = PlayerController::Instance();
     players.AddCoinsToPlayerZone(item.Value, zoneID);
     equippedOrSoldList[lootIndex].sold = true;

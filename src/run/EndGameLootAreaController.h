@@ -19,6 +19,7 @@ namespace delvyn {
 
 class InGameLootController;
 class InGamePlayerController;
+struct RunEvents;
 
 class EndGameLootAreaController : public SequenceOwner {
 public:
@@ -30,7 +31,7 @@ public:
     static constexpr float AFTER_SLIDE_WAIT = 0.5f;
     static constexpr float EQUIP_FLIP_WAIT = 0.5f;
 
-    explicit EndGameLootAreaController(Node& area);
+    EndGameLootAreaController(Node& area, RunEvents& events);
 
     std::vector<Loot> endGameLoot;
     std::vector<EquippedOrSold> equippedOrSoldList;
@@ -70,6 +71,7 @@ private:
     Sequence ExitBackToTown(float additionalTime);
 
     Node* area;
+    RunEvents& events;
     Node* foundCard;
     Node* equippedCard;
     DamageHealthEquipment foundBadge;

@@ -19,6 +19,7 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/PlayerDeathController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/RequireNode.h"
 
@@ -62,7 +63,8 @@ GameflowController::GameflowController(Parts parts)
       death(parts.death),
       lootScreen(parts.lootScreen),
       animations(parts.animations),
-      sounds(parts.sounds) {
+      sounds(parts.sounds),
+      events(parts.events) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
@@ -144,9 +146,8 @@ bool GameflowController::Setup(Zone zone) {
         return false;
     }
 
-    const RunHooks& hooks = RunHooks::Instance();
     if (currentRetry == 0) {
-        hooks.Quest(QuestType::ZoneAttempts, 0);
+        events.questProgress.Emit(QuestType::ZoneAttempts, 0);
         dungeon.SetActive(false);
     }
     death.ResetDeath();
@@ -202,10 +203,9 @@ void GameflowController::StartDungeon() {
 }
 
 Sequence GameflowController::StartAnimating() {
-    const RunHooks& hooks = RunHooks::Instance();
     state = RunState::Dealing;
     const bool firstPass = currentMultiplier == 1.0f;
-    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(true);
+    if (firstPass) events.dungeonIntro.Emit(true);
     co_await Wait(DEAL_START_WAIT);
     for (EncounterCardController* card : std::vector<EncounterCardController*>(remainingCards)) {
         card->FlyIn();
@@ -214,11 +214,11 @@ Sequence GameflowController::StartAnimating() {
     }
     co_await Wait(DEAL_END_WAIT);
     UpdateCardBackAnimations();
-    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(false);
+    if (firstPass) events.dungeonIntro.Emit(false);
     state = RunState::Choosing;
     ActivateChoiceButtons();
     if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
-        if (PlayerIsLevelOne() && hooks.startDungeonTutorial) hooks.startDungeonTutorial(TutorialTargets());
+        if (PlayerIsLevelOne()) events.dungeonTutorialStarted.Emit(TutorialTargets());
         Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 1);
     }
 }
@@ -236,13 +236,12 @@ void GameflowController::RemoveTopCard() {
 void GameflowController::ContinueButton() {
     // The controls are the only way in; a call while they are off does what a tap would: nothing.
     if (!choiceButtonsActive) return;
-    const RunHooks& hooks = RunHooks::Instance();
     if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
-        if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+        if (PlayerIsLevelOne()) events.tutorialStepDone.Emit();
         Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 2);
     }
     if (state == RunState::Choosing) {
-        hooks.Quest(QuestType::Continue, 0);
+        events.questProgress.Emit(QuestType::Continue, 0);
         StartSequence(StartDeckTurn());
     } else if (state == RunState::DeckComplete) {
         ResetGame();
@@ -271,7 +270,7 @@ Sequence GameflowController::StartDeckTurn() {
 
 Sequence GameflowController::Treasure() {
     if (FirstTimeKey(FIRST_TIME_LOOT)) {
-        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_LOOT, &RequireNode(dungeon, "treasure"));
+        if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_LOOT, &RequireNode(dungeon, "treasure"));
         Settings().SetInt(FIRST_TIME_LOOT, 1);
     }
     co_await GiveTreasure();
@@ -282,7 +281,7 @@ Sequence GameflowController::GiveTreasure() {
     const RunHooks& hooks = RunHooks::Instance();
     PlayerController& players = PlayerController::Instance();
     sounds.Play("Treasure", 1);
-    hooks.Quest(QuestType::Loot, 0);
+    events.questProgress.Emit(QuestType::Loot, 0);
     players.AddToStat(PlayerStatistics::CHESTS_OPENED, 1);
     const std::vector<Loot> gear = card.loot;
     const int amount = card.currencyAmount;
@@ -306,7 +305,7 @@ Sequence GameflowController::GiveTreasure() {
 
 Sequence GameflowController::Heal() {
     if (FirstTimeKey(FIRST_TIME_REST)) {
-        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_REST, &RequireNode(dungeon, "playerCard/healthText"));
+        if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_REST, &RequireNode(dungeon, "playerCard/healthText"));
         Settings().SetInt(FIRST_TIME_REST, 1);
     }
     co_await HealPlayer();
@@ -351,7 +350,7 @@ Sequence GameflowController::WinState() {
     co_await Wait(COMPLETE_PANEL_WAIT);
     if (FirstTimeKey(FIRST_TIME_COMPLETE)) {
         if (PlayerIsLevelOne()) {
-            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "choiceButtons/leaveButton"));
+            events.firstTime.Emit(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "choiceButtons/leaveButton"));
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }
@@ -374,9 +373,8 @@ Sequence GameflowController::ActuallyResetGame() {
 void GameflowController::LeaveButton() {
     if (!choiceButtonsActive) return;
     PlayerController& players = PlayerController::Instance();
-    const RunHooks& hooks = RunHooks::Instance();
     players.AddToStat(PlayerStatistics::TIMES_FLED, 1);
-    if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+    if (PlayerIsLevelOne()) events.tutorialStepDone.Emit();
     const int zoneID = currentZone ? currentZone->ZoneID : 0;
     if (currentRetry > 0) players.FinishPlayerZone(zoneID);
     DeactivateChoiceButtons();

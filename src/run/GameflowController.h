@@ -29,6 +29,7 @@ class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
 class SoundCues;
+struct RunEvents;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -54,6 +55,7 @@ public:
         EndGameLootScreenController& lootScreen;
         OnTopAnimationsController& animations;
         SoundCues& sounds;
+        RunEvents& events;
     };
 
     explicit GameflowController(Parts parts);
@@ -140,6 +142,7 @@ private:
     EndGameLootScreenController& lootScreen;
     OnTopAnimationsController& animations;
     SoundCues& sounds;
+    RunEvents& events;
 
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;

@@ -13,6 +13,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/RequireNode.h"
@@ -88,7 +89,7 @@ Sequence GameflowController::StartCombat() {
                 fight.isEnemyDead = true;
                 enemyCard.DeathAnim();
                 if (FirstTimeKey(FIRST_TIME_ENEMY)) {
-                    if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
+                    if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
                     delvyn::Instance<KeyValueStore>().SetInt(FIRST_TIME_ENEMY, 1);
                 }
             }
@@ -144,16 +145,16 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     PlayerController& players = PlayerController::Instance();
     const RunHooks& hooks = RunHooks::Instance();
     const int cardID = enemyCard.card->CardID;
-    if (hooks.updateDefeatQuests) hooks.updateDefeatQuests(cardID, fight.noMisses);
+    events.enemyDefeated.Emit(cardID, fight.noMisses);
     players.AddToStat(PlayerStatistics::ENEMIES_DEFEATED, 1);
 
     if (fight.enemyIsGolden) {
-        if (players.GetTotalGoldenEnemies() == 0 && hooks.showFirstGoldenPopup) hooks.showFirstGoldenPopup();
+        if (players.GetTotalGoldenEnemies() == 0) events.firstGoldenEnemy.Emit();
         players.AddDefeatedGoldenEnemyByID(cardID);
         const bool owned = hooks.ownsCardBack && hooks.ownsCardBack(ALL_GOLDEN_CARD_BACK);
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
-            if (hooks.showAllGoldenPopup) hooks.showAllGoldenPopup();
+            events.allGoldenEnemies.Emit();
         }
     }
 
@@ -173,7 +174,6 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
 }
 
 StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     int damage = player.PlayerAttack(enemyCard.currentArmor);
     const bool crit = player.IsCrit();
     if (crit) damage = CeilToInt(CRIT_MULTIPLIER * static_cast<float>(damage));
@@ -197,7 +197,7 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
                 inflicted = true;
                 sounds.Status(type);
                 x = animations.SpawnAnimationByType(weapon, type);
-                hooks.Quest(QuestType::ElementalAttacks, 0);
+                events.questProgress.Emit(QuestType::ElementalAttacks, 0);
             } else {
                 sounds.WeaponHit(weapon);
                 x = animations.SpawnAnimationByType(weapon, StatusType::None);

@@ -1,12 +1,13 @@
 #include "run/PlayerDeathController.h"
 
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/RequireNode.h"
 
 namespace delvyn {
 
-PlayerDeathController::PlayerDeathController(Node& node)
-    : panel(&node), deathMark(&RequireNode(node, "deathMark")), defeatText(&RequireNode(node, "defeatText")) {
+PlayerDeathController::PlayerDeathController(Node& node, RunEvents& runEvents)
+    : panel(&node), events(runEvents), deathMark(&RequireNode(node, "deathMark")), defeatText(&RequireNode(node, "defeatText")) {
     ResetDeath();
 }
 
@@ -22,7 +23,7 @@ Sequence PlayerDeathController::Death(std::function<void()> afterDeath) {
     defeatText->SetActive(true);
     co_await Wait(animationLength);
     RunHooks::Instance().Sfx("Defeated", 1);
-    RunHooks::Instance().Effect("Defeat", *panel);
+    events.effect.Emit("Defeat", *panel);
     co_await Wait(AFTER_EFFECT_SECONDS);
     if (afterDeath) afterDeath();
 }

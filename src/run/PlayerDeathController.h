@@ -7,11 +7,13 @@
 
 namespace delvyn {
 
+struct RunEvents;
+
 class PlayerDeathController : public SequenceOwner {
 public:
     static constexpr float AFTER_EFFECT_SECONDS = 1.0f;
 
-    explicit PlayerDeathController(Node& panel);
+    PlayerDeathController(Node& panel, RunEvents& events);
 
     // Layout times.
     float deathMarkTime = 0.5f;
@@ -28,6 +30,7 @@ private:
     Sequence Death(std::function<void()> afterDeath);
 
     Node* panel;
+    RunEvents& events;
     Node* deathMark;
     Node* defeatText;
 };

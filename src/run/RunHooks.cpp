@@ -13,18 +13,6 @@ void RunHooks::Sfx(std::string_view baseName, int priority, float delay) const {
     if (playSfx) playSfx(baseName, priority, delay);
 }
 
-void RunHooks::Quest(QuestType type, int amount) const {
-    if (reportQuest) reportQuest(type, amount);
-}
-
-void RunHooks::Tutorial(std::string_view key, Node* target) const {
-    if (showTutorial) showTutorial(key, target);
-}
-
-void RunHooks::Effect(std::string_view effect, Node& at) const {
-    if (spawnEffect) spawnEffect(effect, at);
-}
-
 void RunHooks::PotionOverlay(PotionType type, bool shown) const {
     if (setPotionOverlay) setPotionOverlay(type, shown);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The run's calls into features that are built on top of it: sounds, quests, tutorials, the shell's
+// The run's calls into features that are built on top of it: sounds, the shell's
 // bars and panels, the town's return, card backs, boosts and potions. Each feature fills its hooks
 // when it is wired up; an empty hook does nothing, and the value hooks fall back to the rules
 // computed from the player record, so a run plays on its own (tests, the simulator). A World service.
@@ -22,27 +22,13 @@ struct RunHooks {
     // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
     std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
 
-    // Quest progress: the general events with their amount, and enemy defeats.
-    std::function<void(QuestType type, int amount)> reportQuest;
-    std::function<void(int enemyID, bool noMisses)> updateDefeatQuests;
-
-    // Tutorials: the first-dungeon walk-through with its eight targets, one step on, and the
-    // first-time popups by their setting key ("FIRST_TIME_LOOT", ...) shown at a target.
-    std::function<void(const std::vector<Node*>& targets)> startDungeonTutorial;
-    std::function<void()> advanceTutorial;
-    std::function<void(std::string_view key, Node* target)> showTutorial;
-    std::function<void()> showFirstGoldenPopup;
-    std::function<void()> showAllGoldenPopup;
-
     // Shell: the top bar slides with the dungeon; the slide-out panel hosts the loot screen and
-    // the potion screen; one-shot effects (defeat, level-up) spawn at a node.
+    // the potion screen.
     std::function<void()> slideTopBarDown;
     std::function<void()> slideTopBarUp;
     std::function<void(Node& lootScreen)> spawnLootScreen;
     std::function<void(Node& lootScreen)> slideUpLootScreen;
     std::function<void()> openPotionScreen;
-    std::function<void(std::string_view effect, Node& at)> spawnEffect;
-    std::function<void(bool running)> dungeonIntroTimeline;
 
     // Town: prepared before the return, then the portal zoom-out; the fade's end rebuilds the
     // overlay and the zoom's end enters the town. Without a hook both run at once.
@@ -66,9 +52,6 @@ struct RunHooks {
 
     // Calls that skip empty hooks.
     void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
-    void Quest(QuestType type, int amount = 0) const;
-    void Tutorial(std::string_view key, Node* target) const;
-    void Effect(std::string_view effect, Node& at) const;
     void PotionOverlay(PotionType type, bool shown) const;
     CardBackType CardBackTypeOf(int cardBackID) const;
 

@@ -21,6 +21,7 @@
 #include "run/PlayerCardController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
@@ -42,6 +43,7 @@ void AddRunServices(World& world, SoundCues& sounds) {
 
     AddIfMissing<StatusUtility>(world);
     AddIfMissing<RunHooks>(world);
+    RunEvents& events = world.Add<RunEvents>();
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 
@@ -55,16 +57,16 @@ void AddRunServices(World& world, SoundCues& sounds) {
     // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
     RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
-    DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine);
+    DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
     DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"));
     DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"));
-    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"));
-    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"));
-    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon);
+    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events);
+    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events);
+    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events);
 
     GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds});
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events});
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

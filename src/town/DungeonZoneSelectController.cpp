@@ -12,6 +12,7 @@
 #include "town/EndlessDungeonPlateController.h"
 #include "town/PortalController.h"
 #include "town/PurchasePopup.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -48,7 +49,7 @@ std::string LowerCase(std::string text) {
 }
 }  // namespace
 
-DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
+DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents) : events(townEvents) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 
@@ -134,8 +135,8 @@ void DungeonZoneSelectController::FillDungeonList() {
     if (TownTutorialState::FirstVisitKey() > 1 || !TownTutorialState::PlayerIsLevelOne()) {
         endlessPlate = std::make_unique<EndlessDungeonPlateController>(*plateList);
         endlessPlate->Setup(*this);
-    } else if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->firstTimeDungeonSelect) {
-        hooks->firstTimeDungeonSelect(TutorialHighlights());
+    } else {
+        events.firstDungeonSelect.Emit(TutorialHighlights());
     }
     for (const auto& dungeon : AssetStorage::Instance().GetDungeons()) {
         auto plate = std::make_unique<DungeonPlateController>(*plateList, dungeon);
@@ -224,7 +225,7 @@ void DungeonZoneSelectController::ShowZoneMapAfterGlide(int dungeonID) {
 
 Sequence DungeonZoneSelectController::TutorialStepLater() {
     co_await Wait(TUTORIAL_STEP_DELAY);
-    if (TownHooks* hooks = TownHooks::Find()) hooks->MoveToNextStep();
+    events.tutorialStepDone.Emit();
 }
 
 void DungeonZoneSelectController::BackToDungeonSelect() {

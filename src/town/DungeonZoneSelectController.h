@@ -38,6 +38,8 @@ class PortalController;
 class PurchasePopup;
 class ZoneMapController;
 
+struct TownEvents;
+
 class DungeonZoneSelectController : public Behaviour {
 public:
     static constexpr const char* REPLAY_ZONE = "REPLAY_ZONE";
@@ -50,7 +52,7 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
-    explicit DungeonZoneSelectController(Node& parent);
+    DungeonZoneSelectController(Node& parent, TownEvents& events);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();
@@ -79,6 +81,7 @@ public:
 
     PurchasePopup& GetPurchasePopup() const { return *purchasePopup; }
     PortalController& GetPortal() const { return *portal; }
+    TownEvents& Events() const { return events; }
     DungeonPlateContainerController& GetHolder() const { return *holder; }
     ZoneMapController* GetZoneMap(int dungeonID) const;
     const std::vector<std::unique_ptr<DungeonPlateController>>& Plates() const { return plates; }
@@ -98,6 +101,7 @@ private:
     Sequence TutorialStepLater();
     std::vector<Node*> TutorialHighlights() const;
 
+    TownEvents& events;
     Node* root;
     Node* headerText;
     Node* backButton;

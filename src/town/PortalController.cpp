@@ -7,6 +7,7 @@
 #include "town/DungeonZoneSelectController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -148,7 +149,7 @@ void PortalController::EnterZone() {
     const std::shared_ptr<const Zone> zone = selectedZone;
     panel.SetReplayZoneID(zone->ZoneID);
     if (TownTutorialState::FirstVisitKey() <= 1) {
-        if (TownTutorialState::PlayerIsLevelOne() && hooks) hooks->MoveToNextStep();
+        if (TownTutorialState::PlayerIsLevelOne()) panel.Events().tutorialStepDone.Emit();
         TownTutorialState::Settings().SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL,
                                              TownTutorialState::ENTERED_A_ZONE);
     }

@@ -16,6 +16,7 @@
 #include "town/CardBackShopTownController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderPage.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 
@@ -66,7 +67,7 @@ DateTime LocalMidnight(int year, unsigned month, unsigned day) {
 }
 }  // namespace
 
-TownController::TownController(Node& parent) {
+TownController::TownController(Node& parent, TownEvents& townEvents) : events(townEvents) {
     root = &parent.AddChild("town");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(ShellDrawOrder::SCREEN_LAYER, 0);
@@ -209,14 +210,12 @@ TownGreeting TownController::Greeting() {
     lastGreeting = TownGreeting::None;
     if (TownTutorialState::PlayerIsLevelOne()) {
         if (TownTutorialState::FirstVisitKey() < TownTutorialState::ENTERED_A_ZONE) {
-            if (hooks.firstTimeInTown) {
-                hooks.firstTimeInTown(*portalButton, *portalButton->Find("sparkles"), *portalButton->Find("lines"));
-            }
+            events.firstVisit.Emit(*portalButton, *portalButton->Find("sparkles"), *portalButton->Find("lines"));
             settings.SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL, 1);
             return lastGreeting = TownGreeting::FirstVisitTutorial;
         }
         if (settings.GetInt(TownTutorialState::FIRST_TIME_BACK_TUTORIAL, 0) == 0) {
-            if (hooks.firstTimeBack) hooks.firstTimeBack(BackTownObjects(), BackBarObjects());
+            events.firstTimeBack.Emit(BackTownObjects(), BackBarObjects());
             lastGreeting = TownGreeting::FirstTimeBackTutorial;
         }
         settings.SetInt(TownTutorialState::FIRST_TIME_BACK_TUTORIAL, 1);
@@ -261,7 +260,7 @@ std::vector<Node*> TownController::BackBarObjects() const {
 // ---- The buildings ----
 
 void TownController::ShowDungeonSelect() {
-    if (TownTutorialState::InFirstVisit()) Hooks().MoveToNextStep();
+    if (TownTutorialState::InFirstVisit()) events.tutorialStepDone.Emit();
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) {
         slideOut->SpawnDungeonZone();
         return;

@@ -33,12 +33,14 @@ class PlaceholderPage;
 // What a town arrival showed.
 enum class TownGreeting { None, FirstVisitTutorial, FirstTimeBackTutorial, Anniversary, DailyLogin, Gift, SyncPrompt };
 
+struct TownEvents;
+
 class TownController : public Behaviour {
 public:
     static constexpr const char* ONE_YEAR_ANNIVERSARY = "ONE_YEAR_ANNIVERSARY";
     static constexpr int ANNIVERSARY_CARD_BACK = 39;
 
-    explicit TownController(Node& parent);
+    TownController(Node& parent, TownEvents& events);
     ~TownController() override;
 
     static TownController& Instance();
@@ -87,6 +89,7 @@ private:
     std::vector<Node*> BackTownObjects() const;
     std::vector<Node*> BackBarObjects() const;
 
+    TownEvents& events;
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;

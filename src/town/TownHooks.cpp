@@ -15,7 +15,6 @@ void TownHooks::Sfx(std::string_view baseName, int priority, float delay) const 
     if (playSfx) playSfx(baseName, priority, delay);
 }
 
-void TownHooks::MoveToNextStep() const { Run(moveToNextStep); }
 
 void TownHooks::Run(const std::function<void()>& hook) {
     if (hook) hook();

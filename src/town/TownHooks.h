@@ -1,6 +1,6 @@
 #pragma once
 // The town's calls into features built beside or on top of it: sounds and music, the top bar,
-// tutorials, the daily calendar and gifts, card backs, balloons, the quest board, the
+// the daily calendar and gifts, card backs, balloons, the quest board, the
 // account-link offer and the two run state machines. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
 // question answers "no", so the town opens and works on its own (tests, early builds). A World
@@ -36,13 +36,6 @@ struct TownHooks {
     std::function<void()> updateTownCoins;
     std::function<void()> updateTownGems;
 
-    // Tutorials: the first visit (portal highlights), the first time back (town signs and top bar),
-    // the first dungeon selection (its highlight objects), one step on.
-    std::function<void(Node& portalCanvas, Node& sparkles, Node& lines)> firstTimeInTown;
-    std::function<void(const std::vector<Node*>& townObjects, const std::vector<Node*>& barObjects)> firstTimeBack;
-    std::function<void(const std::vector<Node*>& highlights)> firstTimeDungeonSelect;
-    std::function<void()> moveToNextStep;
-
     // Greeting popups: the daily calendar, gifts, the anniversary popup, the account-link offer.
     std::function<bool()> shouldShowDailyLoginPopup;
     std::function<void()> openDailiesMenu;
@@ -73,7 +66,6 @@ struct TownHooks {
 
     // Calls that skip empty hooks.
     void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
-    void MoveToNextStep() const;
     static void Run(const std::function<void()>& hook);
     static bool Ask(const std::function<bool()>& question);
 };

@@ -25,6 +25,7 @@
 #include "town/PortalTransitionController.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 
 namespace delvyn {
@@ -169,6 +170,7 @@ void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
 void AddTownServices(World& world) {
     Node& root = world.Get<Scene>().Root();
     TownHooks& hooks = world.Add<TownHooks>();
+    TownEvents& events = world.Add<TownEvents>();
     WireShell(hooks);
     WireCampaign(hooks);
     WireTravelShop(world);
@@ -176,8 +178,8 @@ void AddTownServices(World& world) {
     WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
-    TownController& town = world.Add<TownController>(root);
-    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root);
+    TownController& town = world.Add<TownController>(root, events);
+    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireRunReturn(world, town, transition);

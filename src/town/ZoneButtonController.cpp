@@ -4,7 +4,8 @@
 
 #include "town/TownTutorialState.h"
 #include "town/PortalController.h"
-#include "town/TownHooks.h"
+#include "town/DungeonZoneSelectController.h"
+#include "town/TownEvents.h"
 #include "town/ZoneMapController.h"
 
 namespace delvyn {
@@ -83,7 +84,7 @@ void ZoneButtonController::SelectThisZone() {
         return;
     }
     if (TownTutorialState::InFirstVisit()) {
-        if (TownHooks* hooks = TownHooks::Find()) hooks->MoveToNextStep();
+        portal->Panel().Events().tutorialStepDone.Emit();
     }
     glow->SetActive(true);
     zoneMap->ResetSelected(this);

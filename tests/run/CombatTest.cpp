@@ -118,10 +118,10 @@ TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {
     Begin(1, record);
     int reportedEnemy = 0;
     bool reportedNoMisses = false;
-    hooks.updateDefeatQuests = [&](int enemyID, bool noMisses) {
+    Connection defeats = events.enemyDefeated.Connect([&](int enemyID, bool noMisses) {
         reportedEnemy = enemyID;
         reportedNoMisses = noMisses;
-    };
+    });
     Script({50, 50});
     gameflow.ContinueButton();
     ASSERT_TRUE(FightOver());

@@ -22,6 +22,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "run/RunSandbox.h"
 #include "run/EncounterCardLayout.h"
@@ -184,6 +185,7 @@ protected:
           player(world.Get<InGamePlayerController>()),
           loot(world.Get<InGameLootController>()),
           hooks(world.Get<RunHooks>()),
+          events(world.Get<RunEvents>()),
           settings(sandbox.Settings()) {
         EXPECT_TRUE(catalogue.LoadDocument(RunTestContent()));
         players.SetSender(&sender);
@@ -260,6 +262,7 @@ protected:
     InGamePlayerController& player;
     InGameLootController& loot;
     RunHooks& hooks;
+    RunEvents& events;
     KeyValueStore& settings;
 };
 

@@ -134,10 +134,10 @@ TEST_P(EndlessPlateTest, EndlessPlateByLevelAndFirstVisit) {
     settings.SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL, c.firstVisitKey);
     int tutorials = 0;
     size_t highlights = 0;
-    hooks.firstTimeDungeonSelect = [&](const std::vector<Node*>& objects) {
+    Connection tutorial = events.firstDungeonSelect.Connect([&](const std::vector<Node*>& objects) {
         ++tutorials;
         highlights = objects.size();
-    };
+    });
     OpenDungeonSelect();
 
     EndlessDungeonPlateController* endless = select.GetEndlessPlate();

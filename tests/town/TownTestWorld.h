@@ -31,6 +31,7 @@
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -135,6 +136,7 @@ protected:
           settings(world.Get<KeyValueStore>()),
           clock(dynamic_cast<ManualClock&>(world.Get<Clock>())),
           hooks(world.Get<TownHooks>()),
+          events(world.Get<TownEvents>()),
           town(world.Get<TownController>()),
           select(world.Get<DungeonZoneSelectController>()),
           portal(select.GetPortal()),
@@ -196,6 +198,7 @@ protected:
     KeyValueStore& settings;
     ManualClock& clock;
     TownHooks& hooks;
+    TownEvents& events;
     TownController& town;
     DungeonZoneSelectController& select;
     PortalController& portal;
