@@ -58,8 +58,11 @@ def shot(name):
     path = os.path.join(out, name + ".png")
     answer = send({"cmd": "screenshot", "path": path})
     missing = answer.get("missingPictures", [])
+    blank = answer.get("blankPictures", [])
     note = f" (missing pictures: {', '.join(missing)})" if missing else ""
     print(f"{path}{note}")
+    if blank:
+        raise RuntimeError("pictures with no sprite: " + ", ".join(blank))
 
 def first(*paths):
     """The first of these nodes that exists and is shown."""

@@ -236,9 +236,10 @@ Sequence EncounterCardController::ShowMiss(float waitTime) {
 
 Sequence EncounterCardController::ShowCrit(float waitTime) {
     if (waitTime > 0.0f) co_await Wait(waitTime);
-    // Its own animation plays from here; switching it off and on restarts it.
+    // Its own burst plays from here and fades it out; the mark is left on, as the rules want.
     critMark->SetActive(false);
     critMark->SetActive(true);
+    if (Animator* burst = critMark->GetAnimator()) burst->Play("burst");
 }
 
 int EncounterCardController::DealDamage() const {

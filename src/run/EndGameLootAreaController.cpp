@@ -48,6 +48,7 @@ void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lo
                                               InGameLootController& lootController) {
     StopAllSequences();
     exiting = false;
+    left = false;
     inGamePlayerController = &pController;
     inGameLootController = &lootController;
     zoneID = lootZoneID;
@@ -247,6 +248,7 @@ Sequence EndGameLootAreaController::ExitBackToTown(float additionalTime) {
     if (hooks.slideUpLootScreen) hooks.slideUpLootScreen(screen);
     else screen.SetActive(false);
     co_await Wait(AFTER_SLIDE_WAIT);
+    left = true;
     GameflowController::Instance().TransitionBackToTown();
 }
 

@@ -130,6 +130,10 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->Attempts, 1);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->PlayerZoneStatus, completed ? ZoneStatus::Complete : ZoneStatus::Unlocked);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->TotalLootGained, static_cast<int>(haulGear));
+
+    // The raised panel keeps its last menu; the loot screen is over all the same, and the next run starts.
+    EXPECT_FALSE(Run()["lootScreen"]["shown"]) << Run().dump();
+    EXPECT_EQ(Send({{"cmd", "startZone"}, {"zoneID", 1}})["ok"], true);
 }
 
 TEST_F(RunConsoleTest, ADeathThroughTheConsoleBanksNothingAndGoesHome) {
