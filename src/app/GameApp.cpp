@@ -4,6 +4,7 @@
 #include "app/AutomationConsole.h"
 #include "app/DeviceStorage.h"
 #include "app/FrameSystemOf.h"
+#include "app/GameFlow.h"
 #include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
@@ -15,8 +16,13 @@
 #include "platform/Tween.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "profile/PlayerController.h"
+#include "run/GameflowController.h"
 #include "run/RunServices.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
 #include "shell/ShellServices.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
 #include "town/TownServices.h"
 
 namespace delvyn {
@@ -58,8 +64,11 @@ void GameApp::BuildServices() {
     AddGameServices();
     AddShellServices(world);
     BuildOnlineServices();
-    AddRunServices(world, world.Get<SoundCues>());
-    AddTownServices(world);
+    GameFlow& flow = world.Add<GameFlow>();
+    AddRunServices(world, world.Get<SoundCues>(), flow);
+    AddTownServices(world, flow);
+    flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
+                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {

@@ -20,6 +20,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunEvents.h"
+#include "run/RunExits.h"
 #include "run/RunHooks.h"
 #include "shell/RequireNode.h"
 
@@ -64,7 +65,8 @@ GameflowController::GameflowController(Parts parts)
       lootScreen(parts.lootScreen),
       animations(parts.animations),
       sounds(parts.sounds),
-      events(parts.events) {
+      events(parts.events),
+      exits(parts.exits) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
@@ -434,9 +436,8 @@ void GameflowController::TransitionBackToTown() {
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.slideTopBarUp) hooks.slideTopBarUp();
     PlayerController::Instance().UpdateServerPlayer();
-    if (hooks.prepareTown) hooks.prepareTown();
     ++townReturns;
-    if (hooks.portalZoomOut) hooks.portalZoomOut([] {}, [] {});
+    exits.ReturnToTown();
 }
 
 // ---------------------------------------------------------------- clairvoyance and card backs

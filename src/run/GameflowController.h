@@ -30,6 +30,7 @@ class OnTopAnimationsController;
 class PlayerDeathController;
 class SoundCues;
 struct RunEvents;
+class RunExits;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -56,6 +57,7 @@ public:
         OnTopAnimationsController& animations;
         SoundCues& sounds;
         RunEvents& events;
+        RunExits& exits;
     };
 
     explicit GameflowController(Parts parts);
@@ -99,6 +101,7 @@ public:
     int TownReturns() const { return townReturns; }
     int CardsPlayed() const { return cardsPlayed; }
     Node& DungeonRoot() const { return dungeon; }
+    RunExits& Exits() const { return exits; }
 
 private:
     Sequence StartAnimating();
@@ -143,6 +146,7 @@ private:
     OnTopAnimationsController& animations;
     SoundCues& sounds;
     RunEvents& events;
+    RunExits& exits;
 
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;

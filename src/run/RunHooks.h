@@ -1,6 +1,6 @@
 #pragma once
 // The run's calls into features that are built on top of it: sounds, the shell's
-// bars and panels, the town's return, card backs, boosts and potions. Each feature fills its hooks
+// bars and panels, card backs, boosts and potions. Each feature fills its hooks
 // when it is wired up; an empty hook does nothing, and the value hooks fall back to the rules
 // computed from the player record, so a run plays on its own (tests, the simulator). A World service.
 #include <functional>
@@ -29,13 +29,6 @@ struct RunHooks {
     std::function<void(Node& lootScreen)> spawnLootScreen;
     std::function<void(Node& lootScreen)> slideUpLootScreen;
     std::function<void()> openPotionScreen;
-
-    // Town: prepared before the return, then the portal zoom-out; the fade's end rebuilds the
-    // overlay and the zoom's end enters the town. Without a hook both run at once.
-    std::function<void()> prepareTown;
-    // The town steps aside for a run started without the zone selection (the automation console).
-    std::function<void()> leaveTown;
-    std::function<void(std::function<void()> onFadeEnd, std::function<void()> onZoomEnd)> portalZoomOut;
 
     // Card backs.
     std::function<CardBackType(int cardBackID)> cardBackType;

@@ -37,7 +37,7 @@ T& AddIfMissing(World& world, Args&&... args) {
 }
 }  // namespace
 
-void AddRunServices(World& world, SoundCues& sounds) {
+void AddRunServices(World& world, SoundCues& sounds, RunExits& exits) {
     Engine& engine = world.Get<Engine>();
     Node& root = world.Get<Scene>().Root();
 
@@ -66,7 +66,7 @@ void AddRunServices(World& world, SoundCues& sounds) {
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events);
 
     GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events});
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits});
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

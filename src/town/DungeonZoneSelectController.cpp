@@ -49,7 +49,8 @@ std::string LowerCase(std::string text) {
 }
 }  // namespace
 
-DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents) : events(townEvents) {
+DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits)
+    : events(townEvents), exits(townExits) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 

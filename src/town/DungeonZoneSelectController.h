@@ -39,6 +39,7 @@ class PurchasePopup;
 class ZoneMapController;
 
 struct TownEvents;
+class TownExits;
 
 class DungeonZoneSelectController : public Behaviour {
 public:
@@ -52,7 +53,7 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
-    DungeonZoneSelectController(Node& parent, TownEvents& events);
+    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();
@@ -82,6 +83,7 @@ public:
     PurchasePopup& GetPurchasePopup() const { return *purchasePopup; }
     PortalController& GetPortal() const { return *portal; }
     TownEvents& Events() const { return events; }
+    TownExits& Exits() const { return exits; }
     DungeonPlateContainerController& GetHolder() const { return *holder; }
     ZoneMapController* GetZoneMap(int dungeonID) const;
     const std::vector<std::unique_ptr<DungeonPlateController>>& Plates() const { return plates; }
@@ -102,6 +104,7 @@ private:
     std::vector<Node*> TutorialHighlights() const;
 
     TownEvents& events;
+    TownExits& exits;
     Node* root;
     Node* headerText;
     Node* backButton;

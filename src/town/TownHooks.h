@@ -1,7 +1,7 @@
 #pragma once
 // The town's calls into features built beside or on top of it: sounds and music, the top bar,
 // the daily calendar and gifts, card backs, balloons, the quest board, the
-// account-link offer and the two run state machines. Each feature fills its hooks when it is wired
+// account-link offer. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
 // question answers "no", so the town opens and works on its own (tests, early builds). A World
 // service.
@@ -56,13 +56,6 @@ struct TownHooks {
 
     // The quest board.
     std::function<void()> openQuestMenu;
-
-    // Runs: the campaign's deck laid out for a zone (false when it cannot be) and dealt; the endless
-    // attempt set up and started.
-    std::function<bool(const Zone& zone)> campaignSetup;
-    std::function<void()> campaignStart;
-    std::function<void()> endlessSetup;
-    std::function<void()> endlessStart;
 
     // Calls that skip empty hooks.
     void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;

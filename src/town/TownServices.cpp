@@ -10,7 +10,6 @@
 #include "platform/Scene.h"
 #include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
-#include "run/RunHooks.h"
 #include "shell/AudioPlayerController.h"
 #include "shell/LogPanelController.h"
 #include "shell/MainBottomBarController.h"
@@ -59,16 +58,6 @@ void WireShell(TownHooks& hooks) {
     };
 }
 
-void WireCampaign(TownHooks& hooks) {
-    hooks.campaignSetup = [](const Zone& zone) {
-        GameflowController* gameflow = Find<GameflowController>();
-        return gameflow && gameflow->Setup(zone);
-    };
-    hooks.campaignStart = [] {
-        if (GameflowController* gameflow = Find<GameflowController>()) gameflow->StartDungeon();
-    };
-}
-
 // The travelling potion shop opens over a run: the top card's animated back, drawn on a layer of
 // its own, would shine through the panel.
 void WireTravelShop(World& world) {
@@ -87,29 +76,6 @@ void WireBottomBar(World& world) {
     bottom->onWeaponPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Weapon); };
     bottom->onArmorPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Armor); };
     bottom->onTrinketPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Trinket); };
-}
-
-// The way back from a run: the town's music first, then the portal closes over the dungeon; the
-// town and its bars are under the cover when it lifts, and the town greets the player when the
-// zoom is over.
-void WireRunReturn(World& world, TownController& town, PortalTransitionController& transition) {
-    RunHooks* run = world.TryGet<RunHooks>();
-    if (!run) return;
-    run->prepareTown = [&town] { town.BeforeEnterTown(); };
-    run->leaveTown = [&town] { town.LeaveTown(); };
-    run->portalZoomOut = [&town, &transition](std::function<void()> onFadeEnd, std::function<void()> onZoomEnd) {
-        transition.ZoomOut(
-            false,
-            [&town, onFadeEnd] {
-                town.Root().SetActive(true);
-                if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->Setup();
-                if (onFadeEnd) onFadeEnd();
-            },
-            [&town, onZoomEnd] {
-                if (onZoomEnd) onZoomEnd();
-                town.EnterTown();
-            });
-    };
 }
 
 void WireLanding(World& world, TownController& town, PortalTransitionController& transition) {
@@ -167,22 +133,20 @@ void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
 }
 }  // namespace
 
-void AddTownServices(World& world) {
+void AddTownServices(World& world, TownExits& exits) {
     Node& root = world.Get<Scene>().Root();
     TownHooks& hooks = world.Add<TownHooks>();
     TownEvents& events = world.Add<TownEvents>();
     WireShell(hooks);
-    WireCampaign(hooks);
     WireTravelShop(world);
     WireBottomBar(world);
     WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
     TownController& town = world.Add<TownController>(root, events);
-    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events);
+    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events, exits);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
-    WireRunReturn(world, town, transition);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);
 }

@@ -27,6 +27,7 @@
 #include "run/RunSandbox.h"
 #include "run/EncounterCardLayout.h"
 #include "shell/RequireNode.h"
+#include "support/RecordingRunExits.h"
 #include "support/RecordingSoundCues.h"
 
 namespace delvyn::test {
@@ -177,7 +178,7 @@ class RunTest : public testing::Test {
 protected:
     RunTest()
         : random(new ScriptedRandom(11)),
-          sandbox(std::unique_ptr<Random>(random), sounds),
+          sandbox(std::unique_ptr<Random>(random), sounds, exits),
           world(sandbox.GetWorld()),
           catalogue(sandbox.Catalogue()),
           players(sandbox.Players()),
@@ -253,6 +254,7 @@ protected:
 
     RecordingProfileSender sender;
     RecordingSoundCues sounds;
+    RecordingRunExits exits;
     ScriptedRandom* random;
     RunSandbox sandbox;
     World& world;

@@ -31,6 +31,7 @@
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "app/GameFlow.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
@@ -137,6 +138,7 @@ protected:
           clock(dynamic_cast<ManualClock&>(world.Get<Clock>())),
           hooks(world.Get<TownHooks>()),
           events(world.Get<TownEvents>()),
+          flow(world.Get<GameFlow>()),
           town(world.Get<TownController>()),
           select(world.Get<DungeonZoneSelectController>()),
           portal(select.GetPortal()),
@@ -199,6 +201,7 @@ protected:
     ManualClock& clock;
     TownHooks& hooks;
     TownEvents& events;
+    GameFlow& flow;
     TownController& town;
     DungeonZoneSelectController& select;
     PortalController& portal;
