@@ -1,6 +1,6 @@
 #include "audio/EffectSoundCues.h"
 
-#include "shell/SoundEffectUtility.h"
+#include "audio/SoundEffectUtility.h"
 
 namespace delvyn {
 

@@ -2,11 +2,11 @@
 
 #include <iostream>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlLibraries.h"
-#include "shell/SpriteResolver.h"
+#include "platform/AutomationConsole.h"
+#include "ui/SpriteResolver.h"
 
 namespace delvyn {
 

@@ -1,6 +1,5 @@
 #include "run/EncounterCardController.h"
 
-#include "app/World.h"
 #include "common/GameMath.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
@@ -13,11 +12,12 @@
 #include "content/TreasureCard.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
 #include "run/EncounterCardLayout.h"
 
 #include "run/RunColors.h"
-#include "shell/UiPalette.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -2,6 +2,7 @@
 
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
+#include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
@@ -11,9 +12,8 @@
 #include "run/LootUtility.h"
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "content/StatusSpriteController.h"
 #include "shell/PotionConfirmMenuController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -1,13 +1,13 @@
 #include "run/EndGameLootScreenController.h"
 
-#include "app/World.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/GameflowController.h"
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -2,7 +2,7 @@
 
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/World.h"
 #include "audio/SilentSoundCues.h"
+#include "platform/World.h"
 #include "run/RunExits.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"

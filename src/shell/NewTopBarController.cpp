@@ -1,11 +1,11 @@
 #include "shell/NewTopBarController.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/CardShopTopBarController.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/TownTopBarController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -1,11 +1,11 @@
 #include "town/ZoneButtonController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
-#include "town/TownTutorialState.h"
 #include "town/PortalController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/TownEvents.h"
+#include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
 
 namespace delvyn {

@@ -2,7 +2,7 @@
 // the weapon's hit family and the status's own sound.
 #include <gtest/gtest.h>
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "audio/SoundCues.h"
 #include "shell/ShellTestWorld.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "audio/SoundCues.h"
-#include "shell/SoundEffectUtility.h"
+#include "audio/SoundEffectUtility.h"
 
 namespace delvyn::test {
 

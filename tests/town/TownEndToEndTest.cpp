@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "app/Platform.h"
+#include "platform/AutomationConsole.h"
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"

@@ -1,8 +1,8 @@
-#include "shell/SpriteResolver.h"
+#include "ui/SpriteResolver.h"
 
 #include "content/AssetStorage.h"
 #include "platform/Scene.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 
