@@ -3,6 +3,7 @@
 #include "app/DeviceStorage.h"
 #include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
+#include "ui/PopupStack.h"
 #include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
@@ -56,7 +57,12 @@ void GameApp::BuildServices() {
     engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
     SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
     engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
-    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
+    // Popups open and close only between input events: a tap sees the popups the taps before it left.
+    PopupStack& popups = PopupStack::In(world);
+    engine->SetTapDispatcher([this, &popups](float x, float y) {
+        popups.Apply();
+        scene->DispatchTap(x, y);
+    });
 
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
@@ -64,7 +70,8 @@ void GameApp::BuildServices() {
     AddGameServices();
     AddShellServices(world);
     BuildOnlineServices();
-    GameFlow& flow = world.Add<GameFlow>();
+    GameFlow& flow = world.Add<GameFlow>(popups);
+    engine->SetBackDispatcher([&flow] { flow.Back(); });
     AddRunServices(world, world.Get<SoundCues>(), flow);
     AddTownServices(world, flow);
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),

@@ -6,6 +6,7 @@
 #include "shell/NewTopBarController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -73,6 +74,10 @@ void GameFlow::ReturnToTown() {
             overlay->Setup();
         },
         [this] { town->EnterTown(); });
+}
+
+void GameFlow::Back() {
+    if (!popups.Back()) DebugLog::Developer("BACK: no popup open, and the screens have no back step yet");
 }
 
 void GameFlow::LeaveTown() {

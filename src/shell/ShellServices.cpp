@@ -22,6 +22,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/SettingsPopup.h"
+#include "ui/PopupStack.h"
 #include "shell/ShellAnimationClips.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutScreenController.h"
@@ -161,7 +162,7 @@ void AddShellServices(World& world) {
         world.Add<OnTopAnimationsController>(onTop);
     }
     world.Add<TapBlocker>(scene);
-    auto& settings = world.Add<SettingsPopup>(scene);
+    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world));
     auto& log = world.Add<LogPanelController>(scene);
 
     topBar.SetSettingsAction([&settings, &sounds] {

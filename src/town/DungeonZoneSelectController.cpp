@@ -49,7 +49,8 @@ std::string LowerCase(std::string text) {
 }
 }  // namespace
 
-DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits)
+DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits,
+                                                         PopupStack& popups)
     : events(townEvents), exits(townExits) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
@@ -79,7 +80,7 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvent
     // In the header row, opposite the back button: the plate list may run down to the portal.
     replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY", [this] { TapReplayButton(); });
     replayButton->SetActive(false);
-    purchasePopup = std::make_unique<PurchasePopup>(*root);
+    purchasePopup = std::make_unique<PurchasePopup>(*root, popups);
 
     root->SetActive(false);
     AttachTo(*root);

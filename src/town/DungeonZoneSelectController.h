@@ -40,6 +40,7 @@ class ZoneMapController;
 
 struct TownEvents;
 class TownExits;
+class PopupStack;
 
 class DungeonZoneSelectController : public Behaviour {
 public:
@@ -53,7 +54,7 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
-    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits);
+    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();

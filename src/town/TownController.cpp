@@ -16,6 +16,7 @@
 #include "town/PlaceholderPage.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "ui/PopupStack.h"
 #include "town/TownTutorialState.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
@@ -67,7 +68,8 @@ DateTime LocalMidnight(int year, unsigned month, unsigned day) {
 }
 }  // namespace
 
-TownController::TownController(Node& parent, TownEvents& townEvents) : events(townEvents) {
+TownController::TownController(Node& parent, TownEvents& townEvents, PopupStack& stack)
+    : events(townEvents), popups(stack) {
     root = &parent.AddChild("town");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(ShellDrawOrder::SCREEN_LAYER, 0);
@@ -77,7 +79,6 @@ TownController::TownController(Node& parent, TownEvents& townEvents) : events(to
     BuildBuildings();
     placeholderPopup = std::make_unique<PlaceholderPage>(*root, "placeholderPopup", "", [this] { HidePlaceholderPage(); });
     placeholderPopup->Root().SetSorting(ShellDrawOrder::POPUP_LAYER, 0);
-    placeholderPopup->Root().SetBlocksTaps(true);
     placeholderPopup->Root().SetActive(false);
     root->SetActive(false);
     AttachTo(*root);
@@ -320,9 +321,13 @@ void TownController::ShowPlaceholderPage(const std::string& title) {
     placeholderPopup->SetTitle(title);
     placeholderPopup->Root().SetActive(true);
     placeholderPopup->Root().SetAsLastSibling();
+    popups.Push(placeholderPopup->Root(), [this] { HidePlaceholderPage(); });
 }
 
-void TownController::HidePlaceholderPage() { placeholderPopup->Root().SetActive(false); }
+void TownController::HidePlaceholderPage() {
+    placeholderPopup->Root().SetActive(false);
+    popups.Pop(placeholderPopup->Root());
+}
 
 bool TownController::PlaceholderShown() const { return placeholderPopup->Root().ActiveInHierarchy(); }
 

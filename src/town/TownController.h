@@ -33,6 +33,7 @@ class PlaceholderPage;
 // What a town arrival showed.
 enum class TownGreeting { None, FirstVisitTutorial, FirstTimeBackTutorial, Anniversary, DailyLogin, Gift, SyncPrompt };
 
+class PopupStack;
 struct TownEvents;
 
 class TownController : public Behaviour {
@@ -40,7 +41,7 @@ public:
     static constexpr const char* ONE_YEAR_ANNIVERSARY = "ONE_YEAR_ANNIVERSARY";
     static constexpr int ANNIVERSARY_CARD_BACK = 39;
 
-    TownController(Node& parent, TownEvents& events);
+    TownController(Node& parent, TownEvents& events, PopupStack& popups);
     ~TownController() override;
 
     static TownController& Instance();
@@ -90,6 +91,7 @@ private:
     std::vector<Node*> BackBarObjects() const;
 
     TownEvents& events;
+    PopupStack& popups;
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;

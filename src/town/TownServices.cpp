@@ -26,6 +26,7 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -143,8 +144,8 @@ void AddTownServices(World& world, TownExits& exits) {
     WireOnline(world, hooks);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
-    TownController& town = world.Add<TownController>(root, events);
-    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events, exits);
+    TownController& town = world.Add<TownController>(root, events, PopupStack::In(world));
+    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world));
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
