@@ -1,5 +1,6 @@
 #include "run/EndGameLootAreaController.h"
 
+#include "audio/SoundCues.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
 #include "content/StatusSpriteController.h"
@@ -28,8 +29,9 @@ std::string StampFor(Rarity rarity) {
 }
 }  // namespace
 
-EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents)
-    : area(&root),
+EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues)
+    : sounds(cues),
+      area(&root),
       events(runEvents),
       foundCard(&RequireNode(root, "foundCard")),
       equippedCard(&RequireNode(root, "equippedCard")),
@@ -163,7 +165,7 @@ void EndGameLootAreaController::SellLootButton() {
     if (!equippedOrSoldList[lootIndex].IsOpen()) return;
     SetButtons(false);
     const Loot item = endGameLoot[lootIndex];
-    RunHooks::Instance().Sfx("Coins_Clink", 1);
+    sounds.Play("Coins_Clink", 1);
     if (inGameLootController) inGameLootController->ShowSoldCoins(item.Value);
     events.questProgress.Emit(QuestType::Sell, 0);
     PlayerController& players = PlayerController::Instance();
@@ -202,7 +204,7 @@ void EndGameLootAreaController::ActuallyEquip(int index) {
     if (exiting || index < 0 || index >= static_cast<int>(endGameLoot.size())) return;
     if (!equippedOrSoldList[index].IsOpen()) return;
     const Loot item = endGameLoot[index];
-    RunHooks::Instance().Sfx("Equip_Armor", 1);
+    sounds.Play("Equip_Armor", 1);
     PlayerController::Instance().UpdatePlayerLoot(item);
     inGamePlayerController->UpdatePlayerLoot(item);
     equippedOrSoldList[index].equipped = true;

@@ -21,6 +21,8 @@ class InGameLootController;
 class InGamePlayerController;
 struct RunEvents;
 
+class SoundCues;
+
 class EndGameLootAreaController : public SequenceOwner {
 public:
     static constexpr const char* CONFIRM_ARMOR_TEXT = "Are you sure you want to equip this armor?";
@@ -31,7 +33,8 @@ public:
     static constexpr float AFTER_SLIDE_WAIT = 0.5f;
     static constexpr float EQUIP_FLIP_WAIT = 0.5f;
 
-    EndGameLootAreaController(Node& area, RunEvents& events);
+    EndGameLootAreaController(Node& area, RunEvents& events, SoundCues& sounds);
+    SoundCues& Sounds() const { return sounds; }
 
     std::vector<Loot> endGameLoot;
     std::vector<EquippedOrSold> equippedOrSoldList;
@@ -71,6 +74,7 @@ public:
     const std::string& FoundNameText() const;
 
 private:
+    SoundCues& sounds;
     bool AnyOpen() const;
     void SetButtons(bool active);
     void ShowStatus(Node& card, StatusSpriteController& icon, int statusID);

@@ -1,5 +1,6 @@
 #include "run/EndGameLootScreenController.h"
 
+#include "audio/SoundCues.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
@@ -36,8 +37,8 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
     if (hooks.spawnLootScreen) {
         hooks.spawnLootScreen(*lootScreen);
     } else {
-        hooks.Sfx("Bag_Open", 1, 0.4f);
-        hooks.Sfx("Paper_Slide_Down", 5);
+        area.Sounds().Play("Bag_Open", 1, 0.4f);
+        area.Sounds().Play("Paper_Slide_Down", 5);
         lootScreen->SetActive(true);
         lootScreen->SetAsLastSibling();
     }

@@ -181,7 +181,7 @@ bool GameflowController::Setup(Zone zone) {
         std::shared_ptr<const EncounterCard> record = catalogue.GetCardByID(*id);
         if (!record) continue;
         Node& cardNode = EncounterCardLayout::Build(deckNode, "card" + std::to_string(cardSerial++));
-        auto controller = std::make_unique<EncounterCardController>(cardNode);
+        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds);
         controller->Setup(record, currentMultiplier, zone.DeckID);
         controller->TurnOffSorting();
         controller->OnCardBackHide();
@@ -301,7 +301,9 @@ Sequence GameflowController::GiveTreasure() {
     co_await Wait(TREASURE_WAIT);
     if (!gear.empty()) loot.AddTreasure(gear);
     if (amount > 0) {
-        int coins = CeilToInt(hooks.CoinBoostMultiplier() * static_cast<float>(amount));
+        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+        const float boost = RunHooks::BoostMultiplier(owner ? owner->CoinBoost : 0);
+        int coins = CeilToInt(boost * static_cast<float>(amount));
         if (player.IsFortunate()) coins += CeilToInt(hooks.FortuneCoinMultiplier() * static_cast<float>(coins));
         loot.AddCoins(coins);
     }

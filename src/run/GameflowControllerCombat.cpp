@@ -7,6 +7,7 @@
 #include "content/Poison.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "profile/ListStrings.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/EncounterCardController.h"
@@ -151,7 +152,8 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     if (fight.enemyIsGolden) {
         if (players.GetTotalGoldenEnemies() == 0) events.firstGoldenEnemy.Emit();
         players.AddDefeatedGoldenEnemyByID(cardID);
-        const bool owned = hooks.ownsCardBack && hooks.ownsCardBack(ALL_GOLDEN_CARD_BACK);
+        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+        const bool owned = owner && ListStrings::ContainsInt(owner->PurchasedCardBacks, ALL_GOLDEN_CARD_BACK);
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
             events.allGoldenEnemies.Emit();
@@ -163,7 +165,9 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     UpdateCardBackAnimations();
 
     const float given = fight.enemy ? static_cast<float>(fight.enemy->ExperienceGiven) : 0.0f;
-    loot.AddExperience(CeilToInt(currentMultiplier * given * hooks.ExpBoostMultiplier()));
+    const Player* earner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+    const float boost = RunHooks::BoostMultiplier(earner ? earner->ExperienceBoost : 0);
+    loot.AddExperience(CeilToInt(currentMultiplier * given * boost));
 
     if (!remainingCards.empty()) {
         co_await EnableChoicesAfter(CHOICE_WAIT);

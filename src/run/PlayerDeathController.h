@@ -9,11 +9,13 @@ namespace delvyn {
 
 struct RunEvents;
 
+class SoundCues;
+
 class PlayerDeathController : public SequenceOwner {
 public:
     static constexpr float AFTER_EFFECT_SECONDS = 1.0f;
 
-    PlayerDeathController(Node& panel, RunEvents& events);
+    PlayerDeathController(Node& panel, RunEvents& events, SoundCues& sounds);
 
     // Layout times.
     float deathMarkTime = 0.5f;
@@ -27,6 +29,7 @@ public:
     bool TextShown() const { return defeatText->ActiveSelf(); }
 
 private:
+    SoundCues& sounds;
     Sequence Death(std::function<void()> afterDeath);
 
     Node* panel;

@@ -9,10 +9,6 @@ namespace delvyn {
 
 RunHooks& RunHooks::Instance() { return delvyn::Instance<RunHooks>(); }
 
-void RunHooks::Sfx(std::string_view baseName, int priority, float delay) const {
-    if (playSfx) playSfx(baseName, priority, delay);
-}
-
 void RunHooks::PotionOverlay(PotionType type, bool shown) const {
     if (setPotionOverlay) setPotionOverlay(type, shown);
 }
@@ -34,18 +30,6 @@ float RunHooks::BoostMultiplier(int boostLevel) { return 1.0f + 0.1f * static_ca
 float RunHooks::FortuneMultiplierForLevel(int level) {
     const int step = std::clamp(level / 5, 1, 10);
     return 0.2f + 0.1f * static_cast<float>(step);
-}
-
-float RunHooks::CoinBoostMultiplier() const {
-    if (coinBoostMultiplier) return coinBoostMultiplier();
-    const Player* player = CurrentPlayer();
-    return BoostMultiplier(player ? player->CoinBoost : 0);
-}
-
-float RunHooks::ExpBoostMultiplier() const {
-    if (expBoostMultiplier) return expBoostMultiplier();
-    const Player* player = CurrentPlayer();
-    return BoostMultiplier(player ? player->ExperienceBoost : 0);
 }
 
 float RunHooks::FortuneCoinMultiplier() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The run's calls into features that are built on top of it: sounds, the shell's
+// The run's calls into features that are built on top of it: the shell's
 // bars and panels, card backs, boosts and potions. Each feature fills its hooks
 // when it is wired up; an empty hook does nothing, and the value hooks fall back to the rules
 // computed from the player record, so a run plays on its own (tests, the simulator). A World service.
@@ -19,8 +19,6 @@ struct Player;
 struct RunHooks {
     static RunHooks& Instance();
 
-    // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
-    std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
 
     // Shell: the top bar slides with the dungeon; the slide-out panel hosts the loot screen and
     // the potion screen.
@@ -32,28 +30,22 @@ struct RunHooks {
 
     // Card backs.
     std::function<CardBackType(int cardBackID)> cardBackType;
-    std::function<bool(int cardBackID)> ownsCardBack;
     std::function<void(int cardBackID)> addCardBackToPlayer;
 
     // Boosts and potions.
-    std::function<float()> coinBoostMultiplier;
-    std::function<float()> expBoostMultiplier;
     std::function<float()> fortuneCoinMultiplier;
     std::function<void(PotionType type, bool shown)> setPotionOverlay;
     std::function<void(bool blocking)> setBarrierBlocking;
     std::function<void()> playClairvoyanceRune;
 
     // Calls that skip empty hooks.
-    void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
     void PotionOverlay(PotionType type, bool shown) const;
     CardBackType CardBackTypeOf(int cardBackID) const;
 
-    // 1 + 0.1 x the owned boost level unless a hook says otherwise.
-    float CoinBoostMultiplier() const;
-    float ExpBoostMultiplier() const;
     // 0.2 + 0.1 x clamp(floor(level / 5), 1, 10) unless a hook says otherwise.
     float FortuneCoinMultiplier() const;
 
+    // 1 + 0.1 x an owned boost level (coins, experience).
     static float BoostMultiplier(int boostLevel);
     static float FortuneMultiplierForLevel(int level);
 };

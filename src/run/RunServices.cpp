@@ -39,17 +39,13 @@ T& AddIfMissing(World& world, Args&&... args) {
     return world.Add<T>(std::forward<Args>(args)...);
 }
 
-// The run's calls into the shell: its sounds, the top bar's slides, the loot and potion screens.
+// The run's calls into the shell: the top bar's slides, the loot and potion screens.
 // A run without the shell (the sandbox) leaves them unanswered.
 void WireShellHooks(World& world, RunHooks& hooks) {
     auto* slideOutFound = world.TryGet<SlideOutScreenController>();
     if (!slideOutFound) return;
     auto& slideOut = *slideOutFound;
-    auto& sounds = world.Get<SoundEffectUtility>();
     auto& topBar = world.Get<NewTopBarController>();
-    hooks.playSfx = [&sounds](std::string_view baseName, int priority, float delay) {
-        sounds.PlayRandom(baseName, priority, delay);
-    };
     hooks.slideTopBarDown = [&topBar] { topBar.SlideDownTopBar(); };
     hooks.slideTopBarUp = [&topBar] { topBar.SlideUpTopBar(); };
     hooks.spawnLootScreen = [&slideOut](Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); };
@@ -70,20 +66,20 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits) {
 
     Node& dungeon = DungeonScreenLayout::Build(root);
     Node& lootScreen = LootScreenLayout::Build(root);
-    EquippedLootController& equipped = world.Add<EquippedLootController>(root);
+    EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds);
     AddIfMissing<PotionConfirmMenuController>(world, root);
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped);
-    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard);
+    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, sounds);
     // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
     RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
-    DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"));
-    DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"));
-    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events);
-    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events);
+    DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"), sounds);
+    DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"), sounds);
+    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events, sounds);
+    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds);
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events);
 
     GameflowController& gameflow = world.Add<GameflowController>(

@@ -59,12 +59,11 @@ TEST_F(RunPresentationTest, APlayedChestFlipsAndLeavesTheTable) {
     SetUpPlayer();
     StartZone(2);
     EncounterCardController* chest = &Top();
-    int flipSounds = 0;
-    hooks.playSfx = [&](std::string_view name, int, float) { flipSounds += name == "Card_Flip2"; };
+    const int flipsBefore = sounds.Count("Card_Flip2");
     ASSERT_TRUE(PlayTopCard());
     EXPECT_EQ(chest->GetAnimator().TimesTriggered("flip"), 1);
     EXPECT_EQ(chest->GetAnimator().TimesTriggered("exit"), 1);
-    EXPECT_EQ(flipSounds, 1);
+    EXPECT_EQ(sounds.Count("Card_Flip2") - flipsBefore, 1);
     EXPECT_NE(&Top(), chest);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Sound cues that remember what was asked for, in order: "Name" for an effect by base name,
 // "hit:Sword" for a weapon's hit, "status:Fire" for a status sound (the catalogue's words).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,13 @@ public:
     using SoundCues::Status;
     using SoundCues::WeaponHit;
     void Play(std::string_view baseName, int channel, float delay) override {
-        cues.push_back({std::string(baseName), channel, delay});
+        Record({std::string(baseName), channel, delay});
     }
     void WeaponHit(WeaponType weapon, int channel) override {
-        cues.push_back({"hit:" + std::string(SoundEffectUtility::WeaponWord(weapon)), channel, 0.0f});
+        Record({"hit:" + std::string(SoundEffectUtility::WeaponWord(weapon)), channel, 0.0f});
     }
     void Status(StatusType status, int channel) override {
-        cues.push_back({"status:" + std::string(SoundEffectUtility::StatusWord(status)), channel, 0.0f});
+        Record({"status:" + std::string(SoundEffectUtility::StatusWord(status)), channel, 0.0f});
     }
 
     std::vector<std::string> Names() const {
@@ -42,6 +43,14 @@ public:
     }
 
     std::vector<Cue> cues;
+    // Told of each cue as it comes, for tests that keep their own record.
+    std::function<void(const Cue&)> onCue;
+
+private:
+    void Record(Cue cue) {
+        if (onCue) onCue(cue);
+        cues.push_back(std::move(cue));
+    }
 };
 
 }  // namespace delvyn::test
