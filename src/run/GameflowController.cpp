@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
@@ -205,6 +206,7 @@ void GameflowController::StartDungeon() {
         dungeon.SetActive(true);
         const RunHooks& hooks = RunHooks::Instance();
         if (hooks.slideTopBarDown) hooks.slideTopBarDown();
+        else ReportEmptyHook("RunHooks::slideTopBarDown");
     }
     DeactivateChoiceButtons();
     StartSequence(StartAnimating());
@@ -443,6 +445,7 @@ void GameflowController::TransitionBackToTown() {
     dungeon.SetActive(false);
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.slideTopBarUp) hooks.slideTopBarUp();
+    else ReportEmptyHook("RunHooks::slideTopBarUp");
     PlayerController::Instance().UpdateServerPlayer();
     ++townReturns;
     exits.ReturnToTown();
@@ -455,6 +458,7 @@ void GameflowController::ClairvoyanceCard() { StartSequence(ShowClairvoyanceCard
 Sequence GameflowController::ShowClairvoyanceCard() {
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.playClairvoyanceRune) hooks.playClairvoyanceRune();
+    else ReportEmptyHook("RunHooks::playClairvoyanceRune");
     TurnOffAnimatedCardBacks();
     co_await Wait(CLAIRVOYANCE_WAIT);
     if (EncounterCardController* card = GetCurrentCard()) card->ClairvoyanceCard();

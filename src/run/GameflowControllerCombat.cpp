@@ -1,5 +1,6 @@
 // The fight of a campaign run: rounds of one strike each way, in an order fixed at the start,
 // with poison and bleed, until one side is down. Part of GameflowController.
+#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
@@ -154,6 +155,7 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
         players.AddDefeatedGoldenEnemyByID(cardID);
         const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
         const bool owned = owner && ListStrings::ContainsInt(owner->PurchasedCardBacks, ALL_GOLDEN_CARD_BACK);
+        if (players.IsLastGolden() && !owned && !hooks.addCardBackToPlayer) ReportEmptyHook("RunHooks::addCardBackToPlayer");
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
             events.allGoldenEnemies.Emit();

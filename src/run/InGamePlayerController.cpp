@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AccuracyTrinket.h"
@@ -122,6 +123,7 @@ bool InGamePlayerController::BlockedDamage() {
     if (--barrierDuration == 0) {
         const RunHooks& hooks = RunHooks::Instance();
         if (hooks.setBarrierBlocking) hooks.setBarrierBlocking(false);
+        else ReportEmptyHook("RunHooks::setBarrierBlocking");
     }
     return true;
 }

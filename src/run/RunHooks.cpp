@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 
@@ -11,10 +12,13 @@ RunHooks& RunHooks::Instance() { return delvyn::Instance<RunHooks>(); }
 
 void RunHooks::PotionOverlay(PotionType type, bool shown) const {
     if (setPotionOverlay) setPotionOverlay(type, shown);
+    else ReportEmptyHook("RunHooks::setPotionOverlay");
 }
 
 CardBackType RunHooks::CardBackTypeOf(int cardBackID) const {
-    return cardBackType ? cardBackType(cardBackID) : CardBackType::Basic;
+    if (cardBackType) return cardBackType(cardBackID);
+    ReportEmptyHook("RunHooks::cardBackType");
+    return CardBackType::Basic;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "town/TownHooks.h"
 
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 
 namespace delvyn {
@@ -13,6 +14,7 @@ TownHooks* TownHooks::Find() {
 
 void TownHooks::Sfx(std::string_view baseName, int priority, float delay) const {
     if (playSfx) playSfx(baseName, priority, delay);
+    else ReportEmptyHook("TownHooks::playSfx");
 }
 
 
