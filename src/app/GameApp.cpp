@@ -73,7 +73,7 @@ void GameApp::BuildServices() {
     GameFlow& flow = world.Add<GameFlow>(popups);
     engine->SetBackDispatcher([&flow] { flow.Back(); });
     AddRunServices(world, world.Get<SoundCues>(), flow);
-    AddTownServices(world, flow);
+    AddTownServices(world, flow, world.Get<SoundCues>());
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 

@@ -1,4 +1,5 @@
 #include "town/DungeonZoneSelectController.h"
+#include "audio/SoundCues.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -26,9 +27,6 @@ constexpr float HEADER_Y = -640.0f;
 constexpr float LIST_TOP = -530.0f;
 constexpr float LIST_VIEW_HEIGHT = 1015.0f;
 
-void Sfx(std::string_view name, int priority = 4) {
-    if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx(name, priority);
-}
 
 Node& AddLabelledButton(Node& parent, const char* name, Vec2 position, Vec2 size, const char* label,
                         std::function<void()> onTap) {
@@ -50,8 +48,8 @@ std::string LowerCase(std::string text) {
 }  // namespace
 
 DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits,
-                                                         PopupStack& popups)
-    : events(townEvents), exits(townExits) {
+                                                         PopupStack& popups, SoundCues& cues)
+    : events(townEvents), exits(townExits), sounds(cues) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 
@@ -189,9 +187,9 @@ void DungeonZoneSelectController::OnPlateTap(DungeonPlateController& dPlateCont)
     auto found = std::find_if(plates.begin(), plates.end(), [&](const auto& p) { return p.get() == &dPlateCont; });
     if (found == plates.end()) return;
     HideReplayButton();
-    Sfx("Generic_Button");
+    sounds.Play("Generic_Button", 4);
     SetBackAction([this] {
-        Sfx("Generic_Button");
+        sounds.Play("Generic_Button", 4);
         BackToDungeonSelect();
     });
     const int dungeonID = dPlateCont.GetDungeon().DungeonID;
@@ -206,9 +204,9 @@ void DungeonZoneSelectController::OnPlateTap(DungeonPlateController& dPlateCont)
 void DungeonZoneSelectController::OnEndlessPlateTap(EndlessDungeonPlateController& plate) {
     if (endlessPlate.get() != &plate) return;
     HideReplayButton();
-    Sfx("Generic_Button");
+    sounds.Play("Generic_Button", 4);
     SetBackAction([this] {
-        Sfx("Generic_Button");
+        sounds.Play("Generic_Button", 4);
         BackToDungeonSelect();
     });
     SetupZoneMapByID(ZoneMapController::ENDLESS_DUNGEON_ID);

@@ -41,6 +41,7 @@ class ZoneMapController;
 struct TownEvents;
 class TownExits;
 class PopupStack;
+class SoundCues;
 
 class DungeonZoneSelectController : public Behaviour {
 public:
@@ -54,7 +55,8 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
-    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups);
+    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups,
+                                SoundCues& sounds);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();
@@ -85,6 +87,7 @@ public:
     PortalController& GetPortal() const { return *portal; }
     TownEvents& Events() const { return events; }
     TownExits& Exits() const { return exits; }
+    SoundCues& Sounds() const { return sounds; }
     DungeonPlateContainerController& GetHolder() const { return *holder; }
     ZoneMapController* GetZoneMap(int dungeonID) const;
     const std::vector<std::unique_ptr<DungeonPlateController>>& Plates() const { return plates; }
@@ -106,6 +109,7 @@ private:
 
     TownEvents& events;
     TownExits& exits;
+    SoundCues& sounds;
     Node* root;
     Node* headerText;
     Node* backButton;

@@ -47,9 +47,9 @@ PortalController::PortalController(Node& parent, DungeonZoneSelectController& se
 
     Node& cardRow = root->AddChild("cards");
     cardRow.SetSize(1000, 300);
-    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_enemy", true);
-    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_chest", false);
-    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_rest", false);
+    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_enemy", true, panel.Sounds());
+    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_chest", false, panel.Sounds());
+    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_rest", false, panel.Sounds());
     cards[0]->Root().SetPosition(-360, -40);
     cards[1]->Root().SetPosition(300, -40);
     cards[2]->Root().SetPosition(440, -40);

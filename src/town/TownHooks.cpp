@@ -12,10 +12,6 @@ TownHooks* TownHooks::Find() {
     return world ? world->TryGet<TownHooks>() : nullptr;
 }
 
-void TownHooks::Sfx(std::string_view baseName, int priority, float delay) const {
-    if (playSfx) playSfx(baseName, priority, delay);
-    else ReportEmptyHook("TownHooks::playSfx");
-}
 
 
 void TownHooks::Run(const std::function<void()>& hook) {

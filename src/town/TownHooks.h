@@ -1,5 +1,5 @@
 #pragma once
-// The town's calls into features built beside or on top of it: sounds and music, the top bar,
+// The town's calls into features built beside or on top of it: music, the top bar,
 // the daily calendar and gifts, card backs, balloons, the quest board, the
 // account-link offer. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
@@ -24,15 +24,10 @@ struct TownHooks {
     // The current world's hooks, or null outside a world that has them.
     static TownHooks* Find();
 
-    // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
-    std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
-
     // Music: a dungeon's song list (track names).
     std::function<void(const std::vector<std::string>& songs)> loadSongList;
 
-    // The top bar: its run layouts, and the town counters counting to the player's coins and gems.
-    std::function<void()> dungeonTopBar;
-    std::function<void()> endlessTopBar;
+    // The top bar: the town counters counting to the player's coins and gems.
     std::function<void()> updateTownCoins;
     std::function<void()> updateTownGems;
 
@@ -58,7 +53,6 @@ struct TownHooks {
     std::function<void()> openQuestMenu;
 
     // Calls that skip empty hooks.
-    void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
     static void Run(const std::function<void()>& hook);
     static bool Ask(const std::function<bool()>& question);
 };

@@ -1,7 +1,6 @@
 #include "town/TownServices.h"
 
 #include "audio/AudioPlayerController.h"
-#include "audio/SoundEffectUtility.h"
 #include "online/NewLandingPageController.h"
 #include "online/OneYearPopupController.h"
 #include "online/PlayerAccounts.h"
@@ -37,19 +36,10 @@ T* Find() {
     return world ? world->TryGet<T>() : nullptr;
 }
 
-// Sounds, music and the top bar are looked up when used, so their order in the world does not matter.
+// Music and the top bar are looked up when used, so their order in the world does not matter.
 void WireShell(TownHooks& hooks) {
-    hooks.playSfx = [](std::string_view baseName, int priority, float delay) {
-        if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom(baseName, priority, delay);
-    };
     hooks.loadSongList = [](const std::vector<std::string>& songs) {
         if (AudioPlayerController* audio = Find<AudioPlayerController>()) audio->LoadPlayerWithSongList(songs);
-    };
-    hooks.dungeonTopBar = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupDungeonTopBar();
-    };
-    hooks.endlessTopBar = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupEndlessTopBar();
     };
     hooks.updateTownCoins = [] {
         if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownCoins();
@@ -134,7 +124,7 @@ void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
 }
 }  // namespace
 
-void AddTownServices(World& world, TownExits& exits) {
+void AddTownServices(World& world, TownExits& exits, SoundCues& sounds) {
     Node& root = world.Get<Scene>().Root();
     TownHooks& hooks = world.Add<TownHooks>();
     TownEvents& events = world.Add<TownEvents>();
@@ -143,9 +133,10 @@ void AddTownServices(World& world, TownExits& exits) {
     WireBottomBar(world);
     WireOnline(world, hooks);
 
-    PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
+    PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world));
-    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world));
+    DungeonZoneSelectController& select =
+        world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
