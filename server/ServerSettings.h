@@ -1,7 +1,7 @@
 #pragma once
 // The server's settings file (assets/server/settings.json): a new account's starting values, the
-// request limits, the rate limits, the longest sign-in token lifetime accepted, and the public keys
-// of the local stand-in sign-in services.
+// request limits, the HTTP layer's threads, deadlines and connection caps, the rate limits, the
+// longest sign-in token lifetime accepted, and the public keys of the local stand-in sign-in services.
 // Nothing in it is secret: only public keys are kept here.
 #include <filesystem>
 #include <map>
@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HttpSettings.h"
 #include "JsonLimits.h"
 #include "RateLimiter.h"
 #include "SignInService.h"
@@ -49,7 +50,7 @@ public:
     // Credentials kept per account (one per device); the oldest is dropped beyond this.
     int credentialsPerAccount = 10;
     int leaderboardSize = 50;
-    int httpThreads = 64;
+    HttpSettings http;
     std::map<SignInService, SignInToken::PublicKey> signInKeys;
 };
 

@@ -456,7 +456,7 @@ TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
-    EXPECT_NE(log[1].find("POST players/register 200 player 1"), std::string::npos) << log[1];
+    EXPECT_NE(log[1].find("method=POST route=players/register status=200 player=1 ms="), std::string::npos) << log[1];
 }
 
 TEST_P(BackendRoutesTest, AssetsServesTheContentAndUnknownRoutesAreRefused) {

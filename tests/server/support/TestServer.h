@@ -2,6 +2,7 @@
 // A BackendServer on a loopback port for one test: fixture content and settings, a manual clock,
 // stand-in sign-in verifiers for Facebook and Apple (none for Google Play Games), and the log kept
 // in memory. Requests go over real HTTP.
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,11 +37,13 @@ public:
         nlohmann::json Json() const { return nlohmann::json::parse(body); }
     };
 
-    explicit TestServer(const std::string& databaseUrl) : keys(SignInToken::NewKeyPair()) {
+    explicit TestServer(const std::string& databaseUrl,
+                        const std::filesystem::path& settingsFile = FixturePath("settings.json"))
+        : keys(SignInToken::NewKeyPair()) {
         BackendServerOptions options;
         options.database = databaseUrl;
         options.contentFile = FixturePath("content.json");
-        options.settingsFile = FixturePath("settings.json");
+        options.settingsFile = settingsFile;
         options.clock = &clock;
         options.verifiers = BackendService::Verifiers{
             {SignInService::Facebook,
@@ -56,8 +59,7 @@ public:
     }
 
     Answer Post(const std::string& path, const std::string& body, const std::string& authorization = "",
-                const std::string& contentType = "application/json") {
-        httplib::Headers headers;
+                const std::string& contentType = "application/json", httplib::Headers headers = {}) {
         if (!authorization.empty()) headers.emplace("Authorization", authorization);
         auto result = client->Post(("/" + path).c_str(), headers, body, contentType.c_str());
         if (!result) return Answer{};
