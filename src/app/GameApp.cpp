@@ -1,7 +1,10 @@
 #include "app/GameApp.h"
 
 #include "app/DeviceStorage.h"
+#include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
+#include "ui/PopupStack.h"
+#include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
@@ -14,8 +17,13 @@
 #include "platform/Tween.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "profile/PlayerController.h"
+#include "run/GameflowController.h"
 #include "run/RunServices.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
 #include "shell/ShellServices.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
 #include "town/TownServices.h"
 
 namespace delvyn {
@@ -51,7 +59,12 @@ void GameApp::BuildServices() {
     engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
     SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
     engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
-    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
+    // Popups open and close only between input events: a tap sees the popups the taps before it left.
+    PopupStack& popups = PopupStack::In(world);
+    engine->SetTapDispatcher([this, &popups](float x, float y) {
+        popups.Apply();
+        scene->DispatchTap(x, y);
+    });
 
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
@@ -59,8 +72,12 @@ void GameApp::BuildServices() {
     AddGameServices();
     AddShellServices(world);
     BuildOnlineServices();
-    AddRunServices(world);
-    AddTownServices(world);
+    GameFlow& flow = world.Add<GameFlow>(popups);
+    engine->SetBackDispatcher([&flow] { flow.Back(); });
+    AddRunServices(world, world.Get<SoundCues>(), flow);
+    AddTownServices(world, flow, world.Get<SoundCues>());
+    flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
+                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {

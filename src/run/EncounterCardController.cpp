@@ -1,5 +1,6 @@
 #include "run/EncounterCardController.h"
 
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
@@ -26,8 +27,9 @@ namespace {
 int Roll() { return delvyn::Instance<Random>().Range(0, 100); }
 }  // namespace
 
-EncounterCardController::EncounterCardController(Node& cardNode)
-    : node(&cardNode),
+EncounterCardController::EncounterCardController(Node& cardNode, SoundCues& cues)
+    : sounds(cues),
+      node(&cardNode),
       animator(&RequireAnimator(cardNode, "")),
       cardBackAnimation(&RequireNode(cardNode, "cardBack/cardBackAnimation")),
       flyoff(&RequireNode(cardNode, "flyoff")),
@@ -177,7 +179,7 @@ bool EncounterCardController::IsGoldenEnemy(int deckID) {
 // ---------------------------------------------------------------- animations
 
 void EncounterCardController::Flip() {
-    RunHooks::Instance().Sfx("Card_Flip2", 0);
+    sounds.Play("Card_Flip2", 0);
     animator->SetTrigger("flip");
 }
 

@@ -15,7 +15,13 @@
 
 namespace delvyn {
 
-RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : random(std::move(generator)) {
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : RunSandbox(std::move(generator), silence) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds)
+    : RunSandbox(std::move(generator), sounds, noTown) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits)
+    : random(std::move(generator)) {
     world.MakeCurrent();
     world.Provide<Clock>(clock);
     world.Provide<Random>(*random);
@@ -31,7 +37,7 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : random(std::move(gen
     engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
     catalogue = &world.Add<AssetStorage>(settings, *random, clock);
     players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
-    AddRunServices(world);
+    AddRunServices(world, sounds, exits);
     gameflow = &world.Get<GameflowController>();
 }
 
