@@ -19,9 +19,11 @@
 #include "profile/PlayerController.h"
 #include "run/GameflowController.h"
 #include "run/RunServices.h"
+#include "run/ShellRunPanels.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellServices.h"
+#include "shell/SlideOutScreenController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
 #include "town/TownServices.h"
@@ -74,7 +76,8 @@ void GameApp::BuildServices() {
     BuildOnlineServices();
     GameFlow& flow = world.Add<GameFlow>(popups);
     engine->SetBackDispatcher([&flow] { flow.Back(); });
-    AddRunServices(world, world.Get<SoundCues>(), flow);
+    RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
+    AddRunServices(world, world.Get<SoundCues>(), flow, panels);
     AddTownServices(world, flow, world.Get<SoundCues>());
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});

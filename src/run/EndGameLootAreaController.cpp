@@ -12,7 +12,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
+#include "run/RunPanels.h"
 #include "platform/World.h"
 #include "shell/NewTopBarController.h"
 #include "shell/PotionConfirmMenuController.h"
@@ -29,8 +29,9 @@ std::string StampFor(Rarity rarity) {
 }
 }  // namespace
 
-EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues)
+EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues, RunPanels& runPanels)
     : sounds(cues),
+      panels(runPanels),
       area(&root),
       events(runEvents),
       foundCard(&RequireNode(root, "foundCard")),
@@ -267,9 +268,7 @@ Sequence EndGameLootAreaController::ExitBackToTown(float additionalTime) {
     co_await Wait(additionalTime);
     co_await Wait(EXIT_WAIT);
     Node& screen = *area->Parent();
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hooks.slideUpLootScreen) hooks.slideUpLootScreen(screen);
-    else screen.SetActive(false);
+    panels.HideLootScreen(screen);
     co_await Wait(AFTER_SLIDE_WAIT);
     left = true;
     GameflowController::Instance().TransitionBackToTown();

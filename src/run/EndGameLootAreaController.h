@@ -19,6 +19,7 @@ namespace delvyn {
 
 class InGameLootController;
 class InGamePlayerController;
+class RunPanels;
 struct RunEvents;
 
 class SoundCues;
@@ -33,7 +34,7 @@ public:
     static constexpr float AFTER_SLIDE_WAIT = 0.5f;
     static constexpr float EQUIP_FLIP_WAIT = 0.5f;
 
-    EndGameLootAreaController(Node& area, RunEvents& events, SoundCues& sounds);
+    EndGameLootAreaController(Node& area, RunEvents& events, SoundCues& sounds, RunPanels& panels);
     SoundCues& Sounds() const { return sounds; }
 
     std::vector<Loot> endGameLoot;
@@ -75,6 +76,7 @@ public:
 
 private:
     SoundCues& sounds;
+    RunPanels& panels;
     bool AnyOpen() const;
     void SetButtons(bool active);
     void ShowStatus(Node& card, StatusSpriteController& icon, int statusID);

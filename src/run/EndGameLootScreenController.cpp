@@ -7,14 +7,14 @@
 #include "run/EndGameLootAreaController.h"
 #include "run/GameflowController.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
+#include "run/RunPanels.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
 EndGameLootScreenController::EndGameLootScreenController(Node& screen, EndGameLootAreaController& lootArea,
-                                                         Node& dungeonScreen, RunEvents& runEvents)
-    : lootScreen(&screen), area(lootArea), dungeon(&dungeonScreen), events(runEvents) {
+                                                         Node& dungeonScreen, RunEvents& runEvents, RunPanels& runPanels)
+    : lootScreen(&screen), area(lootArea), panels(runPanels), dungeon(&dungeonScreen), events(runEvents) {
     for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"}) RequireAnimator(*dungeon, path);
 }
 
@@ -26,22 +26,14 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
         return;
     }
     hadLoot = true;
-    const RunHooks& hooks = RunHooks::Instance();
     KeyValueStore& settings = delvyn::Instance<KeyValueStore>();
     if (settings.GetInt(FIRST_TIME_LOOT_SCREEN) == 0) {
         const Player* player = PlayerController::Instance().GetCurrentPlayer();
         if (player && player->Level == 1) events.firstTime.Emit(FIRST_TIME_LOOT_SCREEN, nullptr);
         settings.SetInt(FIRST_TIME_LOOT_SCREEN, 1);
     }
-    // The slide-out panel plays the opening sounds and shows the screen; without one it shows here.
-    if (hooks.spawnLootScreen) {
-        hooks.spawnLootScreen(*lootScreen);
-    } else {
-        area.Sounds().Play("Bag_Open", 1, 0.4f);
-        area.Sounds().Play("Paper_Slide_Down", 5);
-        lootScreen->SetActive(true);
-        lootScreen->SetAsLastSibling();
-    }
+    // The frame plays the opening sounds and shows the screen.
+    panels.ShowLootScreen(*lootScreen);
     area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
 }
 

@@ -12,6 +12,7 @@ namespace delvyn {
 class EndGameLootAreaController;
 class InGameLootController;
 class InGamePlayerController;
+class RunPanels;
 struct RunEvents;
 
 class EndGameLootScreenController : public SequenceOwner {
@@ -19,7 +20,8 @@ public:
     static constexpr const char* FIRST_TIME_LOOT_SCREEN = "FIRST_TIME_LOOT_SCREEN";
     static constexpr float RETURN_WAIT = 1.0f;
 
-    EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon, RunEvents& events);
+    EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon, RunEvents& events,
+                                RunPanels& panels);
 
     void ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID, InGamePlayerController& pController,
                     InGameLootController& lootController);
@@ -38,6 +40,7 @@ private:
 
     Node* lootScreen;
     EndGameLootAreaController& area;
+    RunPanels& panels;
     Node* dungeon;
     RunEvents& events;
 };

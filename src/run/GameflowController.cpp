@@ -23,6 +23,7 @@
 #include "run/RunEvents.h"
 #include "run/RunExits.h"
 #include "run/RunHooks.h"
+#include "run/RunPanels.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -67,7 +68,8 @@ GameflowController::GameflowController(Parts parts)
       animations(parts.animations),
       sounds(parts.sounds),
       events(parts.events),
-      exits(parts.exits) {
+      exits(parts.exits),
+      panels(parts.panels) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
@@ -204,9 +206,7 @@ bool GameflowController::Setup(Zone zone) {
 void GameflowController::StartDungeon() {
     if (!dungeon.ActiveSelf()) {
         dungeon.SetActive(true);
-        const RunHooks& hooks = RunHooks::Instance();
-        if (hooks.slideTopBarDown) hooks.slideTopBarDown();
-        else ReportEmptyHook("RunHooks::slideTopBarDown");
+        panels.SlideTopBarDown();
     }
     DeactivateChoiceButtons();
     StartSequence(StartAnimating());
@@ -443,9 +443,7 @@ void GameflowController::AfterDeathDrain() {
 void GameflowController::TransitionBackToTown() {
     loot.ExpLeave();
     dungeon.SetActive(false);
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hooks.slideTopBarUp) hooks.slideTopBarUp();
-    else ReportEmptyHook("RunHooks::slideTopBarUp");
+    panels.SlideTopBarUp();
     PlayerController::Instance().UpdateServerPlayer();
     ++townReturns;
     exits.ReturnToTown();

@@ -31,6 +31,7 @@ class PlayerDeathController;
 class SoundCues;
 struct RunEvents;
 class RunExits;
+class RunPanels;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -58,6 +59,7 @@ public:
         SoundCues& sounds;
         RunEvents& events;
         RunExits& exits;
+        RunPanels& panels;
     };
 
     explicit GameflowController(Parts parts);
@@ -147,6 +149,7 @@ private:
     SoundCues& sounds;
     RunEvents& events;
     RunExits& exits;
+    RunPanels& panels;
 
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;

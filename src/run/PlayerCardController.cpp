@@ -1,17 +1,17 @@
 #include "run/PlayerCardController.h"
 
-#include "platform/EmptyHook.h"
 #include "common/TextFormat.h"
 #include "run/EquippedLootController.h"
 #include "run/RunColors.h"
-#include "run/RunHooks.h"
+#include "run/RunPanels.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-PlayerCardController::PlayerCardController(Node& playerCard, EquippedLootController& popup)
+PlayerCardController::PlayerCardController(Node& playerCard, EquippedLootController& popup, RunPanels& runPanels)
     : card(&playerCard),
       equippedPopup(popup),
+      panels(runPanels),
       damageText(&RequireText(playerCard, "damageText")),
       healthText(&RequireText(playerCard, "healthText")),
       flyoff(&RequireNode(playerCard, "flyoff")),
@@ -92,9 +92,7 @@ void PlayerCardController::ShowArmorPopup() { equippedPopup.ShowEquippedWeapon(L
 void PlayerCardController::ShowTrinketPopup() { equippedPopup.ShowEquippedWeapon(LootType::Trinket); }
 
 void PlayerCardController::ShowPotionPopup() {
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hooks.openPotionScreen) hooks.openPotionScreen();
-    else ReportEmptyHook("RunHooks::openPotionScreen");
+    panels.OpenPotionScreen();
 }
 
 const std::string& PlayerCardController::FlyoffText() const { return flyoffText->Text(); }

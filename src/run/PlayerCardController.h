@@ -13,12 +13,13 @@
 namespace delvyn {
 
 class EquippedLootController;
+class RunPanels;
 
 class PlayerCardController : public SequenceOwner {
 public:
     static constexpr float MISS_SECONDS = 0.6f;
 
-    PlayerCardController(Node& playerCard, EquippedLootController& equippedPopup);
+    PlayerCardController(Node& playerCard, EquippedLootController& equippedPopup, RunPanels& panels);
 
     void SetPlayerDamage(int damage, bool hasBuff);
     void SetPlayerHealth(int health, bool hasBuff);
@@ -51,6 +52,7 @@ private:
 
     Node* card;
     EquippedLootController& equippedPopup;
+    RunPanels& panels;
     RichText* damageText;
     RichText* healthText;
     Animator* healthAnimator = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
-// The run's calls into features that are built on top of it: the shell's
-// bars and panels, card backs, boosts and potions. Each feature fills its hooks
-// when it is wired up; an empty hook does nothing, and the value hooks fall back to the rules
-// computed from the player record, so a run plays on its own (tests, the simulator). A World service.
+// The run's calls into features that do not exist yet: card backs, the fortune boost, the potion
+// overlay, the endless barrier and the clairvoyance rune. Each feature fills its hooks when it is
+// wired up; an empty hook does nothing (and says so once), and the value hooks fall back to the
+// rules computed from the player record, so a run plays on its own (tests, the simulator). A World
+// service.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -13,20 +14,10 @@
 
 namespace delvyn {
 
-class Node;
 struct Player;
 
 struct RunHooks {
     static RunHooks& Instance();
-
-
-    // Shell: the top bar slides with the dungeon; the slide-out panel hosts the loot screen and
-    // the potion screen.
-    std::function<void()> slideTopBarDown;
-    std::function<void()> slideTopBarUp;
-    std::function<void(Node& lootScreen)> spawnLootScreen;
-    std::function<void(Node& lootScreen)> slideUpLootScreen;
-    std::function<void()> openPotionScreen;
 
     // Card backs.
     std::function<CardBackType(int cardBackID)> cardBackType;

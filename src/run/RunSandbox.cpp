@@ -21,6 +21,12 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds)
     : RunSandbox(std::move(generator), sounds, noTown) {}
 
 RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits)
+    : RunSandbox(std::move(generator), sounds, exits, nullptr) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits, RunPanels& panels)
+    : RunSandbox(std::move(generator), sounds, exits, &panels) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits, RunPanels* panels)
     : random(std::move(generator)) {
     world.MakeCurrent();
     world.Provide<Clock>(clock);
@@ -37,7 +43,7 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, Run
     engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
     catalogue = &world.Add<AssetStorage>(settings, *random, clock);
     players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
-    AddRunServices(world, sounds, exits);
+    AddRunServices(world, sounds, exits, panels ? *panels : inPlace.emplace(sounds));
     gameflow = &world.Get<GameflowController>();
 }
 

@@ -4,12 +4,15 @@
 // and the run's tests drive it; the clock only moves when they fast-forward it, so a whole run
 // takes microseconds. The world is made current when built; with several sandboxes, call
 // MakeCurrent before using one. The run plays silently unless it is given sound cues to use, and a
-// finished run goes nowhere (there is no town) unless it is given exits.
+// finished run goes nowhere (there is no town) unless it is given exits; its loot screen opens in
+// place over the dungeon (there is no shell) unless it is given panels.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "audio/SilentSoundCues.h"
 #include "platform/World.h"
+#include "run/InPlaceRunPanels.h"
 #include "run/RunExits.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
@@ -31,6 +34,8 @@ public:
     // The cues must outlive the sandbox.
     RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds);
     RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds, RunExits& exits);
+    // The panels must outlive the sandbox too (a test's recorder; by default the loot screen shows in place).
+    RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds, RunExits& exits, RunPanels& panels);
     ~RunSandbox();
     RunSandbox(const RunSandbox&) = delete;
     RunSandbox& operator=(const RunSandbox&) = delete;
@@ -54,6 +59,8 @@ public:
     void RunFor(double seconds);
 
 private:
+    RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds, RunExits& exits, RunPanels* panels);
+
     ManualClock clock;
     MemoryKeyValueStore settings;
     MemorySecureStore secure;
@@ -65,6 +72,7 @@ private:
 
     SilentSoundCues silence;
     NoTown noTown;
+    std::optional<InPlaceRunPanels> inPlace;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;

@@ -24,10 +24,8 @@
 #include "run/RunAutomation.h"
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
-#include "shell/SlideOutScreenController.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -39,27 +37,14 @@ T& AddIfMissing(World& world, Args&&... args) {
     return world.Add<T>(std::forward<Args>(args)...);
 }
 
-// The run's calls into the shell: the top bar's slides, the loot and potion screens.
-// A run without the shell (the sandbox) leaves them unanswered.
-void WireShellHooks(World& world, RunHooks& hooks) {
-    auto* slideOutFound = world.TryGet<SlideOutScreenController>();
-    if (!slideOutFound) return;
-    auto& slideOut = *slideOutFound;
-    auto& topBar = world.Get<NewTopBarController>();
-    hooks.slideTopBarDown = [&topBar] { topBar.SlideDownTopBar(); };
-    hooks.slideTopBarUp = [&topBar] { topBar.SlideUpTopBar(); };
-    hooks.spawnLootScreen = [&slideOut](Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); };
-    hooks.slideUpLootScreen = [&slideOut](Node&) { slideOut.SlideUp(); };
-    hooks.openPotionScreen = [&slideOut] { slideOut.SpawnPotionBuyScreen(true); };
-}
 }  // namespace
 
-void AddRunServices(World& world, SoundCues& sounds, RunExits& exits) {
+void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels& panels) {
     Engine& engine = world.Get<Engine>();
     Node& root = world.Get<Scene>().Root();
 
     AddIfMissing<StatusUtility>(world);
-    WireShellHooks(world, AddIfMissing<RunHooks>(world));
+    AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
@@ -69,7 +54,7 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits) {
     EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds);
     AddIfMissing<PotionConfirmMenuController>(world, root);
 
-    PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped);
+    PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);
     InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, sounds);
     // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
     RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
@@ -79,11 +64,11 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits) {
     DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"), sounds);
     DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"), sounds);
     PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events, sounds);
-    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds);
-    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events);
+    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds, panels);
+    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels);
 
     GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits});
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels});
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

@@ -5,13 +5,15 @@
 // machine; and the run's state and commands to the automation console when there is one. Needs the
 // world's Engine, Scene, Random and settings; finds the catalogue and the player service when a
 // run starts. The sound cues are the run's voice (the game's audio, silence, or a test's recorder);
-// the exits lead out of a finished run (the game flow, or nowhere in a sandbox).
+// the exits lead out of a finished run (the game flow, or nowhere in a sandbox); the panels are the
+// frame around the run (the shell's bar and slide-out panel, or the loot screen shown in place).
 namespace delvyn {
 
 class RunExits;
+class RunPanels;
 class SoundCues;
 class World;
 
-void AddRunServices(World& world, SoundCues& sounds, RunExits& exits);
+void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels& panels);
 
 }  // namespace delvyn

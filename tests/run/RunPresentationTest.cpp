@@ -1,5 +1,7 @@
 // What the run asks of its presentation: card backs on top of the deck, the clairvoyance peek, the
 // animation triggers of a played card, rarity colours, and the calls on the way back to the town.
+#include <algorithm>
+
 #include "platform/AutomationConsole.h"
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
@@ -70,8 +72,7 @@ TEST_F(RunPresentationTest, APlayedChestFlipsAndLeavesTheTable) {
 TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
     SetUpPlayer();
     std::vector<std::string> calls;
-    hooks.slideTopBarDown = [&] { calls.push_back("down"); };
-    hooks.slideTopBarUp = [&] { calls.push_back("up"); };
+    panels.into = &calls;
     exits.into = &calls;
     StartZone(6);  // two empty chests
     while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
@@ -87,18 +88,17 @@ TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
 
 TEST_F(RunPresentationTest, ThePotionControlOpensThePotionScreenWhileTheChoiceIsOpen) {
     SetUpPlayer();
-    int opened = 0;
-    hooks.openPotionScreen = [&] { ++opened; };
     StartZone(2);
+    auto opened = [&] { return std::count(panels.calls.begin(), panels.calls.end(), "potions"); };
     AutomationConsole& console = sandbox.Console();
     auto tapPotions = [&] {
         return Json::parse(console.HandleLine(R"({"cmd":"tap","path":"dungeon/choiceButtons/potionButton"})"));
     };
     EXPECT_EQ(tapPotions()["ok"], true);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened(), 1);
     gameflow.ContinueButton();  // the chest is being turned: the choices are off
     EXPECT_EQ(tapPotions()["ok"], false);
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened(), 1);
 }
 
 TEST(LootUtilityColours, RarityNamesAndFramesWithCommonForAnythingElse) {

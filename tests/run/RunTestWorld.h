@@ -27,6 +27,7 @@
 #include "run/RunHooks.h"
 #include "run/RunSandbox.h"
 #include "support/RecordingRunExits.h"
+#include "support/RecordingRunPanels.h"
 #include "support/RecordingSoundCues.h"
 #include "ui/RequireNode.h"
 
@@ -178,7 +179,7 @@ class RunTest : public testing::Test {
 protected:
     RunTest()
         : random(new ScriptedRandom(11)),
-          sandbox(std::unique_ptr<Random>(random), sounds, exits),
+          sandbox(std::unique_ptr<Random>(random), sounds, exits, panels),
           world(sandbox.GetWorld()),
           catalogue(sandbox.Catalogue()),
           players(sandbox.Players()),
@@ -255,6 +256,7 @@ protected:
     RecordingProfileSender sender;
     RecordingSoundCues sounds;
     RecordingRunExits exits;
+    RecordingRunPanels panels{sounds};
     ScriptedRandom* random;
     RunSandbox sandbox;
     World& world;
