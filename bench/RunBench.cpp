@@ -8,6 +8,7 @@
 
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "run/RunBot.h"

@@ -7,6 +7,7 @@
 #include "BackendServer.h"
 #include "ServerCommandLine.h"
 #include "SignInToken.h"
+#include "platform/Json.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "online/PopupLayout.h"
 
+#include "platform/Scene.h"
+
 namespace delvyn {
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/RecordingProfileSender.h"

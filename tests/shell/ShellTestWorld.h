@@ -13,6 +13,7 @@
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
 #include "platform/FrameSystemOf.h"
+#include "platform/Json.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "platform/World.h"

@@ -12,6 +12,7 @@
 #include "SimTable.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 
 using namespace delvyn;
