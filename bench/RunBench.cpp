@@ -11,8 +11,8 @@
 #include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
-#include "run/RunBot.h"
-#include "run/RunSandbox.h"
+#include "app/RunBot.h"
+#include "app/RunSandbox.h"
 
 namespace delvyn {
 namespace {

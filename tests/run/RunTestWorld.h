@@ -25,7 +25,7 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunHooks.h"
-#include "run/RunSandbox.h"
+#include "app/RunSandbox.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn::test {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "run/RunBot.h"
+#include "app/RunBot.h"
 #include "SimLoadout.h"
 #include "SimOptions.h"
 #include "SimTable.h"
