@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
+#include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
 #include "run/DungeonFledController.h"
@@ -61,6 +62,7 @@ void AddRunServices(World& world) {
     Engine& engine = world.Get<Engine>();
     Node& root = world.Get<Scene>().Root();
 
+    CardClips::Register(world.Get<Scene>().Clips());
     AddIfMissing<StatusUtility>(world);
     WireShellHooks(world, AddIfMissing<RunHooks>(world));
     AddIfMissing<LootUtility>(world);
