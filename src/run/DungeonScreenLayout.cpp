@@ -65,8 +65,11 @@ void BuildPlayerCard(Node& dungeon) {
     Picture(card, "healthIcon", 158, 196, 60, 60, "icon_health");
     Label(card, "healthText", 66, 196, 110, 80, "0", 54, UiPalette::Text(), TextAlign::Right).AddAnimator();
     Picture(card, "healthStatusIcon", 40, 150, 52, 52).SetActive(false);
-    Node& flyoff = Part(card, "flyoff", 0, EncounterCardLayout::FLYOFF_Y, 300, 100);
-    EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), EncounterCardLayout::FLYOFF_Y);
+    // The player's numbers rise over the portrait and stay on the player's own card, clear of the
+    // enemy's plate just above it.
+    Node& flyoff = Part(card, "flyoff", 0, DungeonScreenLayout::PLAYER_FLYOFF_Y, 300, 100);
+    EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), DungeonScreenLayout::PLAYER_FLYOFF_Y);
+    EncounterCardLayout::AddFlyOffBacking(flyoff);
     Label(flyoff, "flyoffText", 0, 0, 240, 90, "", 72, UiPalette::Danger());
     Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64).SetActive(false);
     Picture(card, "missMark", 0, -140, 260, 260, "miss_mark").SetActive(false);
@@ -123,9 +126,10 @@ void BuildEndingPanels(Node& dungeon) {
 
     Node& complete = Part(dungeon, "dungeonComplete", 0, DungeonScreenLayout::DECK_Y, 1080, 900);
     Shape(complete, "window", 0, 70, 940, 820, UiKit::PANEL, UiPalette::Panel());
-    Picture(complete, "shield", 0, -185, 280, 280, "complete_shield").AddAnimator();
+    Picture(complete, "shield", 0, -215, 220, 220, "complete_shield").AddAnimator();
     Node& text = Part(complete, "text", 0, 50, 900, 200);
     text.AddAnimator();
+    Label(text, "titleText", 0, -118, 860, 76, "ZONE CLEARED", 64, UiPalette::Parchment());
     Label(text, "retryText", 0, -40, 860, 80, "", 52, UiPalette::Gold());
     Label(text, "multiplierText", 0, 40, 860, 70, "", 40, UiPalette::Text());
     Node& strip = Part(complete, "buttonStrip", 0, 280, 1080, 160);

@@ -15,6 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
+#include "run/EncounterCardLayout.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
@@ -82,6 +83,7 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
     ShowSprite("insert", card->CardInsertKey);
     ShowSprite("insertBackground", card->CardInsertBackgroundKey);
     ShowSprite("frame", card->CardBaseKey);
+    ShowName(card->CardName);
 
     Node& mainPicture = RequireNode(*node, "mainPicture");
     Node& enemyArea = RequireNode(*node, "enemyArea");
@@ -105,6 +107,14 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
         enemyArea.SetActive(true);
         SetupEnemy(mult, deckID);
     }
+}
+
+void EncounterCardController::ShowName(const std::string& name) {
+    RichText& text = RequireText(*node, "namePlate/nameText");
+    text.SetText(name);
+    text.SetFontSize(name.size() > EncounterCardLayout::LONG_NAME ? EncounterCardLayout::LONG_NAME_FONT_SIZE
+                                                                  : EncounterCardLayout::NAME_FONT_SIZE);
+    RequireNode(*node, "namePlate").SetActive(!name.empty());
 }
 
 void EncounterCardController::SetupTreasure(float mult) {
@@ -237,9 +247,10 @@ Sequence EncounterCardController::ShowMiss(float waitTime) {
 
 Sequence EncounterCardController::ShowCrit(float waitTime) {
     if (waitTime > 0.0f) co_await Wait(waitTime);
-    // Its own animation plays from here; switching it off and on restarts it.
+    // Its own burst plays from here and fades it out; the mark is left on, as the rules want.
     critMark->SetActive(false);
     critMark->SetActive(true);
+    if (Animator* burst = critMark->GetAnimator()) burst->Play("burst");
 }
 
 int EncounterCardController::DealDamage() const {

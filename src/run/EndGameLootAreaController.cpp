@@ -46,6 +46,7 @@ void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lo
                                               InGameLootController& lootController) {
     StopAllSequences();
     exiting = false;
+    left = false;
     inGamePlayerController = &pController;
     inGameLootController = &lootController;
     zoneID = lootZoneID;
@@ -245,6 +246,7 @@ Sequence EndGameLootAreaController::ExitBackToTown(float additionalTime) {
     if (hooks.slideUpLootScreen) hooks.slideUpLootScreen(screen);
     else screen.SetActive(false);
     co_await Wait(AFTER_SLIDE_WAIT);
+    left = true;
     GameflowController::Instance().TransitionBackToTown();
 }
 

@@ -43,6 +43,8 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
     area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
 }
 
+bool EndGameLootScreenController::IsShown() const { return lootScreen->ActiveInHierarchy() && !area.HasLeft(); }
+
 void EndGameLootScreenController::Death() { StartSequence(ReturnAfter(RETURN_WAIT)); }
 
 Sequence EndGameLootScreenController::ReturnAfter(float seconds) {

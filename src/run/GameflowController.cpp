@@ -88,6 +88,12 @@ void GameflowController::SetChoiceButtons(bool active) {
     for (Node* button : choiceButtons) {
         if (Button* part = button->GetButton()) part->interactable = active;
     }
+    // Once the deck is cleared the panel's own REPLAY and LEAVE take over: the row's DARE and FLEE
+    // step aside so that no tap below the panel replays or leaves by surprise. Potions stay.
+    const bool cleared = state == RunState::DeckComplete;
+    for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton"}) {
+        RequireNode(dungeon, path).SetActive(!cleared);
+    }
 }
 
 void GameflowController::ActivateChoiceButtons() { SetChoiceButtons(true); }
@@ -349,7 +355,7 @@ Sequence GameflowController::WinState() {
     co_await Wait(COMPLETE_PANEL_WAIT);
     if (FirstTimeKey(FIRST_TIME_COMPLETE)) {
         if (PlayerIsLevelOne()) {
-            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "choiceButtons/leaveButton"));
+            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton"));
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }

@@ -120,7 +120,10 @@ void NewTopBarController::SetupTownTopBar(bool fromDungeon) {
     ApplyLayout(TopBarLayout::Town);
 }
 
-void NewTopBarController::SetupDungeonTopBar() { ApplyLayout(TopBarLayout::Dungeon); }
+void NewTopBarController::SetupDungeonTopBar() {
+    if (TownTopBarController* town = Town()) town->SetupDungeonValues();
+    ApplyLayout(TopBarLayout::Dungeon);
+}
 
 void NewTopBarController::SetupEndlessTopBar() { ApplyLayout(TopBarLayout::Endless); }
 
