@@ -6,8 +6,9 @@
 
 #include "BackendServer.h"
 #include "ServerCommandLine.h"
+#include "SqliteBackup.h"
 #include "SignInToken.h"
-#include "platform/Json.h"
+#include "platform/ShippedData.h"
 
 namespace {
 
@@ -27,15 +28,41 @@ int PrintNewKeyPair() {
     return 0;
 }
 
+// --backup FILE and --restore FILE: 0 when done, 1 (with the reason) when not.
+int BackUpOrRestore(const delvyn::backend::ServerCommandLine::Parsed& parsed) {
+    using delvyn::backend::ServerCommandLine;
+    using delvyn::backend::SqliteBackup;
+    try {
+        std::filesystem::path database = SqliteBackup::FileOf(ServerCommandLine::DatabaseUrl(parsed.options));
+        if (parsed.action == ServerCommandLine::Action::Backup) {
+            int64_t accounts = SqliteBackup::Copy(database, parsed.file);
+            std::cout << "backed up " << accounts << " accounts from " << database.string() << " to " << parsed.file
+                      << "\n";
+        } else {
+            SqliteBackup::Check(parsed.file);
+            int64_t accounts = SqliteBackup::Copy(parsed.file, database);
+            std::cout << "restored " << accounts << " accounts from " << parsed.file << " into " << database.string()
+                      << "\n";
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "delvyn-server: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using delvyn::backend::ServerCommandLine;
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = ServerCommandLine::Parse(args, DELVYN_SOURCE_DIR "/assets", DefaultDataFolder());
+    // The content and settings shipped beside the program (share/delvyn), as for the game.
+    auto parsed = ServerCommandLine::Parse(args, delvyn::ShippedData::Folder().string(), DefaultDataFolder());
     switch (parsed.action) {
         case ServerCommandLine::Action::Help: std::cout << ServerCommandLine::Usage(); return 0;
         case ServerCommandLine::Action::NewSignInKeyPair: return PrintNewKeyPair();
+        case ServerCommandLine::Action::Backup:
+        case ServerCommandLine::Action::Restore: return BackUpOrRestore(parsed);
         case ServerCommandLine::Action::Fail: std::cerr << "delvyn-server: " << parsed.error << "\n"; return 2;
         case ServerCommandLine::Action::Serve: break;
     }
