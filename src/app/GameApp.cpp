@@ -24,7 +24,8 @@ GameApp::~GameApp() {
 
 void GameApp::BuildServices() {
     WorldBuilder build(world, {*platform.clock, *platform.random, *platform.settings, platform.secure.get(),
-                               platform.http.get(), platform.web.get(), platform.renderer.get()});
+                               platform.keyring.get(), &platform.storage, platform.http.get(), platform.web.get(),
+                               platform.renderer.get()});
     build.WithEngine();
     engine = &build.GetEngine();
     scene = &build.GetScene();

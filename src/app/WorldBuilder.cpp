@@ -6,12 +6,14 @@
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
+#include "platform/AccountKeyring.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/FrameSystemOf.h"
 #include "platform/Http.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/StorageReport.h"
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "profile/PlayerController.h"
@@ -28,6 +30,8 @@ WorldBuilder::WorldBuilder(World& w, WorldPlatform p) : world(w), platform(p) {
     world.Provide<Random>(platform.random);
     world.Provide<KeyValueStore>(platform.settings);
     if (platform.secure) world.Provide<SecureStore>(*platform.secure);
+    if (platform.keyring) world.Provide<AccountKeyring>(*platform.keyring);
+    if (platform.storage) world.Provide<StorageReport>(*platform.storage);
     if (platform.http) world.Provide<HttpClient>(*platform.http);
     if (platform.web) world.Provide<WebOpener>(*platform.web);
     world.Add<DebugLog>();

@@ -11,6 +11,7 @@
 
 namespace delvyn {
 
+class AccountKeyring;
 class AssetStorage;
 class Clock;
 class Engine;
@@ -21,6 +22,7 @@ class Random;
 class Renderer;
 class Scene;
 class SecureStore;
+struct StorageReport;
 class WebOpener;
 
 // The platform services a world runs on; the optional ones are left out of the world when null.
@@ -29,6 +31,8 @@ struct WorldPlatform {
     Random& random;
     KeyValueStore& settings;
     SecureStore* secure = nullptr;
+    AccountKeyring* keyring = nullptr;
+    StorageReport* storage = nullptr;
     HttpClient* http = nullptr;
     WebOpener* web = nullptr;
     Renderer* renderer = nullptr;

@@ -148,7 +148,8 @@ void AddShellServices(World& world) {
     world.Add<SlideOutScreenController>(shell);
     auto& bottomBar = world.Add<MainBottomBarController>(shell);
     auto& topBar = world.Add<NewTopBarController>(shell);
-    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers());
+    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers(),
+                                    topBar.BottomHalfCanvas());
     world.Add<CardShopTopBarController>(topBar.CardBackShopNumbers());
     if (!world.TryGet<OnTopAnimationsController>()) {
         Node& onTop = UiKit::Screen(shell, "onTop");

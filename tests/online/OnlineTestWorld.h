@@ -28,6 +28,7 @@
 #include "platform/devservices/DevSignInClock.h"
 #include "platform/devservices/DevSignInKey.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryAccountKeyring.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/RecordingWebOpener.h"
@@ -76,6 +77,9 @@ struct TestDevice {
 
     MemoryKeyValueStore settings;
     MemorySecureStore secure;
+    MemoryAccountKeyring keyring;
+    // What the next launch's storage found lost.
+    StorageReport storage;
     ScriptedHttp http;
     RecordingWebOpener web;
     ScriptedFacebook facebook;
@@ -90,7 +94,8 @@ public:
     TestLaunch(TestDevice& phone, TestBackend& server, std::string appVersion = "1.0.0",
                OnlineSettings settings = TestOnlineSettings())
         : device(phone), backend(server) {
-        WorldBuilder build(world, {backend.clock, random, device.settings, &device.secure, &device.http});
+        WorldBuilder build(world, {backend.clock, random, device.settings, &device.secure, &device.keyring,
+                                   &device.storage, &device.http});
         build.WithEngine().WithCatalogue(appVersion).WithBuiltInPictures().WithPlayers();
         log = &world.Get<DebugLog>();
         engine = &build.GetEngine();
