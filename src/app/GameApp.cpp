@@ -1,13 +1,21 @@
 #include "app/GameApp.h"
 
 #include "app/DeviceStorage.h"
+#include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
 #include "app/WorldBuilder.h"
+#include "audio/SoundCues.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/headless/MemoryKeyValueStore.h"
+#include "run/GameflowController.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -26,14 +34,18 @@ void GameApp::BuildServices() {
     WorldBuilder build(world, {*platform.clock, *platform.random, *platform.settings, platform.secure.get(),
                                platform.keyring.get(), &platform.storage, platform.http.get(), platform.web.get(),
                                platform.renderer.get()});
-    build.WithEngine();
+    build.WithEngine().WithPopups();
     engine = &build.GetEngine();
     scene = &build.GetScene();
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
     build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures().WithPlayers().WithShell();
     BuildOnlineServices();
-    build.WithRun().WithTown();
+    GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
+    engine->SetBackDispatcher([&flow] { flow.Back(); });
+    build.WithRun(world.Get<SoundCues>(), flow).WithTown(flow, world.Get<SoundCues>());
+    flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
+                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {

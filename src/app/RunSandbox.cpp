@@ -11,9 +11,15 @@
 
 namespace delvyn {
 
-RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : random(std::move(generator)) {
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator) : RunSandbox(std::move(generator), silence) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds)
+    : RunSandbox(std::move(generator), sounds, noTown) {}
+
+RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits)
+    : random(std::move(generator)) {
     WorldBuilder build(world, {clock, *random, settings, &secure});
-    build.WithEngine().WithCatalogue().WithPlayers().WithRun();
+    build.WithEngine().WithCatalogue().WithPlayers().WithRun(sounds, exits);
     engine = &build.GetEngine();
     scene = &build.GetScene();
     catalogue = &build.Catalogue();

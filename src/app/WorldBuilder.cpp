@@ -20,6 +20,7 @@
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
 #include "town/TownServices.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -47,6 +48,16 @@ WorldBuilder& WorldBuilder::WithEngine() {
     SceneAnimators& animators = world.Add<SceneAnimators>(scene);
     engine.AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
     engine.SetTapDispatcher([&scene](float x, float y) { scene.DispatchTap(x, y); });
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithPopups() {
+    PopupStack& popups = PopupStack::In(world);
+    Scene& scene = GetScene();
+    GetEngine().SetTapDispatcher([&popups, &scene](float x, float y) {
+        popups.Apply();
+        scene.DispatchTap(x, y);
+    });
     return *this;
 }
 
@@ -79,13 +90,13 @@ WorldBuilder& WorldBuilder::WithShell() {
     return *this;
 }
 
-WorldBuilder& WorldBuilder::WithRun() {
-    AddRunServices(world);
+WorldBuilder& WorldBuilder::WithRun(SoundCues& sounds, RunExits& exits) {
+    AddRunServices(world, sounds, exits);
     return *this;
 }
 
-WorldBuilder& WorldBuilder::WithTown() {
-    AddTownServices(world);
+WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds) {
+    AddTownServices(world, exits, sounds);
     return *this;
 }
 

@@ -18,11 +18,14 @@ class Engine;
 class HttpClient;
 class KeyValueStore;
 class PlayerController;
+class RunExits;
 class Random;
 class Renderer;
 class Scene;
 class SecureStore;
+class SoundCues;
 struct StorageReport;
+class TownExits;
 class WebOpener;
 
 // The platform services a world runs on; the optional ones are left out of the world when null.
@@ -46,6 +49,9 @@ public:
     // The frame loop: the engine on the platform's clock, the scene, the tween runner and the
     // scene's animators advanced every frame, and taps dispatched to the scene.
     WorldBuilder& WithEngine();
+    // The game's popup stack: pushes and pops queued since the last tap are applied before the next
+    // one is dispatched, so a tap sees the popups the taps before it left.
+    WorldBuilder& WithPopups();
     // The automation console, so every subsystem built after it can report state and add commands.
     WorldBuilder& WithConsole(std::function<void(double seconds)> advanceClock);
     // The content catalogue, and the pictures the game ships with.
@@ -55,8 +61,8 @@ public:
     WorldBuilder& WithPlayers();
     // The subsystems' own services.
     WorldBuilder& WithShell();
-    WorldBuilder& WithRun();
-    WorldBuilder& WithTown();
+    WorldBuilder& WithRun(SoundCues& sounds, RunExits& exits);
+    WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds);
 
     World& GetWorld() { return world; }
     Engine& GetEngine();

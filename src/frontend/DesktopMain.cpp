@@ -165,6 +165,11 @@ int RunDesktop(const AppOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            // Escape on a desktop, the back key on a phone: both close the top popup.
+            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                app.GetEngine().QueueBack();
+            }
             windowRenderer.HandleEvent(event);
             pointer.Handle(event);
         }

@@ -11,10 +11,12 @@
 
 namespace delvyn {
 
+class SoundCues;
+
 class EquippedLootController {
 public:
     // Builds the popup's nodes under `parent` (the scene root).
-    explicit EquippedLootController(Node& parent);
+    EquippedLootController(Node& parent, SoundCues& sounds);
     static EquippedLootController& Instance();
 
     void ShowEquippedWeapon(LootType lootType);
@@ -27,6 +29,7 @@ public:
     const std::string& BoostText() const;
 
 private:
+    SoundCues& sounds;
     void ShowGear(LootType lootType, int currentBoost, bool isUpgrade);
     void ShowTrinket();
     void ShowPicture(const std::string& key);

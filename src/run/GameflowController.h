@@ -28,6 +28,9 @@ class InGameLootController;
 class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
+class SoundCues;
+struct RunEvents;
+class RunExits;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -52,6 +55,9 @@ public:
         PlayerDeathController& death;
         EndGameLootScreenController& lootScreen;
         OnTopAnimationsController& animations;
+        SoundCues& sounds;
+        RunEvents& events;
+        RunExits& exits;
     };
 
     explicit GameflowController(Parts parts);
@@ -95,6 +101,7 @@ public:
     int TownReturns() const { return townReturns; }
     int CardsPlayed() const { return cardsPlayed; }
     Node& DungeonRoot() const { return dungeon; }
+    RunExits& Exits() const { return exits; }
 
 private:
     Sequence StartAnimating();
@@ -137,6 +144,9 @@ private:
     PlayerDeathController& death;
     EndGameLootScreenController& lootScreen;
     OnTopAnimationsController& animations;
+    SoundCues& sounds;
+    RunEvents& events;
+    RunExits& exits;
 
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;

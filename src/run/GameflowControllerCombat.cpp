@@ -1,17 +1,21 @@
 // The fight of a campaign run: rounds of one strike each way, in an order fixed at the start,
 // with poison and bleed, until one side is down. Part of GameflowController.
+#include "platform/EmptyHook.h"
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/EnemyCard.h"
 #include "content/Poison.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "profile/ListStrings.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "ui/RequireNode.h"
@@ -87,7 +91,7 @@ Sequence GameflowController::StartCombat() {
                 fight.isEnemyDead = true;
                 enemyCard.DeathAnim();
                 if (FirstTimeKey(FIRST_TIME_ENEMY)) {
-                    if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
+                    if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
                     delvyn::Instance<KeyValueStore>().SetInt(FIRST_TIME_ENEMY, 1);
                 }
             }
@@ -96,7 +100,7 @@ Sequence GameflowController::StartCombat() {
                 co_await Wait(ROUND_WAIT);
                 enemyCard.PhysicalAttack();
                 co_await Wait(ATTACK_LUNGE_WAIT);
-                RunHooks::Instance().WeaponHit(WeaponType::Axe);
+                sounds.WeaponHit(WeaponType::Axe);
                 if (EnemyAttack(enemyCard)) {
                     fight.isPlayerDead = true;
                     break;
@@ -143,16 +147,18 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     PlayerController& players = PlayerController::Instance();
     const RunHooks& hooks = RunHooks::Instance();
     const int cardID = enemyCard.card->CardID;
-    if (hooks.updateDefeatQuests) hooks.updateDefeatQuests(cardID, fight.noMisses);
+    events.enemyDefeated.Emit(cardID, fight.noMisses);
     players.AddToStat(PlayerStatistics::ENEMIES_DEFEATED, 1);
 
     if (fight.enemyIsGolden) {
-        if (players.GetTotalGoldenEnemies() == 0 && hooks.showFirstGoldenPopup) hooks.showFirstGoldenPopup();
+        if (players.GetTotalGoldenEnemies() == 0) events.firstGoldenEnemy.Emit();
         players.AddDefeatedGoldenEnemyByID(cardID);
-        const bool owned = hooks.ownsCardBack && hooks.ownsCardBack(ALL_GOLDEN_CARD_BACK);
+        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+        const bool owned = owner && ListStrings::ContainsInt(owner->PurchasedCardBacks, ALL_GOLDEN_CARD_BACK);
+        if (players.IsLastGolden() && !owned && !hooks.addCardBackToPlayer) ReportEmptyHook("RunHooks::addCardBackToPlayer");
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
-            if (hooks.showAllGoldenPopup) hooks.showAllGoldenPopup();
+            events.allGoldenEnemies.Emit();
         }
     }
 
@@ -161,7 +167,9 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     UpdateCardBackAnimations();
 
     const float given = fight.enemy ? static_cast<float>(fight.enemy->ExperienceGiven) : 0.0f;
-    loot.AddExperience(CeilToInt(currentMultiplier * given * hooks.ExpBoostMultiplier()));
+    const Player* earner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+    const float boost = RunHooks::BoostMultiplier(earner ? earner->ExperienceBoost : 0);
+    loot.AddExperience(CeilToInt(currentMultiplier * given * boost));
 
     if (!remainingCards.empty()) {
         co_await EnableChoicesAfter(CHOICE_WAIT);
@@ -172,7 +180,6 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
 }
 
 StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     int damage = player.PlayerAttack(enemyCard.currentArmor);
     const bool crit = player.IsCrit();
     if (crit) damage = CeilToInt(CRIT_MULTIPLIER * static_cast<float>(damage));
@@ -184,7 +191,7 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
     float x = 0.0f;
     bool inflicted = false;
     if (stunned) {
-        hooks.StatusSound(StatusType::Stun);
+        sounds.Status(StatusType::Stun);
         x = animations.SpawnAnimationByType(weapon, StatusType::None);
         result.didEnemyDie = enemyCard.TakeDamage(0, StatusType::None, x - MARK_OFFSET, crit);
     } else if (selfHit == 0) {
@@ -194,16 +201,16 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
                 const StatusType type = status->StatusType;
                 enemyCard.ApplyStatusesToEnemy(std::move(status));
                 inflicted = true;
-                hooks.StatusSound(type);
+                sounds.Status(type);
                 x = animations.SpawnAnimationByType(weapon, type);
-                hooks.Quest(QuestType::ElementalAttacks, 0);
+                events.questProgress.Emit(QuestType::ElementalAttacks, 0);
             } else {
-                hooks.WeaponHit(weapon);
+                sounds.WeaponHit(weapon);
                 x = animations.SpawnAnimationByType(weapon, StatusType::None);
             }
         }
     } else {
-        hooks.StatusSound(StatusType::Shock);
+        sounds.Status(StatusType::Shock);
         player.DamagePlayer(selfHit, StatusType::Shock);
         result.didEnemyDie = false;
         x = SHOCKED_WAIT;
@@ -219,7 +226,6 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
 }
 
 bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     const int amount = enemyCard.DealDamage();
     const bool stunned = enemyCard.WasEnemyStunned();
     const int selfHit = enemyCard.WasEnemyShocked();
@@ -231,7 +237,7 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
         dead = player.DamagePlayer(0, StatusType::Stun);
     } else if (selfHit > 0) {
         enemyCard.TakeDamage(selfHit, StatusType::Shock, 0.0f, false);
-        hooks.WeaponHit(WeaponType::Axe);
+        sounds.WeaponHit(WeaponType::Axe);
     } else if (player.BlockedDamage()) {
         player.BlockDamage();
     } else {
@@ -241,9 +247,9 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
             const StatusType type = rolled->StatusType;
             player.ApplyStatusToPlayer(rolled);
             animations.SpawnAnimationByType(player.currentWeapon.WeaponType, type);
-            hooks.StatusSound(type);
+            sounds.Status(type);
         } else {
-            hooks.WeaponHit(WeaponType::Axe);
+            sounds.WeaponHit(WeaponType::Axe);
             player.TickDownAfterTakeDamageStatus();
         }
     }

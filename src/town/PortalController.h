@@ -34,6 +34,9 @@ public:
     PortalController(Node& parent, DungeonZoneSelectController& panel);
     ~PortalController() override;
 
+    // The dungeon-selection panel the portal belongs to.
+    DungeonZoneSelectController& Panel() const { return panel; }
+
     void ChangeSelectedZone(int zoneID, ZoneMapController& zMap);
     void ChangeToEndlessSelected();
     void BackToDungeonSelect();

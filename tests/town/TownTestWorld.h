@@ -32,6 +32,8 @@
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "app/GameFlow.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -136,6 +138,8 @@ protected:
           settings(world.Get<KeyValueStore>()),
           clock(dynamic_cast<ManualClock&>(world.Get<Clock>())),
           hooks(world.Get<TownHooks>()),
+          events(world.Get<TownEvents>()),
+          flow(world.Get<GameFlow>()),
           town(world.Get<TownController>()),
           select(world.Get<DungeonZoneSelectController>()),
           portal(select.GetPortal()),
@@ -197,6 +201,8 @@ protected:
     KeyValueStore& settings;
     ManualClock& clock;
     TownHooks& hooks;
+    TownEvents& events;
+    GameFlow& flow;
     TownController& town;
     DungeonZoneSelectController& select;
     PortalController& portal;
