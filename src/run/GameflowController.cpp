@@ -67,7 +67,8 @@ GameflowController::GameflowController(Parts parts)
       animations(parts.animations),
       sounds(parts.sounds),
       events(parts.events),
-      exits(parts.exits) {
+      exits(parts.exits),
+      fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
