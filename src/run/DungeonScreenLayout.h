@@ -15,7 +15,7 @@
 //     playerDeath/{deathMark, defeatText}
 //     fled/fledText
 //     dungeonComplete/{window, shield, text/{retryText, multiplierText}, buttonStrip/{continueButton, leaveButton}}
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 
