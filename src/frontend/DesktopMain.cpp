@@ -12,7 +12,6 @@
 #include "app/HeadlessPlatform.h"
 #include "audio/AudioPlayerController.h"
 #include "audio/SoundEffectUtility.h"
-#include "frontend/CardClips.h"
 #include "frontend/DesktopWebOpener.h"
 #include "frontend/ScreenshotService.h"
 #include "frontend/SdlLibraries.h"
@@ -141,7 +140,6 @@ int RunDesktop(const AppOptions& options) {
     }
     platform->web = std::make_unique<DesktopWebOpener>();
     GameApp app(std::move(*platform), options);
-    CardClips::Register(app.GetScene().Clips());
 
     FontBook fonts;
     PictureFactory pictures = PictureFactory::LoadDefault();

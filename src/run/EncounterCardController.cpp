@@ -13,6 +13,7 @@
 #include "content/TreasureCard.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EncounterCardLayout.h"

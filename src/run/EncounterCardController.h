@@ -10,7 +10,7 @@
 #include "content/EncounterCard.h"
 #include "content/Loot.h"
 #include "content/StatusSlot.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/CardBackType.h"
 #include "content/StatusSpriteController.h"
 

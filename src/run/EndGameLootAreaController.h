@@ -10,7 +10,7 @@
 
 #include "content/Loot.h"
 #include "content/StatusSpriteController.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/DamageHealthEquipment.h"
 #include "run/EquipmentFlipController.h"
 #include "run/EquippedOrSold.h"

@@ -4,6 +4,7 @@
 #include "content/AssetStorage.h"
 #include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EquippedPopupLayout.h"

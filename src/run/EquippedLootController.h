@@ -6,7 +6,7 @@
 
 #include "content/LootType.h"
 #include "content/StatusSpriteController.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/DamageHealthEquipment.h"
 
 namespace delvyn {

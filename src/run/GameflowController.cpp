@@ -69,7 +69,8 @@ GameflowController::GameflowController(Parts parts)
       sounds(parts.sounds),
       events(parts.events),
       exits(parts.exits),
-      panels(parts.panels) {
+      panels(parts.panels),
+      fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {

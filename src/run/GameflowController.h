@@ -15,6 +15,7 @@
 #include "content/Zone.h"
 #include "platform/Scene.h"
 #include "run/FightState.h"
+#include "run/FightLog.h"
 #include "run/RunState.h"
 #include "run/StrikeResult.h"
 
@@ -103,6 +104,7 @@ public:
     int TownReturns() const { return townReturns; }
     int CardsPlayed() const { return cardsPlayed; }
     Node& DungeonRoot() const { return dungeon; }
+    const FightLog& GetFightLog() const { return fightLog; }
     RunExits& Exits() const { return exits; }
 
 private:
@@ -151,6 +153,7 @@ private:
     RunExits& exits;
     RunPanels& panels;
 
+    FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;
     bool choiceButtonsActive = false;

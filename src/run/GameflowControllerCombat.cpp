@@ -51,6 +51,7 @@ Sequence GameflowController::StartCombat() {
     fight.noMisses = true;
     fight.enemyIsGolden = enemyCard.isGolden;
     fight.playerFirst = player.PlayerGoesFirst();
+    fightLog.Clear();
 
     while (true) {
         ++fight.round;
@@ -114,7 +115,9 @@ Sequence GameflowController::StartCombat() {
 
         if (fight.playerPoison) {
             co_await Wait(POISON_WAIT);
+            const int before = player.currentHealth;
             fight.isPlayerDead = player.DamagePlayer(PoisonDamageOf(*fight.playerPoison), fight.playerPoison->StatusType);
+            fightLog.Add(FightLog::StatusTick(fight.playerPoison->StatusType, "you", before - player.currentHealth));
         }
         player.CheckStatusAfterCombat();
         fight.isCombatOver = fight.isPlayerDead || fight.isEnemyDead;
@@ -140,7 +143,9 @@ Sequence GameflowController::StartCombat() {
 }
 
 void GameflowController::DealPoisonToEnemy(EncounterCardController& enemyCard, const Status& poison) {
+    const int before = enemyCard.currentHealth;
     enemyCard.TakeDamage(PoisonDamageOf(poison), poison.StatusType, 0.0f, false);
+    fightLog.Add(FightLog::StatusTick(poison.StatusType, enemyCard.card->CardName, before - enemyCard.currentHealth));
 }
 
 Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
@@ -190,15 +195,20 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
     StrikeResult result;
     float x = 0.0f;
     bool inflicted = false;
+    const std::string& foe = enemyCard.card->CardName;
+    const int healthBefore = enemyCard.currentHealth;
     if (stunned) {
         sounds.Status(StatusType::Stun);
         x = animations.SpawnAnimationByType(weapon, StatusType::None);
         result.didEnemyDie = enemyCard.TakeDamage(0, StatusType::None, x - MARK_OFFSET, crit);
+        fightLog.Add(FightLog::PlayerMiss(foe, true));
     } else if (selfHit == 0) {
         result.didEnemyDie = enemyCard.TakeDamage(damage, StatusType::None, -MARK_OFFSET, crit);
+        StatusType applied = StatusType::None;
         if (damage > 0) {
             if (std::shared_ptr<const Status> status = player.PlayerApplyStatuses()) {
                 const StatusType type = status->StatusType;
+                applied = type;
                 enemyCard.ApplyStatusesToEnemy(std::move(status));
                 inflicted = true;
                 sounds.Status(type);
@@ -209,9 +219,13 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
                 x = animations.SpawnAnimationByType(weapon, StatusType::None);
             }
         }
+        fightLog.Add(damage > 0 ? FightLog::PlayerHit(foe, healthBefore - enemyCard.currentHealth, crit, applied)
+                                : FightLog::PlayerMiss(foe, false));
     } else {
         sounds.Status(StatusType::Shock);
+        const int before = player.currentHealth;
         player.DamagePlayer(selfHit, StatusType::Shock);
+        fightLog.Add(FightLog::PlayerShocked(before - player.currentHealth));
         result.didEnemyDie = false;
         x = SHOCKED_WAIT;
     }
@@ -233,16 +247,23 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
 
     bool dead = false;
     bool landed = false;
+    const std::string& foe = enemyCard.card->CardName;
     if (stunned) {
         dead = player.DamagePlayer(0, StatusType::Stun);
+        fightLog.Add(FightLog::EnemyStunned(foe));
     } else if (selfHit > 0) {
+        const int before = enemyCard.currentHealth;
         enemyCard.TakeDamage(selfHit, StatusType::Shock, 0.0f, false);
         sounds.WeaponHit(WeaponType::Axe);
+        fightLog.Add(FightLog::EnemyShocked(foe, before - enemyCard.currentHealth));
     } else if (player.BlockedDamage()) {
         player.BlockDamage();
+        fightLog.Add(FightLog::EnemyBlocked(foe));
     } else {
         landed = true;
+        const int before = player.currentHealth;
         dead = player.DamagePlayer(amount, StatusType::None);
+        fightLog.Add(FightLog::EnemyHit(foe, before - player.currentHealth, rolled ? rolled->StatusType : StatusType::None));
         if (rolled) {
             const StatusType type = rolled->StatusType;
             player.ApplyStatusToPlayer(rolled);

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
+#include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
 #include "run/DungeonFledController.h"
@@ -43,6 +44,7 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     Engine& engine = world.Get<Engine>();
     Node& root = world.Get<Scene>().Root();
 
+    CardClips::Register(world.Get<Scene>().Clips());
     AddIfMissing<StatusUtility>(world);
     AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();

@@ -7,7 +7,7 @@
 //                         syncButton, exitButton, creditText}
 #include <functional>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

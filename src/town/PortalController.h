@@ -18,7 +18,7 @@
 #include "content/Deck.h"
 #include "content/Dungeon.h"
 #include "content/Zone.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "town/PortalCardController.h"
 
 namespace delvyn {

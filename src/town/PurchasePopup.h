@@ -15,7 +15,7 @@
 #include <string>
 
 #include "content/Dungeon.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

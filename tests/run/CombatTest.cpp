@@ -110,6 +110,10 @@ TEST_F(CombatTest, ACriticalStrikeDealsHalfAgainRoundedUpAndWaitsLonger) {
     ASSERT_TRUE(UntilRound(2));
     EXPECT_NEAR(Now() - struck, 0.35 + 1.0 + 0.5 + 0.6 + 1.0, 0.02);
     EXPECT_TRUE(Top().CritShown());
+    // The fight log reads the round back: the brute's blow, then the critical.
+    const std::string& brute = Top().card->CardName;
+    EXPECT_EQ(gameflow.GetFightLog().Latest(), "Critical! You hit " + brute + " for 15.");
+    EXPECT_EQ(gameflow.GetFightLog().Earlier(), brute + " hits you for 1.");
 }
 
 TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/RunSandbox.h"
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/RecordingProfileSender.h"
@@ -25,7 +27,6 @@
 #include "run/InGamePlayerController.h"
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "run/RunSandbox.h"
 #include "support/RecordingRunExits.h"
 #include "support/RecordingRunPanels.h"
 #include "support/RecordingSoundCues.h"

@@ -20,6 +20,7 @@
 #include "app/Platform.h"
 #include "content/AssetStorage.h"
 #include "online/NewLandingPageController.h"
+#include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/headless/ManualClock.h"
 #include "profile/PlayerController.h"

@@ -1,17 +1,13 @@
-#include "run/RunSandbox.h"
+#include "app/RunSandbox.h"
 
-#include "common/DebugLog.h"
+#include "app/WorldBuilder.h"
 #include "content/AssetStorage.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
-#include "platform/FrameSystemOf.h"
 #include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
 #include "profile/PlayerController.h"
 #include "run/GameflowController.h"
 #include "run/RunAutomation.h"
-#include "run/RunServices.h"
 
 namespace delvyn {
 
@@ -28,22 +24,12 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, Run
 
 RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits, RunPanels* panels)
     : random(std::move(generator)) {
-    world.MakeCurrent();
-    world.Provide<Clock>(clock);
-    world.Provide<Random>(*random);
-    world.Provide<KeyValueStore>(settings);
-    world.Provide<SecureStore>(secure);
-    world.Add<DebugLog>();
-    engine = &world.Add<Engine>(clock);
-    scene = &world.Add<Scene>();
-    TweenRunner& tweens = world.Add<TweenRunner>();
-    engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
-    SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
-    engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
-    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
-    catalogue = &world.Add<AssetStorage>(settings, *random, clock);
-    players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
-    AddRunServices(world, sounds, exits, panels ? *panels : inPlace.emplace(sounds));
+    WorldBuilder build(world, {clock, *random, settings, &secure});
+    build.WithEngine().WithCatalogue().WithPlayers().WithRun(sounds, exits, panels ? *panels : inPlace.emplace(sounds));
+    engine = &build.GetEngine();
+    scene = &build.GetScene();
+    catalogue = &build.Catalogue();
+    players = &build.Players();
     gameflow = &world.Get<GameflowController>();
 }
 
