@@ -48,8 +48,9 @@ std::string LowerCase(std::string text) {
 }  // namespace
 
 DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits,
-                                                         PopupStack& popups, SoundCues& cues)
-    : events(townEvents), exits(townExits), sounds(cues) {
+                                                         PopupStack& popups, SoundCues& cues,
+                                                         AudioPlayerController& musicPlayer, NewTopBarController& topBar)
+    : events(townEvents), exits(townExits), sounds(cues), music(musicPlayer) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 
@@ -78,7 +79,7 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvent
     // In the header row, opposite the back button: the plate list may run down to the portal.
     replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY", [this] { TapReplayButton(); });
     replayButton->SetActive(false);
-    purchasePopup = std::make_unique<PurchasePopup>(*root, popups);
+    purchasePopup = std::make_unique<PurchasePopup>(*root, popups, topBar);
 
     root->SetActive(false);
     AttachTo(*root);

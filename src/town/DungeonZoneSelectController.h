@@ -30,10 +30,12 @@
 
 namespace delvyn {
 
+class AudioPlayerController;
 class ContentDocument;
 class DungeonPlateContainerController;
 class DungeonPlateController;
 class EndlessDungeonPlateController;
+class NewTopBarController;
 class PortalController;
 class PurchasePopup;
 class ZoneMapController;
@@ -55,8 +57,9 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
+    // The music takes the entered dungeon's songs; the top bar's counters follow an unlock's price.
     DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups,
-                                SoundCues& sounds);
+                                SoundCues& sounds, AudioPlayerController& music, NewTopBarController& topBar);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();
@@ -88,6 +91,7 @@ public:
     TownEvents& Events() const { return events; }
     TownExits& Exits() const { return exits; }
     SoundCues& Sounds() const { return sounds; }
+    AudioPlayerController& Music() const { return music; }
     DungeonPlateContainerController& GetHolder() const { return *holder; }
     ZoneMapController* GetZoneMap(int dungeonID) const;
     const std::vector<std::unique_ptr<DungeonPlateController>>& Plates() const { return plates; }
@@ -112,6 +116,7 @@ private:
     TownEvents& events;
     TownExits& exits;
     SoundCues& sounds;
+    AudioPlayerController& music;
     Node* root;
     Node* headerText;
     Node* backButton;

@@ -1,6 +1,7 @@
 #include "town/PortalController.h"
 #include "ui/UiKit.h"
 
+#include "audio/AudioPlayerController.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "platform/World.h"
@@ -9,15 +10,12 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownExits.h"
-#include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
 
 namespace delvyn {
 
 namespace {
-TownHooks* Hooks() { return TownHooks::Find(); }
-
 // The portal's face: a ring of its colour around a paler heart.
 Node& AddLook(Node& parent, const char* name, Color tint) {
     Node& look = parent.AddChild(name);
@@ -133,7 +131,6 @@ void PortalController::GoToCurrentSelectedZone() {
 }
 
 void PortalController::EnterZone() {
-    TownHooks* hooks = Hooks();
     const std::shared_ptr<const Zone> zone = selectedZone;
     panel.SetReplayZoneID(zone->ZoneID);
     if (TownTutorialState::FirstVisitKey() <= 1) {
@@ -141,8 +138,8 @@ void PortalController::EnterZone() {
         TownTutorialState::Settings().SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL,
                                              TownTutorialState::ENTERED_A_ZONE);
     }
-    if (hooks && selectedDungeon && hooks->loadSongList) {
-        if (auto songs = selectedDungeon->GetSongsList()) hooks->loadSongList(*songs);
+    if (selectedDungeon) {
+        if (auto songs = selectedDungeon->GetSongsList()) panel.Music().LoadPlayerWithSongList(*songs);
     }
     if (!panel.Exits().EnterZone(*zone)) AddToLog("ZONE " + std::to_string(zone->ZoneID) + " COULD NOT BE LAID OUT");
 }
@@ -151,7 +148,7 @@ void PortalController::EnterEndless() {
     TownExits& exits = panel.Exits();
     if (exits.EndlessOpen()) {
         panel.SetReplayZoneID(-1);
-        if (TownHooks* hooks = Hooks(); hooks && hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
+        panel.Music().LoadPlayerWithSongList({ENDLESS_SONG});
     }
     exits.EnterEndless(false);
 }
@@ -159,7 +156,7 @@ void PortalController::EnterEndless() {
 void PortalController::StartEndlessDirectly() {
     TownExits& exits = panel.Exits();
     if (exits.EndlessOpen()) {
-        if (TownHooks* hooks = Hooks(); hooks && hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
+        panel.Music().LoadPlayerWithSongList({ENDLESS_SONG});
     }
     exits.EnterEndless(true);
 }

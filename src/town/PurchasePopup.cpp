@@ -7,7 +7,7 @@
 #include "content/AssetStorage.h"
 #include "profile/PlayerController.h"
 #include "shell/PotionConfirmMenuController.h"
-#include "town/TownHooks.h"
+#include "shell/NewTopBarController.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -27,7 +27,7 @@ Node& AddButton(Node& parent, const char* name, Vec2 position, const std::string
 }
 }  // namespace
 
-PurchasePopup::PurchasePopup(Node& parent, PopupStack& stack) : popups(stack) {
+PurchasePopup::PurchasePopup(Node& parent, PopupStack& stack, NewTopBarController& bar) : popups(stack), topBar(bar) {
     node = &parent.AddChild("purchasePopup");
     node->SetSize(1080, 1920);
     node->SetSorting(DRAW_LAYER, 0);
@@ -87,13 +87,12 @@ void PurchasePopup::Unlock(bool withGems) {
     if (!dungeon) return;
     PlayerController& players = PlayerController::Instance();
     players.UnlockZone(dungeon->UnlockZone);
-    TownHooks* hooks = TownHooks::Find();
     if (withGems) {
         players.AddGemsToPlayer(-dungeon->GemsRequired);
-        if (hooks) TownHooks::Run(hooks->updateTownGems);
+        topBar.UpdateTownGems();
     } else {
         players.AddCoinsToPlayer(-dungeon->CoinsRequired);
-        if (hooks) TownHooks::Run(hooks->updateTownCoins);
+        topBar.UpdateTownCoins();
     }
     std::function<void()> after = std::move(afterFinished);
     afterFinished = {};

@@ -19,13 +19,14 @@
 
 namespace delvyn {
 
+class NewTopBarController;
 class PopupStack;
 
 class PurchasePopup {
 public:
     static constexpr int DRAW_LAYER = 120;
 
-    PurchasePopup(Node& parent, PopupStack& popups);
+    PurchasePopup(Node& parent, PopupStack& popups, NewTopBarController& topBar);
 
     void Setup(std::function<void()> afterFinished, int dungeonID);
     void OnGemButtonClick();
@@ -42,6 +43,7 @@ private:
     void Unlock(bool withGems);
 
     PopupStack& popups;
+    NewTopBarController& topBar;
     Node* node;
     RichText* gemLabel;
     RichText* coinLabel;

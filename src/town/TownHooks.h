@@ -1,7 +1,6 @@
 #pragma once
-// The town's calls into features built beside or on top of it: music, the top bar,
-// the daily calendar and gifts, card backs, balloons, the quest board, the
-// account-link offer. Each feature fills its hooks when it is wired
+// The town's calls into features built beside or on top of it: the daily calendar and gifts,
+// card backs, balloons, the quest board, the account-link offer. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
 // question answers "no", so the town opens and works on its own (tests, early builds). A World
 // service.
@@ -23,13 +22,6 @@ struct TownHooks {
     static TownHooks& Instance();
     // The current world's hooks, or null outside a world that has them.
     static TownHooks* Find();
-
-    // Music: a dungeon's song list (track names).
-    std::function<void(const std::vector<std::string>& songs)> loadSongList;
-
-    // The top bar: the town counters counting to the player's coins and gems.
-    std::function<void()> updateTownCoins;
-    std::function<void()> updateTownGems;
 
     // Greeting popups: the daily calendar, gifts, the anniversary popup, the account-link offer.
     std::function<bool()> shouldShowDailyLoginPopup;

@@ -36,19 +36,6 @@ T* Find() {
     return world ? world->TryGet<T>() : nullptr;
 }
 
-// Music and the top bar are looked up when used, so their order in the world does not matter.
-void WireShell(TownHooks& hooks) {
-    hooks.loadSongList = [](const std::vector<std::string>& songs) {
-        if (AudioPlayerController* audio = Find<AudioPlayerController>()) audio->LoadPlayerWithSongList(songs);
-    };
-    hooks.updateTownCoins = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownCoins();
-    };
-    hooks.updateTownGems = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownGems();
-    };
-}
-
 // The travelling potion shop opens over a run: the top card's animated back, drawn on a layer of
 // its own, would shine through the panel.
 void WireTravelShop(World& world) {
@@ -128,7 +115,6 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds) {
     Node& root = world.Get<Scene>().Root();
     TownHooks& hooks = world.Add<TownHooks>();
     TownEvents& events = world.Add<TownEvents>();
-    WireShell(hooks);
     WireTravelShop(world);
     WireBottomBar(world);
     WireOnline(world, hooks);
@@ -136,7 +122,8 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds) {
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world));
     DungeonZoneSelectController& select =
-        world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds);
+        world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
+                                              world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

@@ -1,10 +1,13 @@
 // The dungeon selection behind the wishing portal: plate states and unlocks, the endless plate,
 // zone buttons, the portal's cards, entering a zone through the transition, and the replay button.
+#include "audio/AudioPlayerController.h"
 #include "common/RichTextColor.h"
 #include "profile/PlayerStatistics.h"
 #include "run/GameflowController.h"
 #include "shell/LogPanelController.h"
 #include "shell/NewTopBarController.h"
+#include "shell/TownTopBarController.h"
+#include "ui/CountingNumber.h"
 #include "town/DungeonPlateContainerController.h"
 #include "town/EndlessDungeonPlateController.h"
 #include "town/MoveMapBackground.h"
@@ -200,8 +203,13 @@ TEST_F(UnlockTest, UnlockingWithExactlyThePriceInCoinsLeavesNoneAndOpensThePlate
               "Offer 300 <color=#FFE400>COINS</color>\n to the Wishing Portal\nto unlock this DUNGEON?");
     EXPECT_EQ(Zone4(), ZoneStatus::Locked) << "nothing changes before the offer is confirmed";
 
+    TownTopBarController& counters = world.Get<TownTopBarController>();
+    world.Get<NewTopBarController>().SetupTownTopBar(false);
+    ASSERT_EQ(counters.CurrentCoins(), 300);
     confirm.ConfirmButton();
     EXPECT_EQ(Current().Coins, 0);
+    Advance(CountingNumber::STEP_SECONDS * 12);
+    EXPECT_EQ(counters.CurrentCoins(), 0) << "the top bar counts down to what is left";
     EXPECT_EQ(players.GetStatByName(PlayerStatistics::COINS_SPENT), spentBefore + 300);
     EXPECT_EQ(Zone4(), ZoneStatus::Unlocked);
     ASSERT_FALSE(sender.sent.empty());
@@ -224,8 +232,13 @@ TEST_F(UnlockTest, UnlockingWithGemsTakesTheGemPrice) {
     select.GetPurchasePopup().OnGemButtonClick();
     EXPECT_EQ(confirm.ShownText(),
               "Offer 25 <color=#A4B5FF>GEMS</color>\n to the Wishing Portal\nto unlock this DUNGEON?");
+    TownTopBarController& counters = world.Get<TownTopBarController>();
+    world.Get<NewTopBarController>().SetupTownTopBar(false);
+    ASSERT_EQ(counters.DisplayGems(), 30);
     confirm.ConfirmButton();
     EXPECT_EQ(Current().Gems, 5);
+    Advance(CountingNumber::STEP_SECONDS * 12);
+    EXPECT_EQ(counters.DisplayGems(), 5) << "the top bar counts down to what is left";
     // The offer writes the price as a plain number.
     EXPECT_EQ(PurchasePopup::OfferText(1200, false),
               "Offer 1200 <color=#FFE400>COINS</color>\n to the Wishing Portal\nto unlock this DUNGEON?");
@@ -519,14 +532,17 @@ TEST_F(EndlessEntryTest, EndlessDungeonIsEnteredWithTheEndlessLookAndReplayedFro
 }
 
 TEST_F(EndlessEntryTest, TheLogsShortcutSetsUpTheEndlessRunThenZoomsInWithItsMusicAndBar) {
-    std::vector<std::string> songs;
-    hooks.loadSongList = [&](const std::vector<std::string>& list) {
-        songs = list;
-        entered.push_back("songs");
+    // The endless songs are on by the time the run is set up.
+    const std::vector<std::string> endlessSongs{"endless_music_1"};
+    const AudioPlayerController& music = world.Get<AudioPlayerController>();
+    ASSERT_NE(music.CurrentSongList(), endlessSongs);
+    flow.endlessSetup = [&, setup = flow.endlessSetup] {
+        if (music.CurrentSongList() == endlessSongs) entered.push_back("songs");
+        setup();
     };
     world.Get<LogPanelController>().Open();
     world.Get<LogPanelController>().GetNode().Find("endlessButton")->GetButton()->onTap();
-    EXPECT_EQ(songs, std::vector<std::string>{"endless_music_1"});
+    EXPECT_EQ(music.CurrentSongList(), endlessSongs);
     EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town"}));
     EXPECT_TRUE(world.Get<PortalTransitionController>().ShowsEndless());
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
