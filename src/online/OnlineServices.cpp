@@ -25,6 +25,7 @@
 #include "platform/headless/ScriptedHttp.h"
 #include "profile/PlayerController.h"
 #include "shell/PotionConfirmMenuController.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -110,7 +111,7 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     auto& returning = world.Add<ReturningPlayerPopupController>(scene, appleSupported);
     auto& sync = world.Add<SyncPlayerPopupController>(scene, players, settings, messages, appleSupported);
     auto& landing = world.Add<NewLandingPageController>(scene, catalogue);
-    auto& confirm = AddIfMissing<PotionConfirmMenuController>(world, scene.Root());
+    auto& confirm = AddIfMissing<PotionConfirmMenuController>(world, scene.Root(), PopupStack::In(world));
 
     LoginController::Screens screens{&landing, &messages, &returning,
                                      [&confirm](const std::string& question, std::function<void()> yes,

@@ -27,6 +27,7 @@
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -54,7 +55,7 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     Node& dungeon = DungeonScreenLayout::Build(root);
     Node& lootScreen = LootScreenLayout::Build(root);
     EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds);
-    AddIfMissing<PotionConfirmMenuController>(world, root);
+    AddIfMissing<PotionConfirmMenuController>(world, root, PopupStack::In(world));
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);
     InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, sounds);

@@ -25,7 +25,6 @@ Node& ConfirmDialogLayout::Build(Node& parent) {
     Node& dialog = parent.AddChild("confirmDialog");
     dialog.SetSize(1080, 1920);
     dialog.SetSorting(DRAW_LAYER, 0);
-    dialog.SetBlocksTaps(true);
     dialog.AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.55f};
 
     Node& window = dialog.AddChild("window");

@@ -2,7 +2,7 @@
 // The node tree of the confirmation dialog, built in one place so that the presentation adds
 // layout and art without touching the dialog's logic:
 //
-//   confirmDialog            (catches every tap while shown)
+//   confirmDialog            (the popup stack puts its tap blocker under the parts)
 //     window, rule
 //     paragraphText
 //     confirmButton/label

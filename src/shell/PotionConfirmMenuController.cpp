@@ -3,12 +3,14 @@
 #include "platform/Scene.h"
 #include "platform/World.h"
 #include "shell/ConfirmDialogLayout.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-PotionConfirmMenuController::PotionConfirmMenuController(Node& parent)
-    : dialog(&ConfirmDialogLayout::Build(parent)),
+PotionConfirmMenuController::PotionConfirmMenuController(Node& parent, PopupStack& stack)
+    : popups(stack),
+      dialog(&ConfirmDialogLayout::Build(parent)),
       paragraphText(&RequireText(*dialog, "paragraphText")),
       confirmButton(&RequireNode(*dialog, "confirmButton")),
       noButton(&RequireNode(*dialog, "noButton")),
@@ -52,6 +54,14 @@ void PotionConfirmMenuController::SetupNew(const std::string& paragraph, Confirm
     onNo = std::move(onNoButtonClick);
     dialog->SetActive(true);
     dialog->SetAsLastSibling();
+    popups.Push(*dialog, [this] { Back(); });
+}
+
+// The back key dismisses, it never answers: a question whose "no" leads somewhere waits for the
+// player; any other dialog closes as its NO or OK button would close it.
+void PotionConfirmMenuController::Back() {
+    if (currentType == ConfirmType::Confirm && onNo) return;
+    Close();
 }
 
 void PotionConfirmMenuController::ConfirmButton() {
@@ -72,6 +82,9 @@ void PotionConfirmMenuController::ExitButton() { Close(); }
 
 const std::string& PotionConfirmMenuController::ShownText() const { return paragraphText->Text(); }
 
-void PotionConfirmMenuController::Close() { dialog->SetActive(false); }
+void PotionConfirmMenuController::Close() {
+    dialog->SetActive(false);
+    popups.Pop(*dialog);
+}
 
 }  // namespace delvyn

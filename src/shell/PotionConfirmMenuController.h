@@ -2,6 +2,8 @@
 // The confirmation dialog through which every spend is confirmed and every "not enough" notice is
 // shown (one per World). SetupNew fills it by type and opens it on top of the current screen;
 // ConfirmButton runs the confirm action, NoButton the no action (once), ExitButton only closes.
+// It sits on the popup stack while open; the back key closes it unless it asks a question whose "no"
+// has an action of its own (that one waits for an answer).
 #include <functional>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "shell/ConfirmType.h"
 
 namespace delvyn {
+
+class PopupStack;
 
 class PotionConfirmMenuController {
 public:
@@ -18,7 +22,7 @@ public:
         "Oops! You do not have enough <color=#FFE400>TICKETS</color>. Get some more in the Endless Dungeon!";
 
     // Builds the dialog's nodes under `parent` (the scene root).
-    explicit PotionConfirmMenuController(Node& parent);
+    PotionConfirmMenuController(Node& parent, PopupStack& popups);
     ~PotionConfirmMenuController();
     PotionConfirmMenuController(const PotionConfirmMenuController&) = delete;
     PotionConfirmMenuController& operator=(const PotionConfirmMenuController&) = delete;
@@ -40,8 +44,10 @@ public:
     static std::string TextFor(ConfirmType cType, const std::string& paragraph);
 
 private:
+    void Back();
     void Close();
 
+    PopupStack& popups;
     Node* dialog;
     RichText* paragraphText;
     Node* confirmButton;

@@ -1,6 +1,7 @@
 // The confirmation dialog's types, texts and buttons.
 #include "run/RunTestWorld.h"
 #include "shell/PotionConfirmMenuController.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn::test {
 namespace {
@@ -8,6 +9,7 @@ namespace {
 class ConfirmDialogTest : public RunTest {
 protected:
     PotionConfirmMenuController& dialog = world.Get<PotionConfirmMenuController>();
+    PopupStack& popups = PopupStack::In(world);
     bool Shown(const char* button) { return RequireNode(dialog.Root(), button).ActiveSelf(); }
 };
 
@@ -60,10 +62,37 @@ TEST_F(ConfirmDialogTest, ConfirmRunsItsActionAndNoRunsItsOwnOnce) {
 TEST_F(ConfirmDialogTest, TheOpenDialogTakesEveryTap) {
     Scene& scene = sandbox.GetScene();
     dialog.SetupNew("Sure?", ConfirmType::Confirm, [] {});
+    popups.Apply();
     Node& yes = RequireNode(dialog.Root(), "confirmButton");
     const Vec2 centre = yes.WorldRect().Center();
     EXPECT_EQ(scene.HitTest(centre.x, centre.y), &yes);
-    EXPECT_EQ(scene.HitTest(40, 40), &dialog.Root());
+    EXPECT_EQ(scene.HitTest(40, 40), dialog.Root().FindChild(PopupStack::BLOCKER_NAME));
+    dialog.ConfirmButton();
+    popups.Apply();
+    EXPECT_EQ(popups.Size(), 0u);
+    EXPECT_EQ(dialog.Root().FindChild(PopupStack::BLOCKER_NAME), nullptr) << "the blocker goes with the dialog";
+}
+
+TEST_F(ConfirmDialogTest, TheBackKeyDismissesButNeverAnswers) {
+    int confirmed = 0;
+    int declined = 0;
+    dialog.SetupNew("Equip it?", ConfirmType::Confirm, [&] { ++confirmed; });
+    EXPECT_TRUE(popups.Back());
+    EXPECT_FALSE(dialog.IsOpen()) << "a question with a plain NO closes as NO would";
+    EXPECT_EQ(confirmed, 0);
+
+    dialog.SetupNew("", ConfirmType::None, [&] { ++confirmed; }, [&] { ++declined; });
+    EXPECT_TRUE(popups.Back());
+    EXPECT_FALSE(dialog.IsOpen());
+    EXPECT_EQ(declined, 0) << "a notice's OK only closes it";
+    EXPECT_FALSE(popups.Back()) << "nothing is left open";
+
+    dialog.SetupNew("New here?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
+    EXPECT_TRUE(popups.Back()) << "the open question takes the back key";
+    EXPECT_TRUE(dialog.IsOpen()) << "a NO that leads somewhere waits for the player";
+    EXPECT_EQ(confirmed + declined, 0);
+    dialog.NoButton();
+    EXPECT_EQ(declined, 1);
 }
 
 }  // namespace
