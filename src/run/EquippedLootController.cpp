@@ -11,14 +11,15 @@
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-EquippedLootController::EquippedLootController(Node& parent, SoundCues& cues)
+EquippedLootController::EquippedLootController(Node& parent, SoundCues& cues, PopupStack& stack)
     : sounds(cues),
+      popups(stack),
       popup(&EquippedPopupLayout::Build(parent)),
-      background(&RequireNode(*popup, "background")),
       closeButton(&RequireNode(*popup, "closeButton")),
       panel(&RequireNode(*popup, "panel")),
       badge(RequireNode(*popup, "panel/badge")) {
@@ -36,7 +37,7 @@ void EquippedLootController::ShowEquippedWeapon(LootType lootType) {
     sounds.Play("Bag_Open", 1, 0.1f);
     popup->SetActive(true);
     popup->SetAsLastSibling();
-    background->SetBlocksTaps(true);
+    popups.Push(*popup, [this] { ClosePopup(); });
     closeButton->SetActive(true);
     UpdateEquippedItem(lootType, 0, false);
     popup->GetAnimator()->SetTrigger("open");
@@ -44,7 +45,8 @@ void EquippedLootController::ShowEquippedWeapon(LootType lootType) {
 
 void EquippedLootController::ClosePopup() {
     sounds.Play("Paper_Slide_Down_Fast", 3);
-    background->SetBlocksTaps(false);
+    // The popup slides away on its own; taps reach the screen behind it at once.
+    popups.Pop(*popup);
     closeButton->SetActive(false);
     popup->GetAnimator()->SetTrigger("close");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The equipped-gear popup (one per World): the worn weapon, armour or trinket with its name,
 // upgrade level, picture, status and value. Opened from the player's card in a run; the gear
-// upgrade screen and the endless mode fill it through UpdateEquippedItem too.
+// upgrade screen and the endless mode fill it through UpdateEquippedItem too. It sits on the popup
+// stack from its opening until its close button (or the back key) sends it away.
 #include <string>
 
 #include "content/LootType.h"
@@ -11,12 +12,13 @@
 
 namespace delvyn {
 
+class PopupStack;
 class SoundCues;
 
 class EquippedLootController {
 public:
     // Builds the popup's nodes under `parent` (the scene root).
-    EquippedLootController(Node& parent, SoundCues& sounds);
+    EquippedLootController(Node& parent, SoundCues& sounds, PopupStack& popups);
     static EquippedLootController& Instance();
 
     void ShowEquippedWeapon(LootType lootType);
@@ -30,12 +32,12 @@ public:
 
 private:
     SoundCues& sounds;
+    PopupStack& popups;
     void ShowGear(LootType lootType, int currentBoost, bool isUpgrade);
     void ShowTrinket();
     void ShowPicture(const std::string& key);
 
     Node* popup;
-    Node* background;
     Node* closeButton;
     Node* panel;
     DamageHealthEquipment badge;

@@ -54,7 +54,7 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
 
     Node& dungeon = DungeonScreenLayout::Build(root);
     Node& lootScreen = LootScreenLayout::Build(root);
-    EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds);
+    EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds, PopupStack::In(world));
     AddIfMissing<PotionConfirmMenuController>(world, root, PopupStack::In(world));
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);

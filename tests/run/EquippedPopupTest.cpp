@@ -5,6 +5,7 @@
 
 #include "run/DamageHealthEquipment.h"
 #include "run/EquippedLootController.h"
+#include "ui/PopupStack.h"
 #include "run/EquippedPopupLayout.h"
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
@@ -69,7 +70,9 @@ TEST_F(EquippedPopupTest, AWeaponShowsItsNameStatusAndUpgradedDamage) {
 
     EXPECT_EQ(played, (std::vector<Played>{{"Paper_Slide_Down_Fast", 4, 0.0f}, {"Bag_Open", 1, 0.1f}}));
     EXPECT_TRUE(popup.IsOpen());
-    EXPECT_TRUE(RequireNode(popup.Root(), "background").BlocksTaps());
+    PopupStack& popups = PopupStack::In(world);
+    popups.Apply();
+    EXPECT_EQ(popups.Top(), &popup.Root()) << "the popup takes every tap";
     EXPECT_TRUE(RequireNode(popup.Root(), "closeButton").ActiveSelf());
     EXPECT_EQ(popup.Root().GetAnimator()->LastTrigger(), "open");
 
@@ -92,9 +95,22 @@ TEST_F(EquippedPopupTest, AWeaponShowsItsNameStatusAndUpgradedDamage) {
     played.clear();
     popup.ClosePopup();
     EXPECT_EQ(played, (std::vector<Played>{{"Paper_Slide_Down_Fast", 3, 0.0f}}));
-    EXPECT_FALSE(RequireNode(popup.Root(), "background").BlocksTaps());
+    popups.Apply();
+    EXPECT_EQ(popups.Size(), 0u) << "taps reach the screen while the popup slides away";
     EXPECT_FALSE(RequireNode(popup.Root(), "closeButton").ActiveSelf());
     EXPECT_EQ(popup.Root().GetAnimator()->LastTrigger(), "close");
+}
+
+TEST_F(EquippedPopupTest, TheBackKeyClosesItAsItsCloseButtonDoes) {
+    SetUpPlayer();
+    PopupStack& popups = PopupStack::In(world);
+    popup.ShowEquippedWeapon(LootType::Armor);
+    played.clear();
+    EXPECT_TRUE(popups.Back());
+    EXPECT_EQ(played, (std::vector<Played>{{"Paper_Slide_Down_Fast", 3, 0.0f}}));
+    EXPECT_EQ(popup.Root().GetAnimator()->LastTrigger(), "close");
+    EXPECT_FALSE(popups.Back()) << "once closing, it is off the stack";
+    EXPECT_EQ(played.size(), 1u);
 }
 
 TEST_F(EquippedPopupTest, ATrinketShowsItsDescriptionsInWhiteOnTheFifthFrame) {
