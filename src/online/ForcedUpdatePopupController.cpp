@@ -2,13 +2,16 @@
 
 #include "common/DebugLog.h"
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "platform/Web.h"
 #include "platform/World.h"
 
 namespace delvyn {
 
-ForcedUpdatePopupController::ForcedUpdatePopupController(Scene& scene, WebOpener* opener, std::string url)
-    : web(opener), appStoreUrl(std::move(url)) {
+ForcedUpdatePopupController::ForcedUpdatePopupController(Scene& scene, WebOpener* opener, std::string url,
+                                                         PopupStack& stack)
+    : popups(stack),
+      web(opener), appStoreUrl(std::move(url)) {
     root = &PopupLayout::Root(scene, "forcedUpdatePopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -21,7 +24,11 @@ ForcedUpdatePopupController& ForcedUpdatePopupController::Instance() {
     return delvyn::Instance<ForcedUpdatePopupController>();
 }
 
-void ForcedUpdatePopupController::Show() { root->SetActive(true); }
+// Nothing closes it: the back key is swallowed too.
+void ForcedUpdatePopupController::Show() {
+    root->SetActive(true);
+    popups.Push(*root, {});
+}
 
 void ForcedUpdatePopupController::GoToAppStore() {
     if (!web || !web->Open(appStoreUrl)) AddToLog("COULD NOT OPEN THE APP STORE PAGE");

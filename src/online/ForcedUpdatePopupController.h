@@ -7,6 +7,7 @@
 
 namespace delvyn {
 
+class PopupStack;
 class WebOpener;
 
 class ForcedUpdatePopupController : public Behaviour {
@@ -14,7 +15,7 @@ public:
     static constexpr const char* UPDATE_TEXT = "A NEW VERSION OF DELVYN IS AVAILABLE.\nPLEASE UPDATE TO KEEP PLAYING.";
 
     // `web` may be null (nothing can be opened); `appStoreUrl` is the store page's address.
-    ForcedUpdatePopupController(Scene& scene, WebOpener* web, std::string appStoreUrl);
+    ForcedUpdatePopupController(Scene& scene, WebOpener* web, std::string appStoreUrl, PopupStack& popups);
 
     static ForcedUpdatePopupController& Instance();
 
@@ -24,6 +25,7 @@ public:
     bool IsShowing() const;
 
 private:
+    PopupStack& popups;
     WebOpener* web = nullptr;
     std::string appStoreUrl;
     Node* root = nullptr;

@@ -1,11 +1,12 @@
 #include "online/GenericErrorController.h"
 
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "platform/World.h"
 
 namespace delvyn {
 
-GenericErrorController::GenericErrorController(Scene& scene) {
+GenericErrorController::GenericErrorController(Scene& scene, PopupStack& stack) : popups(stack) {
     root = &PopupLayout::Root(scene, "messagePopup", PopupLayout::MESSAGE_LAYER);
     AttachTo(*root);
     background = &PopupLayout::Background(*root, [this] { Close(); });
@@ -31,6 +32,7 @@ void GenericErrorController::ShowBlockScreen(const std::string& errorMessage) {
 void GenericErrorController::Close() {
     if (blocking) return;
     root->SetActive(false);
+    popups.Pop(*root);
 }
 
 bool GenericErrorController::IsShowing() const { return root->ActiveSelf(); }
@@ -40,6 +42,8 @@ std::string GenericErrorController::Message() const { return messageText->GetTex
 void GenericErrorController::Open(const std::string& errorMessage) {
     messageText->GetText()->SetText(errorMessage);
     root->SetActive(true);
+    // The back key closes it as a tap on the background does (a block screen stays).
+    popups.Push(*root, [this] { Close(); });
 }
 
 }  // namespace delvyn

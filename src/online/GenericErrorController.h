@@ -9,9 +9,10 @@
 
 namespace delvyn {
 
+class PopupStack;
 class GenericErrorController : public Behaviour {
 public:
-    explicit GenericErrorController(Scene& scene);
+    GenericErrorController(Scene& scene, PopupStack& popups);
 
     static GenericErrorController& Instance();
 
@@ -25,6 +26,7 @@ public:
     std::string Message() const;
 
 private:
+    PopupStack& popups;
     void Open(const std::string& errorMessage);
 
     Node* root = nullptr;

@@ -3,6 +3,7 @@
 #include "online/GenericErrorController.h"
 #include "online/PlayerAccounts.h"
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "online/TextUtility.h"
 #include "platform/World.h"
 
@@ -21,8 +22,8 @@ std::string Truncated(const std::string& text, size_t limit) {
 }  // namespace
 
 NameEditPopupController::NameEditPopupController(Scene& scene, PlayerAccounts& playerAccounts, TextUtility& rules,
-                                                 GenericErrorController& popup)
-    : accounts(playerAccounts), text(rules), messages(popup) {
+                                                 GenericErrorController& popup, PopupStack& stack)
+    : popups(stack), accounts(playerAccounts), text(rules), messages(popup) {
     root = &PopupLayout::Root(scene, "nameEditPopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -41,6 +42,7 @@ void NameEditPopupController::Setup(bool editName, std::function<void()> afterAc
     headingText->GetText()->SetText(editName ? CHANGE_HEADING : CHOOSE_HEADING);
     SetInputText("");
     root->SetActive(true);
+    popups.Push(*root, [this] { ClosePopup(); });
 }
 
 void NameEditPopupController::SetInputText(const std::string& typed) {
@@ -63,7 +65,10 @@ void NameEditPopupController::SubmitButton() {
     ClosePopup();
 }
 
-void NameEditPopupController::ClosePopup() { root->SetActive(false); }
+void NameEditPopupController::ClosePopup() {
+    root->SetActive(false);
+    popups.Pop(*root);
+}
 
 bool NameEditPopupController::IsShowing() const { return root->ActiveSelf(); }
 

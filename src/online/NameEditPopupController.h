@@ -11,6 +11,7 @@
 
 namespace delvyn {
 
+class PopupStack;
 class GenericErrorController;
 class PlayerAccounts;
 class TextUtility;
@@ -24,7 +25,8 @@ public:
     static constexpr const char* CHANGE_HEADING = "CHANGE YOUR NAME";
     static constexpr size_t MAX_INPUT_LENGTH = 256;
 
-    NameEditPopupController(Scene& scene, PlayerAccounts& accounts, TextUtility& text, GenericErrorController& messages);
+    NameEditPopupController(Scene& scene, PlayerAccounts& accounts, TextUtility& text, GenericErrorController& messages,
+                            PopupStack& popups);
 
     static NameEditPopupController& Instance();
 
@@ -40,6 +42,7 @@ public:
     std::string Heading() const;
 
 private:
+    PopupStack& popups;
     PlayerAccounts& accounts;
     TextUtility& text;
     GenericErrorController& messages;

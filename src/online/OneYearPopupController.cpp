@@ -1,11 +1,12 @@
 #include "online/OneYearPopupController.h"
 
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "platform/World.h"
 
 namespace delvyn {
 
-OneYearPopupController::OneYearPopupController(Scene& scene) {
+OneYearPopupController::OneYearPopupController(Scene& scene, PopupStack& stack) : popups(stack) {
     root = &PopupLayout::Root(scene, "oneYearPopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -18,10 +19,14 @@ OneYearPopupController& OneYearPopupController::Instance() { return delvyn::Inst
 
 void OneYearPopupController::ShowPopup() {
     root->SetActive(true);
+    popups.Push(*root, [this] { HidePopup(); });
     StartSequence(Celebrate());
 }
 
-void OneYearPopupController::HidePopup() { root->SetActive(false); }
+void OneYearPopupController::HidePopup() {
+    root->SetActive(false);
+    popups.Pop(*root);
+}
 
 bool OneYearPopupController::IsShowing() const { return root->ActiveSelf(); }
 

@@ -8,12 +8,13 @@
 
 namespace delvyn {
 
+class PopupStack;
 class OneYearPopupController : public Behaviour {
 public:
     static constexpr float CELEBRATION_DELAY_SECONDS = 0.5f;
     static constexpr const char* ANNIVERSARY_TEXT = "HAPPY ANNIVERSARY!\nThank you for a year of delving.";
 
-    explicit OneYearPopupController(Scene& scene);
+    OneYearPopupController(Scene& scene, PopupStack& popups);
 
     static OneYearPopupController& Instance();
 
@@ -26,6 +27,7 @@ public:
     bool IsShowing() const;
 
 private:
+    PopupStack& popups;
     Sequence Celebrate();
 
     Node* root = nullptr;

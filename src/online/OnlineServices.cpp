@@ -94,7 +94,7 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     PlayerController& players = world.Get<PlayerController>();
     const bool appleSupported = setup.signIn.AppleSupported();
 
-    GenericErrorController& messages = world.Add<GenericErrorController>(scene);
+    GenericErrorController& messages = world.Add<GenericErrorController>(scene, PopupStack::In(world));
     CredentialStore& credentials = world.Add<CredentialStore>(world.Get<SecureStore>(), world.TryGet<AccountKeyring>());
     LinkProofs& linkProofs = world.Add<LinkProofs>();
     Server& server = world.Add<Server>(*setup.http, credentials, setup.baseUrl);
@@ -105,11 +105,11 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     TextUtility& text = world.Add<TextUtility>(setup.settings.inappropriateWords);
     PlayerAccounts& accounts = world.Add<PlayerAccounts>(players, settings);
     accounts.SetPlayGamesProofs(&linkProofs, setup.signIn.playGames);
-    world.Add<ForcedUpdatePopupController>(scene, setup.web, setup.settings.appStoreUrl);
-    world.Add<OneYearPopupController>(scene);
-    world.Add<NameEditPopupController>(scene, accounts, text, messages);
-    auto& returning = world.Add<ReturningPlayerPopupController>(scene, appleSupported);
-    auto& sync = world.Add<SyncPlayerPopupController>(scene, players, settings, messages, appleSupported);
+    world.Add<ForcedUpdatePopupController>(scene, setup.web, setup.settings.appStoreUrl, PopupStack::In(world));
+    world.Add<OneYearPopupController>(scene, PopupStack::In(world));
+    world.Add<NameEditPopupController>(scene, accounts, text, messages, PopupStack::In(world));
+    auto& returning = world.Add<ReturningPlayerPopupController>(scene, appleSupported, PopupStack::In(world));
+    auto& sync = world.Add<SyncPlayerPopupController>(scene, players, settings, messages, appleSupported, PopupStack::In(world));
     auto& landing = world.Add<NewLandingPageController>(scene, catalogue);
     auto& confirm = AddIfMissing<PotionConfirmMenuController>(world, scene.Root(), PopupStack::In(world));
 

@@ -24,8 +24,10 @@ Node& PopupLayout::Background(Node& popup, std::function<void()> onTap) {
     Node& background = popup.AddChild("background");
     background.SetSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     background.AddImage().tint = DIM;
+    if (!onTap) return background;
+    // A background that closes its popup takes every tap on it, even while its button is off.
     background.SetBlocksTaps(true);
-    if (onTap) background.AddButton(std::move(onTap));
+    background.AddButton(std::move(onTap));
     return background;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The node shapes the start-up and account popups are built from: a full-screen root above the
-// screens, a dimmed background that swallows taps, a panel, labels and buttons. Sprites are left
+// screens, a dimmed background, a panel, labels and buttons. The popup stack puts the tap blocker
+// under an open popup. Sprites are left
 // empty, which draws a tinted rectangle, until the art set has pictures for these.
 #include <functional>
 #include <string>
@@ -20,7 +21,8 @@ public:
 
     // A hidden full-screen child of the scene's root, drawn in `layer`.
     static Node& Root(Scene& scene, const std::string& name, int layer);
-    // The dimmed full-screen background; it swallows every tap, and runs onTap when given.
+    // The dimmed full-screen background; given onTap, a tap on it runs onTap (and reaches nothing
+    // else, even while its button is off).
     static Node& Background(Node& popup, std::function<void()> onTap = {});
     static Node& Panel(Node& popup, float width, float height);
     static Node& Label(Node& parent, const std::string& name, const std::string& text, float y, float fontSize);

@@ -1,12 +1,13 @@
 #include "online/ReturningPlayerPopupController.h"
 
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "platform/World.h"
 
 namespace delvyn {
 
-ReturningPlayerPopupController::ReturningPlayerPopupController(Scene& scene, bool supportsApple)
-    : appleSupported(supportsApple) {
+ReturningPlayerPopupController::ReturningPlayerPopupController(Scene& scene, bool supportsApple, PopupStack& stack)
+    : popups(stack), appleSupported(supportsApple) {
     root = &PopupLayout::Root(scene, "returningPlayerPopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -30,9 +31,13 @@ void ReturningPlayerPopupController::Show() {
     googlePlayButton->SetActive(true);
     appleButton->SetActive(appleSupported);
     root->SetActive(true);
+    popups.Push(*root, [this] { BackButton(); });
 }
 
-void ReturningPlayerPopupController::Close() { root->SetActive(false); }
+void ReturningPlayerPopupController::Close() {
+    root->SetActive(false);
+    popups.Pop(*root);
+}
 
 bool ReturningPlayerPopupController::IsShowing() const { return root->ActiveSelf(); }
 

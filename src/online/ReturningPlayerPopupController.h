@@ -9,6 +9,7 @@
 
 namespace delvyn {
 
+class PopupStack;
 class ReturningPlayerPopupController : public Behaviour {
 public:
     struct Actions {
@@ -18,7 +19,7 @@ public:
         std::function<void()> back;
     };
 
-    ReturningPlayerPopupController(Scene& scene, bool appleSupported);
+    ReturningPlayerPopupController(Scene& scene, bool appleSupported, PopupStack& popups);
 
     static ReturningPlayerPopupController& Instance();
 
@@ -35,6 +36,7 @@ public:
     bool IsShowing() const;
 
 private:
+    PopupStack& popups;
     void Press(const std::function<void()>& action);
 
     Node* root = nullptr;

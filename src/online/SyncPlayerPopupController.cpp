@@ -2,6 +2,7 @@
 
 #include "online/GenericErrorController.h"
 #include "online/PopupLayout.h"
+#include "ui/PopupStack.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 
@@ -14,8 +15,9 @@ bool IsSet(const std::optional<std::string>& field) { return field && !field->em
 }  // namespace
 
 SyncPlayerPopupController::SyncPlayerPopupController(Scene& scene, PlayerController& service, KeyValueStore& store,
-                                                     GenericErrorController& popup, bool supportsApple)
-    : players(service), settings(store), messages(popup), appleSupported(supportsApple) {
+                                                     GenericErrorController& popup, bool supportsApple, PopupStack& stack)
+    : popups(stack),
+      players(service), settings(store), messages(popup), appleSupported(supportsApple) {
     root = &PopupLayout::Root(scene, "syncPopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -54,9 +56,13 @@ void SyncPlayerPopupController::Show() {
     gameCenter.button->SetActive(false);
     gameCenter.linked->SetActive(false);
     root->SetActive(true);
+    popups.Push(*root, [this] { NoThanksButton(); });
 }
 
-void SyncPlayerPopupController::Close() { root->SetActive(false); }
+void SyncPlayerPopupController::Close() {
+    root->SetActive(false);
+    popups.Pop(*root);
+}
 
 bool SyncPlayerPopupController::IsShowing() const { return root->ActiveSelf(); }
 

@@ -11,6 +11,7 @@
 
 namespace delvyn {
 
+class PopupStack;
 class GenericErrorController;
 class PlayerController;
 
@@ -26,7 +27,7 @@ public:
     };
 
     SyncPlayerPopupController(Scene& scene, PlayerController& players, KeyValueStore& settings,
-                              GenericErrorController& messages, bool appleSupported);
+                              GenericErrorController& messages, bool appleSupported, PopupStack& popups);
 
     static SyncPlayerPopupController& Instance();
 
@@ -42,6 +43,7 @@ public:
     bool IsShowing() const;
 
 private:
+    PopupStack& popups;
     struct Item {
         Node* button = nullptr;
         Node* linked = nullptr;
