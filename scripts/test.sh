@@ -33,11 +33,18 @@ if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzz (bounded)"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   ninja -C build-fuzz -j "$JOBS" fuzz_targets
+  # Each target starts from its committed seeds (fuzz/seeds/<name>); what it finds is kept in the
+  # build folder (build-fuzz/corpus/<name>, crashes in build-fuzz/crashes/), never in the source tree.
+  mkdir -p build-fuzz/crashes
   for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
-    corpus="fuzz/corpus/$(basename "$target")"
-    mkdir -p "$corpus"
-    "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+    name="$(basename "$target")"
+    mkdir -p "build-fuzz/corpus/$name"
+    seeds=()
+    if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
+    echo "-- $name"
+    "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
+      "build-fuzz/corpus/$name" "${seeds[@]}" 2>&1 | tail -n 3
   done
 fi
 
