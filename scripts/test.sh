@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
 # the server suite against SQLite and a throw-away PostgreSQL, the content check, a bounded fuzz
-# run, and the whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# run of every fuzz target, the threaded tests under ThreadSanitizer, and the whole suite once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -47,6 +48,19 @@ if [ -f fuzz/CMakeLists.txt ]; then
       "build-fuzz/corpus/$name" "${seeds[@]}" 2>&1 | tail -n 3
   done
 fi
+
+echo "== threaded tests under ThreadSanitizer"
+# Only what runs threads: the server suite and the game's loopback tests (backend over HTTP, libcurl).
+cmake -S . -B build-tsan -G Ninja -DDELVYN_SANITIZE=thread -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+ninja -C build-tsan -j "$JOBS" delvyn_server_tests delvyn_thread_tests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+if [ -f scripts/with-postgres.sh ]; then
+  bash scripts/with-postgres.sh build-tsan/tests/delvyn_server_tests --gtest_brief=1
+else
+  build-tsan/tests/delvyn_server_tests --gtest_brief=1
+fi
+build-tsan/tests/delvyn_thread_tests --gtest_brief=1
+unset TSAN_OPTIONS
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DDELVYN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
