@@ -8,11 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/ContentChecker.h"
 #include "content/PictureManifest.h"
+#include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"

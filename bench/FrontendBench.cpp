@@ -16,8 +16,8 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 #include "shell/MainOverlayController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 namespace {

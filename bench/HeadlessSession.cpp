@@ -3,8 +3,8 @@
 #include <atomic>
 #include <unistd.h>
 
-#include "app/AutomationConsole.h"
 #include "app/HeadlessPlatform.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "platform/desktop/DeviceKey.h"
 #include "platform/desktop/SodiumSecureStore.h"
 #include "platform/desktop/SqliteDatabase.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/ContentChecker.h"
+#include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"

@@ -3,7 +3,9 @@
 # console and the offscreen driver (no display needed):
 #   scripts/screenshots.sh [OUTPUT_DIR]        (default: screenshots/)
 # BUILD_DIR picks the build folder (default: build); the delvyn target is built first.
-# A screen that cannot be reached (its buttons are missing) is reported and skipped.
+# A screen that cannot be reached (a console command is refused, or its buttons are missing) is
+# reported and skipped, and the script then fails; so does a screen that comes out byte-identical to
+# another (it means a step silently did nothing).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -20,16 +22,27 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 
 SDL_VIDEODRIVER=offscreen python3 - "$build/delvyn" "$out" "$data" "$seed" <<'PY'
-import json, os, subprocess, sys
+import hashlib, json, os, subprocess, sys
 
 binary, out, data, seed = sys.argv[1:5]
 game = subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", data],
                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
 
-def send(command):
+def ask(command):
+    """Sends a command and returns the answer, refused or not (for probing what is shown)."""
     game.stdin.write(json.dumps(command) + "\n")
     game.stdin.flush()
-    return json.loads(game.stdout.readline())
+    line = game.stdout.readline()
+    if not line:
+        raise RuntimeError("the game closed its console")
+    return json.loads(line)
+
+def send(command):
+    """Sends a command that must be accepted."""
+    answer = ask(command)
+    if not answer.get("ok"):
+        raise RuntimeError(f"{command.get('cmd')} {command.get('path', '')} refused: {answer.get('error')}")
+    return answer
 
 def advance(seconds):
     return send({"cmd": "advance", "seconds": seconds})
@@ -38,33 +51,38 @@ def until(path, limit=30):
     return send({"cmd": "advance", "until": path, "limit": limit})
 
 def tap(path, then=1.5):
-    answer = send({"cmd": "tap", "path": path})
-    if not answer.get("ok"):
-        raise RuntimeError(f"tap {path}: {answer.get('error')}")
+    send({"cmd": "tap", "path": path})
     advance(then)
 
 def shot(name):
     path = os.path.join(out, name + ".png")
     answer = send({"cmd": "screenshot", "path": path})
-    if not answer.get("ok"):
-        raise RuntimeError(answer.get("error"))
     missing = answer.get("missingPictures", [])
+    blank = answer.get("blankPictures", [])
     note = f" (missing pictures: {', '.join(missing)})" if missing else ""
     print(f"{path}{note}")
+    if blank:
+        raise RuntimeError("pictures with no sprite: " + ", ".join(blank))
 
 def first(*paths):
     """The first of these nodes that exists and is shown."""
     for path in paths:
-        answer = send({"cmd": "tree", "path": path, "depth": 0})
-        if answer.get("ok") and answer["node"].get("active"):
+        if shown(path):
             return path
     raise RuntimeError("none of " + ", ".join(paths) + " is shown")
 
+def shown(path):
+    answer = ask({"cmd": "tree", "path": path, "depth": 0})
+    return answer.get("ok") and answer["node"].get("active")
+
 # Each screen: the steps that reach it from where the previous one left the game.
 def landing():
-    advance(3)
+    advance(1.5)
+    if shown("confirmDialog"):
+        raise RuntimeError("the question came up before the landing page could be seen")
 def confirmation_dialog():
-    first("confirmDialog")
+    until("confirmDialog", 10)
+    advance(1.0)
 def town():
     tap(first("confirmDialog/confirmButton", "confirmDialog/noButton"), 0.5)
     until("town", 60)
@@ -78,9 +96,6 @@ def settings():
     tap("shell/topBar/settingsButton", 0.5)
 SELECT = "shell/slideOut/content/dungeonSelect"
 DECK_COMPLETE = 6  # the run's state once its deck is empty
-def shown(path):
-    answer = send({"cmd": "tree", "path": path, "depth": 0})
-    return answer.get("ok") and answer["node"].get("active")
 def dungeon_selection():
     tap("settingsPopup/window/exitButton", 0.3)
     tap(first("town/portalButton"), 2.0)
@@ -128,10 +143,30 @@ def loot_screen():
             return
         advance(0.5)
     raise RuntimeError("the loot screen did not open")
+LOOT = "shell/slideOut/content/lootScreen/lootArea"
+def live(path):
+    answer = ask({"cmd": "tree", "path": path, "depth": 0})
+    return answer.get("ok") and answer["node"].get("active") and answer["node"].get("interactable")
+def back_to_town():
+    """Equips each find on the loot screen, then walks back into the town."""
+    for _ in range(24):
+        if shown("town"):
+            break
+        if live(LOOT + "/equipButton"):
+            tap(LOOT + "/equipButton", 1.5)
+        elif live(LOOT + "/returnButton"):
+            tap(LOOT + "/returnButton", 1.5)
+        else:
+            advance(0.5)
+    until("town", 30)
+    advance(4)
 def log_panel():
+    back_to_town()
     for _ in range(6):
         send({"cmd": "tap", "path": "shell/bottomBar/debugButton"})
     advance(0.5)
+    if not shown("logPanel"):
+        raise RuntimeError("the log panel did not open")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
@@ -144,6 +179,21 @@ for name, reach in screens:
         shot(name)
     except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
         print(f"skipped {name}: {problem}", file=sys.stderr)
-send({"cmd": "quit"})
+        failed = True
+ask({"cmd": "quit"})
 game.wait(timeout=30)
+
+# Two screens with the very same bytes mean a step did nothing and the second shot is a copy.
+seen = {}
+for name, _ in screens:
+    path = os.path.join(out, name + ".png")
+    if not os.path.exists(path):
+        continue
+    with open(path, "rb") as image:
+        digest = hashlib.sha256(image.read()).hexdigest()
+    if digest in seen:
+        print(f"{name} is byte-identical to {seen[digest]}", file=sys.stderr)
+        failed = True
+    seen.setdefault(digest, name)
+sys.exit(1 if failed else 0)
 PY

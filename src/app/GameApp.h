@@ -5,7 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Platform.h"
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "app/HeadlessPlatform.h"
 #include "common/DebugLog.h"
 #include "frontend/DesktopMain.h"
 #include "frontend/ScreenshotService.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/EncounterCardType.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -34,6 +34,11 @@ std::string ContentCheckCommand::ManifestBeside(const std::string& documentPath)
 }
 
 int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
+        out << USAGE << "\n  check FILE   validate a content document and list each problem with its JSON path\n"
+            << "  --manifest PATH   the art manifest its pictures must be in (default: ../art/manifest.json beside FILE)\n";
+        return OK;
+    }
     if (args.empty() || args[0] != "check") {
         err << USAGE << '\n';
         return CANNOT_RUN;

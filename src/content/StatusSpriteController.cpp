@@ -1,7 +1,7 @@
 #include "content/StatusSpriteController.h"
 
-#include "app/World.h"
 #include "content/StatusUtility.h"
+#include "platform/World.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 

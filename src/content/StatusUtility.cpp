@@ -1,7 +1,7 @@
 #include "content/StatusUtility.h"
 
-#include "app/World.h"
 #include "common/RichTextColor.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -10,6 +10,8 @@
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
 #include "app/HeadlessPlatform.h"
+#include "audio/AudioPlayerController.h"
+#include "audio/SoundEffectUtility.h"
 #include "frontend/CardClips.h"
 #include "frontend/DesktopWebOpener.h"
 #include "frontend/ScreenshotService.h"
@@ -17,12 +19,10 @@
 #include "frontend/SdlRenderer.h"
 #include "frontend/WindowRenderer.h"
 #include "frontend/art/PictureFactory.h"
-#include "frontend/audio/SoundClipLibrary.h"
 #include "frontend/audio/SdlAudioDevice.h"
+#include "frontend/audio/SoundClipLibrary.h"
 #include "frontend/render/FontBook.h"
 #include "platform/Engine.h"
-#include "shell/AudioPlayerController.h"
-#include "shell/SoundEffectUtility.h"
 
 namespace delvyn {
 

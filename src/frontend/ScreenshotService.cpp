@@ -2,10 +2,11 @@
 
 #include <iostream>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "frontend/OffscreenRenderer.h"
 #include "frontend/SdlLibraries.h"
+#include "platform/AutomationConsole.h"
+#include "ui/SpriteResolver.h"
 
 namespace delvyn {
 
@@ -53,6 +54,9 @@ int ScreenshotService::WriteRequested(const std::string& path) {
         return 1;
     }
     for (const std::string& name : MissingPictures()) std::cerr << "delvyn: missing picture " << name << '\n';
+    for (const std::string& node : SpriteResolver::BlankUnder(app.GetScene().Root())) {
+        std::cerr << "delvyn: picture with no sprite at " << node << '\n';
+    }
     return 0;
 }
 
@@ -71,7 +75,10 @@ nlohmann::json ScreenshotService::Command(const nlohmann::json& request) {
     if (!AcceptablePath(path)) return {{"ok", false}, {"error", "The screenshot path must end in .png."}};
     std::string error;
     if (!Capture(path, error)) return {{"ok", false}, {"error", error}};
-    return {{"ok", true}, {"path", path}, {"missingPictures", MissingPictures()}};
+    return {{"ok", true},
+            {"path", path},
+            {"missingPictures", MissingPictures()},
+            {"blankPictures", SpriteResolver::BlankUnder(app.GetScene().Root())}};
 }
 
 void ScreenshotService::InstallCommand() {

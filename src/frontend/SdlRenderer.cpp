@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "app/World.h"
 #include "content/AssetStorage.h"
-#include "shell/UiPalette.h"
+#include "platform/World.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

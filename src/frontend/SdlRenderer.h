@@ -24,7 +24,7 @@
 #include "frontend/render/TtfTextMeasurer.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "shell/SpriteResolver.h"
+#include "ui/SpriteResolver.h"
 
 namespace delvyn {
 

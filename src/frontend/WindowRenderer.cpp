@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/UiPalette.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -10,10 +10,10 @@
 #include "common/DebugLog.h"
 #include "platform/headless/ScriptedHttp.h"
 // The backend itself: the game links the reference server's library for its embedded default.
-#include "../../server/AccountStoreFactory.h"
-#include "../../server/BackendServer.h"
-#include "../../server/ServerClock.h"
-#include "../../server/SignedTokenVerifier.h"
+#include "AccountStoreFactory.h"
+#include "BackendServer.h"
+#include "ServerClock.h"
+#include "SignedTokenVerifier.h"
 
 namespace delvyn {
 

@@ -1,9 +1,9 @@
 #include "online/ForcedUpdatePopupController.h"
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "online/PopupLayout.h"
 #include "platform/Web.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
 #include "online/GenericErrorController.h"
 
-#include "app/World.h"
 #include "online/PopupLayout.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/PlayerAccounts.h"
 #include "online/ReturningPlayerPopupController.h"
 #include "online/Server.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

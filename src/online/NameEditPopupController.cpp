@@ -1,10 +1,10 @@
 #include "online/NameEditPopupController.h"
 
-#include "app/World.h"
 #include "online/GenericErrorController.h"
 #include "online/PlayerAccounts.h"
 #include "online/PopupLayout.h"
 #include "online/TextUtility.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

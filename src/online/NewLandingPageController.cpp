@@ -1,10 +1,10 @@
 #include "online/NewLandingPageController.h"
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "online/PopupLayout.h"
-#include "shell/UiKit.h"
+#include "platform/World.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 

@@ -1,7 +1,6 @@
 #include "online/OnlineServices.h"
 
-#include "app/AutomationConsole.h"
-#include "app/World.h"
+#include "audio/AudioPlayerController.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "online/CredentialStore.h"
@@ -18,12 +17,13 @@
 #include "online/SocialSdkBootstrap.h"
 #include "online/SyncPlayerPopupController.h"
 #include "online/TextUtility.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/World.h"
 #include "platform/devservices/DevSignInServices.h"
 #include "platform/headless/ScriptedHttp.h"
 #include "profile/PlayerController.h"
-#include "shell/AudioPlayerController.h"
 #include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "app/World.h"
 #include "online/LinkProofs.h"
 #include "platform/SignIn.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

@@ -1,7 +1,7 @@
 #include "online/ReturningPlayerPopupController.h"
 
-#include "app/World.h"
 #include "online/PopupLayout.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

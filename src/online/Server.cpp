@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,8 +1,8 @@
 #include "online/SyncPlayerPopupController.h"
 
-#include "app/World.h"
 #include "online/GenericErrorController.h"
 #include "online/PopupLayout.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

@@ -1,6 +1,6 @@
 #include "online/TextUtility.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
@@ -12,6 +11,7 @@
 #include "content/Loot.h"
 #include "content/Potion.h"
 #include "content/Trinket.h"
+#include "platform/World.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
 #include "profile/PlayerRecordText.h"

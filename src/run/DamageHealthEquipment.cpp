@@ -1,7 +1,7 @@
 #include "run/DamageHealthEquipment.h"
 
 #include "common/TextFormat.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

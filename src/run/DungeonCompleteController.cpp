@@ -2,7 +2,7 @@
 
 #include "common/TextFormat.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -6,7 +6,7 @@
 #include "content/AssetStorage.h"
 #include "profile/PlayerController.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

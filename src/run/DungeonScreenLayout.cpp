@@ -2,8 +2,8 @@
 
 #include "run/EncounterCardLayout.h"
 
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 
@@ -123,9 +123,10 @@ void BuildEndingPanels(Node& dungeon) {
 
     Node& complete = Part(dungeon, "dungeonComplete", 0, DungeonScreenLayout::DECK_Y, 1080, 900);
     Shape(complete, "window", 0, 70, 940, 820, UiKit::PANEL, UiPalette::Panel());
-    Picture(complete, "shield", 0, -185, 280, 280, "complete_shield").AddAnimator();
+    Picture(complete, "shield", 0, -215, 220, 220, "complete_shield").AddAnimator();
     Node& text = Part(complete, "text", 0, 50, 900, 200);
     text.AddAnimator();
+    Label(text, "titleText", 0, -118, 860, 76, "ZONE CLEARED", 64, UiPalette::Parchment());
     Label(text, "retryText", 0, -40, 860, 80, "", 52, UiPalette::Gold());
     Label(text, "multiplierText", 0, 40, 860, 70, "", 40, UiPalette::Text());
     Node& strip = Part(complete, "buttonStrip", 0, 280, 1080, 160);

@@ -1,6 +1,6 @@
 #include "run/DungeonTreasureUIController.h"
 
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -1,6 +1,5 @@
 #include "run/EncounterCardController.h"
 
-#include "app/World.h"
 #include "common/GameMath.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
@@ -13,11 +12,12 @@
 #include "content/TreasureCard.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -236,9 +236,10 @@ Sequence EncounterCardController::ShowMiss(float waitTime) {
 
 Sequence EncounterCardController::ShowCrit(float waitTime) {
     if (waitTime > 0.0f) co_await Wait(waitTime);
-    // Its own animation plays from here; switching it off and on restarts it.
+    // Its own burst plays from here and fades it out; the mark is left on, as the rules want.
     critMark->SetActive(false);
     critMark->SetActive(true);
+    if (Animator* burst = critMark->GetAnimator()) burst->Play("burst");
 }
 
 int EncounterCardController::DealDamage() const {

@@ -1,7 +1,7 @@
 #include "run/EncounterCardLayout.h"
 
 #include "run/RunColors.h"
-#include "shell/UiPalette.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 
@@ -80,6 +80,15 @@ void EncounterCardLayout::AddFlyOff(Animator& animator, float y) {
     animator.AddState("fly_off", flyOff);
 }
 
+void EncounterCardLayout::AddCritBurst(Animator& animator) {
+    // A burst that swells past its size, settles and fades, leaving the face clear for the next blow.
+    constexpr float S = CRIT_BURST_SECONDS;
+    AnimationClip burst(S);
+    burst.Track(TweenProperty::Scale, {{0.0f, Vec2{0.4f, 0.4f}}, {S * 0.2f, Vec2{1.15f, 1.15f}, Ease::OutQuad}, {S * 0.35f, Vec2{1.0f, 1.0f}}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {S * 0.6f, 1.0f}, {S, 0.0f}});
+    animator.AddState("burst", burst);
+}
+
 Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Node& card = parent.AddChild(name);
     card.SetSize(WIDTH, HEIGHT);
@@ -120,7 +129,9 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64);
 
     Picture(card, "missMark", 0, -60, 280, 280, "miss_mark").SetActive(false);
-    Picture(card, "critMark", 0, -100, 300, 150).SetActive(false);
+    Node& crit = Picture(card, "critMark", 0, -100, 260, 260, "crit_mark");
+    EncounterCardLayout::AddCritBurst(crit.AddAnimator());
+    crit.SetActive(false);
     Picture(card, "deathMark", 0, -60, 320, 320, "death_mark").SetActive(false);
     return card;
 }

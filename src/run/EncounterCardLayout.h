@@ -36,6 +36,8 @@ struct EncounterCardLayout {
 
     // A flying number's own "fly_off": up from y and fading out.
     static void AddFlyOff(Animator& animator, float y);
+    static constexpr float CRIT_BURST_SECONDS = 0.9f;
+    static void AddCritBurst(Animator& animator);
 
     static Node& Build(Node& parent, const std::string& name);
 };

@@ -2,6 +2,7 @@
 
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
+#include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
@@ -10,9 +11,8 @@
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
 #include "run/RunHooks.h"
-#include "content/StatusSpriteController.h"
 #include "shell/PotionConfirmMenuController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -46,6 +46,7 @@ void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lo
                                               InGameLootController& lootController) {
     StopAllSequences();
     exiting = false;
+    left = false;
     inGamePlayerController = &pController;
     inGameLootController = &lootController;
     zoneID = lootZoneID;
@@ -245,6 +246,7 @@ Sequence EndGameLootAreaController::ExitBackToTown(float additionalTime) {
     if (hooks.slideUpLootScreen) hooks.slideUpLootScreen(screen);
     else screen.SetActive(false);
     co_await Wait(AFTER_SLIDE_WAIT);
+    left = true;
     GameflowController::Instance().TransitionBackToTown();
 }
 

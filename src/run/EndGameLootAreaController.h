@@ -57,6 +57,8 @@ public:
 
     EquipmentFlipController& Flips() { return flips; }
     bool IsExiting() const { return exiting; }
+    // The player has walked out: the panel has slid away and the way to the town has begun.
+    bool HasLeft() const { return left; }
     Node& Root() const { return *area; }
     // The found card's shown texts, for tests and the console.
     const std::string& CountText() const;
@@ -78,6 +80,7 @@ private:
     StatusSpriteController equippedStatusIcon;
     EquipmentFlipController flips;
     bool exiting = false;
+    bool left = false;
 };
 
 }  // namespace delvyn

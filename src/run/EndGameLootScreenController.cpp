@@ -1,12 +1,12 @@
 #include "run/EndGameLootScreenController.h"
 
-#include "app/World.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/GameflowController.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -42,6 +42,8 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
     }
     area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
 }
+
+bool EndGameLootScreenController::IsShown() const { return lootScreen->ActiveInHierarchy() && !area.HasLeft(); }
 
 void EndGameLootScreenController::Death() { StartSequence(ReturnAfter(RETURN_WAIT)); }
 

@@ -27,7 +27,9 @@ public:
 
     // Whether the last run left with gear (the town reads it on return).
     bool hadLoot = false;
-    bool IsShown() const { return lootScreen->ActiveSelf(); }
+    // On screen from its opening until the player has walked out of it (its node stays on under
+    // the raised panel until the next menu takes its place).
+    bool IsShown() const;
     Node& Root() const { return *lootScreen; }
 
 private:

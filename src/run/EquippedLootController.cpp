@@ -1,15 +1,15 @@
 #include "run/EquippedLootController.h"
 
-#include "app/World.h"
 #include "content/AssetStorage.h"
+#include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EquippedPopupLayout.h"
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "content/StatusSpriteController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

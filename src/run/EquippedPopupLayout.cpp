@@ -1,8 +1,8 @@
 #include "run/EquippedPopupLayout.h"
 
 #include "run/DamageHealthEquipment.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

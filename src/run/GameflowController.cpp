@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/BonfireCard.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/DungeonCompleteController.h"
@@ -19,7 +19,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -87,6 +87,12 @@ void GameflowController::SetChoiceButtons(bool active) {
     choiceButtonsActive = active;
     for (Node* button : choiceButtons) {
         if (Button* part = button->GetButton()) part->interactable = active;
+    }
+    // Once the deck is cleared the panel's own REPLAY and LEAVE take over: the row's DARE and FLEE
+    // step aside so that no tap below the panel replays or leaves by surprise. Potions stay.
+    const bool cleared = state == RunState::DeckComplete;
+    for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton"}) {
+        RequireNode(dungeon, path).SetActive(!cleared);
     }
 }
 
@@ -349,7 +355,7 @@ Sequence GameflowController::WinState() {
     co_await Wait(COMPLETE_PANEL_WAIT);
     if (FirstTimeKey(FIRST_TIME_COMPLETE)) {
         if (PlayerIsLevelOne()) {
-            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "choiceButtons/leaveButton"));
+            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton"));
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }

@@ -1,11 +1,11 @@
 // The fight of a campaign run: rounds of one strike each way, in an order fixed at the start,
 // with poison and bleed, until one side is down. Part of GameflowController.
-#include "app/World.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/EnemyCard.h"
 #include "content/Poison.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/EncounterCardController.h"
@@ -14,7 +14,7 @@
 #include "run/InGamePlayerController.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

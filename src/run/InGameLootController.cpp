@@ -1,7 +1,7 @@
 #include "run/InGameLootController.h"
 
-#include "app/World.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "profile/Player.h"
 #include "run/DungeonExpUIController.h"
 #include "run/DungeonTreasureUIController.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/World.h"
 #include "common/GameMath.h"
 #include "content/AccuracyTrinket.h"
 #include "content/AssetStorage.h"
@@ -14,6 +13,7 @@
 #include "content/Stun.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/PlayerCardController.h"

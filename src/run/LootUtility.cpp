@@ -1,6 +1,6 @@
 #include "run/LootUtility.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -4,7 +4,7 @@
 #include "run/EquippedLootController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

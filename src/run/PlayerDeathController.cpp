@@ -1,7 +1,7 @@
 #include "run/PlayerDeathController.h"
 
 #include "run/RunHooks.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -1,9 +1,9 @@
 #include "run/RunAutomation.h"
 
-#include "app/AutomationConsole.h"
-#include "app/World.h"
 #include "content/AssetStorage.h"
 #include "content/StatusUtility.h"
+#include "platform/AutomationConsole.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/EndGameLootAreaController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

@@ -1,10 +1,10 @@
 #include "run/RunSandbox.h"
 
-#include "app/AutomationConsole.h"
-#include "app/FrameSystemOf.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
+#include "platform/FrameSystemOf.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"

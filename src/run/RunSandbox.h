@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"

@@ -1,10 +1,11 @@
 #include "run/RunServices.h"
 
-#include "app/AutomationConsole.h"
-#include "app/World.h"
+#include "audio/SoundEffectUtility.h"
 #include "content/StatusUtility.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/World.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
 #include "run/DungeonFledController.h"
@@ -22,9 +23,11 @@
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
 #include "run/RunHooks.h"
+#include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
-#include "shell/RequireNode.h"
+#include "shell/SlideOutScreenController.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -34,6 +37,24 @@ T& AddIfMissing(World& world, Args&&... args) {
     if (T* existing = world.TryGet<T>()) return *existing;
     return world.Add<T>(std::forward<Args>(args)...);
 }
+
+// The run's calls into the shell: its sounds, the top bar's slides, the loot and potion screens.
+// A run without the shell (the sandbox) leaves them unanswered.
+void WireShellHooks(World& world, RunHooks& hooks) {
+    auto* slideOutFound = world.TryGet<SlideOutScreenController>();
+    if (!slideOutFound) return;
+    auto& slideOut = *slideOutFound;
+    auto& sounds = world.Get<SoundEffectUtility>();
+    auto& topBar = world.Get<NewTopBarController>();
+    hooks.playSfx = [&sounds](std::string_view baseName, int priority, float delay) {
+        sounds.PlayRandom(baseName, priority, delay);
+    };
+    hooks.slideTopBarDown = [&topBar] { topBar.SlideDownTopBar(); };
+    hooks.slideTopBarUp = [&topBar] { topBar.SlideUpTopBar(); };
+    hooks.spawnLootScreen = [&slideOut](Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); };
+    hooks.slideUpLootScreen = [&slideOut](Node&) { slideOut.SlideUp(); };
+    hooks.openPotionScreen = [&slideOut] { slideOut.SpawnPotionBuyScreen(true); };
+}
 }  // namespace
 
 void AddRunServices(World& world) {
@@ -41,7 +62,7 @@ void AddRunServices(World& world) {
     Node& root = world.Get<Scene>().Root();
 
     AddIfMissing<StatusUtility>(world);
-    AddIfMissing<RunHooks>(world);
+    WireShellHooks(world, AddIfMissing<RunHooks>(world));
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 

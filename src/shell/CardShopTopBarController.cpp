@@ -1,8 +1,8 @@
 #include "shell/CardShopTopBarController.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -2,7 +2,7 @@
 // The card-back shop's numbers on the top bar: gems and tickets, counting to their new values.
 // A World service.
 #include "platform/Scene.h"
-#include "shell/CountingNumber.h"
+#include "ui/CountingNumber.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
 #include "shell/ConfirmDialogLayout.h"
 
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

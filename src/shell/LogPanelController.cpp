@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
+#include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

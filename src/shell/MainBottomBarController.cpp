@@ -1,13 +1,13 @@
 #include "shell/MainBottomBarController.h"
 
-#include "app/World.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
 #include "content/StatusUtility.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "shell/ShellDrawOrder.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -1,10 +1,10 @@
 #include "shell/MainOverlayController.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 

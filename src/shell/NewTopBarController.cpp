@@ -1,11 +1,11 @@
 #include "shell/NewTopBarController.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/CardShopTopBarController.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/TownTopBarController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 
@@ -120,7 +120,10 @@ void NewTopBarController::SetupTownTopBar(bool fromDungeon) {
     ApplyLayout(TopBarLayout::Town);
 }
 
-void NewTopBarController::SetupDungeonTopBar() { ApplyLayout(TopBarLayout::Dungeon); }
+void NewTopBarController::SetupDungeonTopBar() {
+    if (TownTopBarController* town = Town()) town->SetupDungeonValues();
+    ApplyLayout(TopBarLayout::Dungeon);
+}
 
 void NewTopBarController::SetupEndlessTopBar() { ApplyLayout(TopBarLayout::Endless); }
 

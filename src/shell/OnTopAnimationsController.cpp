@@ -1,8 +1,8 @@
 #include "shell/OnTopAnimationsController.h"
 
-#include "app/World.h"
 #include "platform/Random.h"
 #include "platform/Tween.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,8 +1,8 @@
 #include "shell/PotionConfirmMenuController.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/ConfirmDialogLayout.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/World.h"
+#include "audio/AudioPlayerController.h"
+#include "audio/SoundEffectUtility.h"
 #include "common/GameMath.h"
-#include "shell/AudioPlayerController.h"
+#include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
-#include "shell/SoundEffectUtility.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

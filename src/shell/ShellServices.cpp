@@ -4,16 +4,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/AutomationConsole.h"
-#include "app/World.h"
+#include "audio/AudioPlayerController.h"
+#include "audio/SoundEffectUtility.h"
 #include "common/DebugLog.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/SeededRandom.h"
-#include "run/RunHooks.h"
-#include "shell/AudioPlayerController.h"
 #include "shell/CardShopTopBarController.h"
 #include "shell/LogPanelController.h"
 #include "shell/MainBottomBarController.h"
@@ -24,10 +24,9 @@
 #include "shell/ShellAnimationClips.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutScreenController.h"
-#include "shell/SoundEffectUtility.h"
 #include "shell/TapBlocker.h"
 #include "shell/TownTopBarController.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 
@@ -102,23 +101,6 @@ void AddAutomationState(World& world) {
     });
 }
 
-// The run's calls into the shell: its sounds, the top bar's slides, the loot and potion screens.
-void WireRunHooks(World& world) {
-    RunHooks* hooks = world.TryGet<RunHooks>();
-    if (!hooks) hooks = &world.Add<RunHooks>();
-    auto& sounds = world.Get<SoundEffectUtility>();
-    auto& topBar = world.Get<NewTopBarController>();
-    auto& slideOut = world.Get<SlideOutScreenController>();
-    hooks->playSfx = [&sounds](std::string_view baseName, int priority, float delay) {
-        sounds.PlayRandom(baseName, priority, delay);
-    };
-    hooks->slideTopBarDown = [&topBar] { topBar.SlideDownTopBar(); };
-    hooks->slideTopBarUp = [&topBar] { topBar.SlideUpTopBar(); };
-    hooks->spawnLootScreen = [&slideOut](Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); };
-    hooks->slideUpLootScreen = [&slideOut](Node&) { slideOut.SlideUp(); };
-    hooks->openPotionScreen = [&slideOut] { slideOut.SpawnPotionBuyScreen(true); };
-}
-
 }  // namespace
 
 std::string ShellServices::AudioFolder() {
@@ -169,7 +151,7 @@ void AddShellServices(World& world) {
     world.Add<SlideOutScreenController>(shell);
     auto& bottomBar = world.Add<MainBottomBarController>(shell);
     auto& topBar = world.Add<NewTopBarController>(shell);
-    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonExpBar());
+    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers());
     world.Add<CardShopTopBarController>(topBar.CardBackShopNumbers());
     if (!world.TryGet<OnTopAnimationsController>()) {
         Node& onTop = UiKit::Screen(shell, "onTop");
@@ -185,7 +167,6 @@ void AddShellServices(World& world) {
         settings.OpenButton();
     });
     bottomBar.openLogPanel = [&log] { log.Open(); };
-    WireRunHooks(world);
     AddAutomationState(world);
 }
 

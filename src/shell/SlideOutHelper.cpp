@@ -1,6 +1,6 @@
 #include "shell/SlideOutHelper.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 

@@ -1,15 +1,15 @@
 #include "shell/SlideOutScreenController.h"
 
-#include "app/World.h"
-#include "shell/AudioPlayerController.h"
+#include "audio/AudioPlayerController.h"
+#include "audio/SoundEffectUtility.h"
+#include "platform/World.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutHelper.h"
-#include "shell/SoundEffectUtility.h"
 #include "shell/TapBlocker.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -1,6 +1,6 @@
 #include "shell/TapBlocker.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
 
 namespace delvyn {

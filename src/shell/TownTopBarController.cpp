@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn {
 
@@ -34,11 +34,12 @@ void SetFill(Node& bar, float fill) {
 
 }  // namespace
 
-TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonBar)
+TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers)
     : expBar(&RequireNode(expSection, "expBar")),
-      dungeonExpBar(&dungeonBar),
+      dungeonExpBar(&RequireNode(dungeonNumbers, "dungeonExpBar")),
       levelText(&RequireText(expSection, "levelBadge/levelText")),
       coins(RequireText(townNumbers, "coinsText")),
+      dungeonCoins(RequireText(dungeonNumbers, "dungeonCoinsText")),
       gems(RequireText(townNumbers, "gemsText")) {}
 
 TownTopBarController& TownTopBarController::Instance() { return delvyn::Instance<TownTopBarController>(); }
@@ -61,8 +62,15 @@ void TownTopBarController::UpdateExperience() {
     levelText->SetText(std::to_string(player->Level));
 }
 
+void TownTopBarController::SetupDungeonValues() {
+    if (const Player* player = CurrentPlayer()) dungeonCoins.Show(player->Coins);
+}
+
 void TownTopBarController::UpdateTownCoins() {
-    if (const Player* player = CurrentPlayer()) coins.CountTo(player->Coins);
+    const Player* player = CurrentPlayer();
+    if (!player) return;
+    coins.CountTo(player->Coins);
+    dungeonCoins.CountTo(player->Coins);
 }
 
 void TownTopBarController::UpdateTownGems() {

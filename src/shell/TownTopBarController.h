@@ -2,22 +2,25 @@
 // The town numbers of the top bar: the experience bar (mirrored by the run's experience bar),
 // the level, and the coins and gems that count to their new values. A World service.
 #include "platform/Scene.h"
-#include "shell/CountingNumber.h"
+#include "ui/CountingNumber.h"
 
 namespace delvyn {
 
 class TownTopBarController {
 public:
     // expSection holds "expBar" (with its "fill") and "levelBadge/levelText"; townNumbers holds "coinsText"
-    // and "gemsText"; dungeonExpBar is the run's bar (with its own "fill").
-    TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonExpBar);
+    // and "gemsText"; dungeonNumbers holds the run's bar "dungeonExpBar" (with its own "fill") and
+    // the run's coin counter "dungeonCoinsText".
+    TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers);
     static TownTopBarController& Instance();
 
     // The town layout's refresh: unless coming from a run, both experience bars fill to
     // Experience / the experience the current Level requires; gems, coins and level are written
     // at once and remembered as displayed.
     void SetupValues(bool fromDungeon);
-    // Counts coins / gems from the displayed value to the player's.
+    // The dungeon layout's refresh: the run's coin counter shows the player's coins at once.
+    void SetupDungeonValues();
+    // Counts coins / gems from the displayed value to the player's (both coin counters).
     void UpdateTownCoins();
     void UpdateTownGems();
     // The experience bars and the level, at once.
@@ -34,6 +37,7 @@ private:
     Node* dungeonExpBar;
     RichText* levelText;
     CountingNumber coins;
+    CountingNumber dungeonCoins;
     CountingNumber gems;
 };
 

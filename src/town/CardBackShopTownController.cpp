@@ -1,10 +1,10 @@
 #include "town/CardBackShopTownController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
-#include "app/World.h"
 #include "content/AssetStorage.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "town/TownHooks.h"
 
 namespace delvyn {

@@ -1,14 +1,14 @@
 #include "town/DungeonPlateController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 #include "common/RichTextColor.h"
 #include "common/TextFormat.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PurchasePopup.h"
-#include "app/World.h"
-#include "platform/Tween.h"
 
 namespace delvyn {
 

@@ -1,11 +1,11 @@
 #include "town/DungeonZoneSelectController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "town/DungeonPlateContainerController.h"
 #include "town/DungeonPlateController.h"

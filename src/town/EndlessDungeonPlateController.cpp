@@ -1,5 +1,5 @@
 #include "town/EndlessDungeonPlateController.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "town/PlaceholderPage.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

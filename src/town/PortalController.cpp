@@ -1,9 +1,9 @@
 #include "town/PortalController.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"

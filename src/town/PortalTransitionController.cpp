@@ -1,7 +1,7 @@
 #include "town/PortalTransitionController.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "town/TownHooks.h"
 
 namespace delvyn {

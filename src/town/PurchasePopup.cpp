@@ -1,6 +1,6 @@
 #include "town/PurchasePopup.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 #include "common/RichTextColor.h"
 #include "common/TextFormat.h"

@@ -1,8 +1,8 @@
 #include "town/TownAutomation.h"
 
-#include "app/AutomationConsole.h"
-#include "app/World.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 #include "town/DungeonPlateController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/EndlessDungeonPlateController.h"

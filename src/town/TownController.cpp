@@ -2,22 +2,22 @@
 
 #include <chrono>
 
-#include "app/World.h"
 #include "online/PlayerAccounts.h"
 #include "platform/Clock.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutScreenController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
 #include "town/CardBackShopTownController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderPage.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

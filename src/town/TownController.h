@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudiosHelper.h"
 #include "platform/Scene.h"
-#include "shell/AudiosHelper.h"
 
 namespace delvyn {
 

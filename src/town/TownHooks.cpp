@@ -1,6 +1,6 @@
 #include "town/TownHooks.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

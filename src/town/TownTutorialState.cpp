@@ -1,6 +1,6 @@
 #include "town/TownTutorialState.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn {

@@ -1,10 +1,10 @@
 #include "town/ZoneButtonController.h"
-#include "shell/UiKit.h"
-#include "shell/UiPalette.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
-#include "town/TownTutorialState.h"
 #include "town/PortalController.h"
 #include "town/TownHooks.h"
+#include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
 
 namespace delvyn {

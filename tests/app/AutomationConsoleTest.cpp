@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 

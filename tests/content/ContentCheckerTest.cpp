@@ -183,6 +183,13 @@ TEST(ContentCheckCommand, UnreadableInputExitsWithTwo) {
     EXPECT_EQ(RunCommand({"check", "a.json", "--manifest"}).code, ContentCheckCommand::CANNOT_RUN);
 }
 
+TEST(ContentCheckCommand, HelpPrintsTheUsageAndSucceeds) {
+    CommandRun run = RunCommand({"--help"});
+    EXPECT_EQ(run.code, ContentCheckCommand::OK);
+    EXPECT_NE(run.out.find("usage: delvyn-content check FILE"), std::string::npos);
+    EXPECT_TRUE(run.err.empty());
+}
+
 TEST(ContentCheckCommand, TheManifestIsLookedForBesideTheDocumentsFolder) {
     EXPECT_EQ(ContentCheckCommand::ManifestBeside("/data/content/content.json"), "/data/art/manifest.json");
     EXPECT_EQ(ContentCheckCommand::ManifestBeside("content.json"), "../art/manifest.json");

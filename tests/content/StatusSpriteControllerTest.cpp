@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/World.h"
 #include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
+#include "platform/World.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
 

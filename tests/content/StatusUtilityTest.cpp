@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/World.h"
 #include "content/StatusUtility.h"
+#include "platform/World.h"
 
 namespace delvyn {
 namespace {

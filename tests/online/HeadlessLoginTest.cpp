@@ -8,12 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "app/HeadlessPlatform.h"
+#include "platform/AutomationConsole.h"
 #include "platform/headless/ScriptedHttp.h"
-#include "profile/PlayerController.h"
 #include "platform/io/TempFolder.h"
+#include "profile/PlayerController.h"
 
 namespace delvyn::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "online/CredentialStore.h"
 #include "online/EmbeddedBackend.h"
 #include "online/Server.h"
+#include "platform/World.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/headless/MemorySecureStore.h"
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
@@ -25,6 +24,7 @@
 #include "online/Server.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/World.h"
 #include "platform/devservices/DevSignInClock.h"
 #include "platform/devservices/DevSignInKey.h"
 #include "platform/headless/ManualClock.h"

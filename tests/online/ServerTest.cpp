@@ -2,10 +2,10 @@
 // what each caller receives.
 #include <gtest/gtest.h>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "online/CredentialStore.h"
 #include "online/Server.h"
+#include "platform/World.h"
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/ScriptedHttp.h"
 

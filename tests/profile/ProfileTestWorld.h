@@ -6,9 +6,9 @@
 #include <chrono>
 #include <string>
 
-#include "app/World.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"

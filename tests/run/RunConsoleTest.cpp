@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutomationConsole.h"
-#include "platform/headless/SeededRandom.h"
 #include "content/AssetStorage.h"
+#include "platform/AutomationConsole.h"
+#include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/RunTestWorld.h"
@@ -91,7 +91,8 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     const size_t haulGear = run["haul"]["earnedLoot"].size();
     const int coinsBefore = sandbox.Players().GetCurrentPlayer()->Coins;
 
-    const json left = TapWhenFree("dungeon/choiceButtons/leaveButton");
+    // A cleared deck is left from its panel: the row's FLEE steps aside under it.
+    const json left = TapWhenFree(completed ? "dungeon/dungeonComplete/buttonStrip/leaveButton" : "dungeon/choiceButtons/leaveButton");
     ASSERT_EQ(left["ok"], true) << left.dump() << run.dump();
     run = UntilChoiceOrTown(0);
     // The first item found is worn (confirming when the game asks), the rest are sold.
@@ -130,6 +131,10 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->Attempts, 1);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->PlayerZoneStatus, completed ? ZoneStatus::Complete : ZoneStatus::Unlocked);
     EXPECT_EQ(players.GetPlayerZoneByZoneID(1)->TotalLootGained, static_cast<int>(haulGear));
+
+    // The raised panel keeps its last menu; the loot screen is over all the same, and the next run starts.
+    EXPECT_FALSE(Run()["lootScreen"]["shown"]) << Run().dump();
+    EXPECT_EQ(Send({{"cmd", "startZone"}, {"zoneID", 1}})["ok"], true);
 }
 
 TEST_F(RunConsoleTest, ADeathThroughTheConsoleBanksNothingAndGoesHome) {

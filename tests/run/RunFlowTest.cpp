@@ -73,6 +73,19 @@ TEST_F(RunFlowTest, AllChestDeckEndsEachChestInChoiceAndTheLastInDeckComplete) {
     EXPECT_FLOAT_EQ(gameflow.currentMultiplier, 1.25f);
     EXPECT_EQ(world.Get<DungeonCompleteController>().MultiplierText(), "1.25X LOOT");
     EXPECT_EQ(loot.earnedCoins, 30);
+
+    // The panel says what happened and its own buttons are the only way on: DARE and FLEE step aside
+    // under it, potions stay; a replay brings the row back.
+    Node& dungeon = gameflow.Dungeon();
+    EXPECT_EQ(dungeon.Find("dungeonComplete/text/titleText")->GetText()->Text(), "ZONE CLEARED");
+    EXPECT_FALSE(dungeon.Find("choiceButtons/continueButton")->ActiveSelf());
+    EXPECT_FALSE(dungeon.Find("choiceButtons/leaveButton")->ActiveSelf());
+    EXPECT_TRUE(dungeon.Find("choiceButtons/potionButton")->ActiveSelf());
+    EXPECT_TRUE(dungeon.Find("dungeonComplete/buttonStrip/leaveButton")->GetButton()->interactable);
+    gameflow.ContinueButton();
+    ASSERT_TRUE(RunUntil([&] { return gameflow.state == RunState::Choosing; }));
+    EXPECT_TRUE(dungeon.Find("choiceButtons/continueButton")->ActiveSelf());
+    EXPECT_TRUE(dungeon.Find("choiceButtons/leaveButton")->ActiveSelf());
 }
 
 TEST_F(RunFlowTest, ThreeCompletionsRaiseTheMultiplierAndLeavingFinishesTheZoneOnce) {

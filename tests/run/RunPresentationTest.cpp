@@ -1,6 +1,6 @@
 // What the run asks of its presentation: card backs on top of the deck, the clairvoyance peek, the
 // animation triggers of a played card, rarity colours, and the calls on the way back to the town.
-#include "app/AutomationConsole.h"
+#include "platform/AutomationConsole.h"
 #include "run/LootUtility.h"
 #include "run/RunColors.h"
 #include "run/RunTestWorld.h"

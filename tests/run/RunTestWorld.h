@@ -13,19 +13,19 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Engine.h"
 #include "content/AssetStorage.h"
+#include "platform/Engine.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/RecordingProfileSender.h"
 #include "run/EncounterCardController.h"
+#include "run/EncounterCardLayout.h"
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunHooks.h"
 #include "run/RunSandbox.h"
-#include "run/EncounterCardLayout.h"
-#include "shell/RequireNode.h"
+#include "ui/RequireNode.h"
 
 namespace delvyn::test {
 

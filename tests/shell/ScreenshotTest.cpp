@@ -58,7 +58,8 @@ protected:
     // state before deciding its next step.
     class Session {
     public:
-        explicit Session(const fs::path& data) {
+        explicit Session(const fs::path& data, int seed = 7) {
+            const std::string seedText = std::to_string(seed);
             int toGame[2], fromGame[2];
             if (pipe(toGame) != 0 || pipe(fromGame) != 0) return;
             child = fork();
@@ -70,7 +71,7 @@ protected:
                 std::freopen("/dev/null", "w", stderr);
                 const std::string binary = Binary().string();
                 const std::string folder = data.string();
-                execl(binary.c_str(), binary.c_str(), "--headless", "--automation", "--seed", "7", "--data-dir",
+                execl(binary.c_str(), binary.c_str(), "--headless", "--automation", "--seed", seedText.c_str(), "--data-dir",
                       folder.c_str(), static_cast<char*>(nullptr));
                 _exit(127);
             }
@@ -142,6 +143,7 @@ TEST_F(ScreenshotTest, ShellScreensRenderOffscreenWithEveryPictureTheyAskFor) {
         const auto& answer = answers[std::string(name) == "landing" ? 1 : 3];
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
         EXPECT_EQ(answer["missingPictures"], nlohmann::json::array()) << answer.dump();
+        EXPECT_EQ(answer["blankPictures"], nlohmann::json::array()) << answer.dump();
         EXPECT_TRUE(IsCanvasPng(folder / (std::string(name) + ".png")));
     }
 }
@@ -164,6 +166,7 @@ TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
         const auto answer = game.Send(Shot(name));
         ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
         EXPECT_EQ(answer["missingPictures"], nlohmann::json::array()) << answer.dump();
+        EXPECT_EQ(answer["blankPictures"], nlohmann::json::array()) << answer.dump();
         EXPECT_TRUE(IsCanvasPng(folder / (name + ".png")));
         shots.push_back(name);
     };
@@ -188,6 +191,47 @@ TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
     game.Advance(2.5);
     shoot("loot_screen");
     EXPECT_EQ(shots, (std::vector<std::string>{"fight", "deck_complete", "loot_screen"}));
+}
+
+// Seed 18 lands a critical blow on zone 1's third card: its mark is a real picture that bursts and
+// fades, so no blank rectangle is left over the enemy.
+TEST_F(ScreenshotTest, ACriticalHitLeavesNoBlankPictureOnTheCard) {
+    ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
+    Session game(folder / "data", 18);
+    game.Advance(3);
+    game.Send({{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}});
+    ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "town"}, {"limit", 60}}).value("ok", false));
+    game.Advance(4);
+    ASSERT_TRUE(game.Send({{"cmd", "startZone"}, {"zoneID", 1}}).value("ok", false));
+
+    auto shownCritMark = [&]() -> nlohmann::json {
+        const nlohmann::json deck = game.Send({{"cmd", "tree"}, {"path", "dungeon/deck"}, {"depth", 2}});
+        for (const auto& card : deck["node"].value("children", nlohmann::json::array())) {
+            for (const auto& part : card.value("children", nlohmann::json::array())) {
+                if (part.value("name", "") == "critMark" && part.value("active", false)) return part;
+            }
+        }
+        return nullptr;
+    };
+    nlohmann::json mark;
+    for (int step = 0; step < 600 && mark.is_null(); ++step) {
+        const nlohmann::json run = game.Run();
+        if (run.value("state", -1) == 5 || run.value("state", -1) == 6) break;  // fell, or the deck ended
+        if (run.value("state", -1) == 4 && run.value("controlsEnabled", false)) {
+            game.Send({{"cmd", "tap"}, {"path", "dungeon/choiceButtons/continueButton"}});
+        }
+        game.Advance(0.1);
+        mark = shownCritMark();
+    }
+    ASSERT_FALSE(mark.is_null()) << "seed 18 should land a critical blow in zone 1";
+    EXPECT_FALSE(mark.value("sprite", "").empty()) << mark.dump();
+    for (double wait : {0.0, 2.0}) {
+        SCOPED_TRACE(wait);
+        game.Advance(wait);
+        const auto answer = game.Send(Shot("crit"));
+        ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+        EXPECT_EQ(answer["blankPictures"], nlohmann::json::array()) << answer.dump();
+    }
 }
 
 TEST_F(ScreenshotTest, TheConsoleRefusesAPathThatIsNotAPng) {

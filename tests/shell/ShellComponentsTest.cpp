@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "shell/DisableTimer.h"
-#include "shell/MoveToPosAndFade.h"
-#include "shell/OnlyTapNonAlpha.h"
+#include "audio/PlaySFXOnTap.h"
 #include "shell/OnTopAnimationsController.h"
-#include "shell/PlaySFXOnTap.h"
-#include "shell/PulseSize.h"
 #include "shell/ShellTestWorld.h"
-#include "shell/SlideoutOnXAxis.h"
-#include "shell/SpawnAndKillTimer.h"
-#include "shell/UiKit.h"
+#include "ui/DisableTimer.h"
+#include "ui/MoveToPosAndFade.h"
+#include "ui/OnlyTapNonAlpha.h"
+#include "ui/PulseSize.h"
+#include "ui/SlideoutOnXAxis.h"
+#include "ui/SpawnAndKillTimer.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 namespace {

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameSystemOf.h"
-#include "app/World.h"
+#include "audio/AudioPlayerController.h"
+#include "audio/SoundEffectUtility.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
+#include "platform/FrameSystemOf.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
+#include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
@@ -21,9 +23,7 @@
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/ProfileTestWorld.h"
-#include "shell/AudioPlayerController.h"
 #include "shell/ShellServices.h"
-#include "shell/SoundEffectUtility.h"
 
 namespace delvyn::test {
 

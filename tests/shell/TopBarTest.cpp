@@ -42,6 +42,16 @@ TEST_F(TopBarTest, EachLayoutShowsItsGroups) {
     EXPECT_EQ(Groups(), (std::vector<bool>{true, true, false, false, false, false}));
 }
 
+TEST_F(TopBarTest, TheDungeonLayoutShowsThePlayersCoinsAndCountsWhatTheRunBanks) {
+    Node& dungeonCoins = *bar.DungeonNumbers().FindChild("dungeonCoinsText");
+    bar.SetupDungeonTopBar();
+    EXPECT_EQ(dungeonCoins.GetText()->Text(), "500");
+    player.Coins = 520;  // what a sale on the loot screen pays
+    bar.UpdateTownCoins();
+    for (int i = 0; i < 40 && dungeonCoins.GetText()->Text() != "520"; ++i) shell.Run(CountingNumber::STEP_SECONDS);
+    EXPECT_EQ(dungeonCoins.GetText()->Text(), "520");
+}
+
 TEST_F(TopBarTest, TheTownLayoutWritesTheNumbersAndFillsBothExperienceBarsUnlessFromARun) {
     bar.SetupTownTopBar(false);
     EXPECT_EQ(town.Coins().Text().Text(), "500");

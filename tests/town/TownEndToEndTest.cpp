@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "app/Platform.h"
+#include "platform/AutomationConsole.h"
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
@@ -100,6 +100,7 @@ protected:
         const json state = State();
         EXPECT_TRUE(state["town"]["shown"].get<bool>());
         EXPECT_FALSE(state["town"]["transitionRunning"].get<bool>());
+        EXPECT_FALSE(state["run"]["lootScreen"]["shown"].get<bool>()) << "the loot screen went with the panel";
         const json& shell = state["shell"];
         EXPECT_EQ(shell["page"], "None");
         EXPECT_FALSE(shell["panelDown"].get<bool>());
@@ -149,6 +150,9 @@ protected:
         EXPECT_FALSE(shell["tapBlocker"].get<bool>());
         EXPECT_FALSE(shell["overlay"]["catchesTaps"].get<bool>());
         EXPECT_EQ(shell["topBar"]["layout"], "Dungeon");
+        const json coins = Send({{"cmd", "tree"}, {"path", "shell/topBar/dungeonNumbers/dungeonCoinsText"}, {"depth", 0}});
+        EXPECT_EQ(coins["node"]["text"], std::to_string(Send({{"cmd", "player"}})["player"]["Coins"].get<int>()))
+            << "the run's top bar shows the player's coins";
         EXPECT_FALSE(shell["bottomBar"]["active"].get<bool>()) << "the run has no bottom bar";
         EXPECT_EQ(shell["music"].get<std::string>().rfind("cellar_", 0), 0u) << "the first dungeon's songs";
     }

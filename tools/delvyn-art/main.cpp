@@ -35,9 +35,20 @@ struct Options {
     int size = 160;
 };
 
+constexpr const char* USAGE =
+    "usage: delvyn-art check | sheet OUT.png | render OUTDIR  [--manifest FILE] [--icons FILE] [--size PIXELS]\n";
+
 int Usage() {
-    std::fputs("usage: delvyn-art check | sheet OUT.png | render OUTDIR  [--manifest FILE] [--icons FILE] [--size PIXELS]\n", stderr);
+    std::fputs(USAGE, stderr);
     return 2;
+}
+
+bool WantsHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -172,6 +183,13 @@ int Sheet(PictureBook& book, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (WantsHelp(argc, argv)) {
+        std::fputs(USAGE, stdout);
+        std::fputs("  check          every manifest entry is sound and its icon exists\n"
+                   "  sheet OUT.png  one labelled contact sheet of every picture\n"
+                   "  render OUTDIR  one PNG per picture\n", stdout);
+        return 0;
+    }
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {

@@ -6,7 +6,7 @@
 
 #include "common/DebugLog.h"
 // The token format is the reference backend's, so that it verifies what the stand-ins issue.
-#include "../../../server/SignInToken.h"
+#include "SignInToken.h"
 
 namespace delvyn {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/World.h"
 #include "platform/Engine.h"
+#include "platform/World.h"
 #include "support/StepClock.h"
 
 namespace delvyn {

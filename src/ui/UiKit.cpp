@@ -1,7 +1,7 @@
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 #include "platform/scene/Scene.h"
-#include "shell/UiPalette.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 

@@ -1,4 +1,4 @@
-#include "shell/DestroyTimer.h"
+#include "ui/DestroyTimer.h"
 
 namespace delvyn {
 

@@ -1,8 +1,8 @@
-#include "shell/SpriteResolver.h"
+#include "ui/SpriteResolver.h"
 
 #include "content/AssetStorage.h"
 #include "platform/Scene.h"
-#include "shell/UiKit.h"
+#include "ui/UiKit.h"
 
 namespace delvyn {
 
@@ -47,6 +47,23 @@ void SpriteResolver::CollectMissing(const Node& node, std::set<std::string>& out
         if (Resolve(image->sprite).kind == Kind::Missing) out.insert(image->sprite);
     }
     for (const auto& child : node.Children()) CollectMissing(*child, out);
+}
+
+void SpriteResolver::CollectBlank(const Node& node, std::vector<std::string>& out) {
+    if (!node.ActiveSelf() || node.Opacity() <= 0.0f) return;
+    if (const Image* image = node.GetImage()) {
+        // A plain fill is meant when it was given a colour; an untinted one is a picture nobody set.
+        const Color& tint = image->tint;
+        const bool untinted = tint.r >= 1.0f && tint.g >= 1.0f && tint.b >= 1.0f && tint.a > 0.0f;
+        if (image->sprite.empty() && untinted) out.push_back(node.Path());
+    }
+    for (const auto& child : node.Children()) CollectBlank(*child, out);
+}
+
+std::vector<std::string> SpriteResolver::BlankUnder(const Node& root) {
+    std::vector<std::string> out;
+    CollectBlank(root, out);
+    return out;
 }
 
 std::set<std::string> SpriteResolver::MissingUnder(const Node& root) {

@@ -1,7 +1,7 @@
-#include "shell/MoveToPosAndFade.h"
+#include "ui/MoveToPosAndFade.h"
 
-#include "app/World.h"
 #include "platform/Tween.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

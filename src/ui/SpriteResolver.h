@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace delvyn {
 
@@ -35,11 +36,16 @@ public:
 
     // Every sprite of an active image under `root` that resolves to nothing.
     std::set<std::string> MissingUnder(const Node& root);
+    // The paths of shown images under `root` with no sprite and no colour of their own: the
+    // renderer fills them as white rectangles, which no screen means (a plain fill is given a tint,
+    // shapes are named "ui/...").
+    static std::vector<std::string> BlankUnder(const Node& root);
     const std::set<std::string>& Missing() const { return missing; }
 
 private:
     Result Lookup(const std::string& sprite) const;
     void CollectMissing(const Node& node, std::set<std::string>& out);
+    static void CollectBlank(const Node& node, std::vector<std::string>& out);
 
     PictureExists pictureExists;
     const AssetStorage* catalogue;

@@ -1,4 +1,4 @@
-#include "shell/OnlyTapNonAlpha.h"
+#include "ui/OnlyTapNonAlpha.h"
 
 namespace delvyn {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "audio/AudioPlayerController.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/ScriptedRandom.h"
-#include "shell/AudioPlayerController.h"
 
 namespace delvyn {
 namespace {

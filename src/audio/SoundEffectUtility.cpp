@@ -1,8 +1,8 @@
-#include "shell/SoundEffectUtility.h"
+#include "audio/SoundEffectUtility.h"
 
-#include "app/World.h"
+#include "audio/AudioPlayerController.h"
 #include "platform/Random.h"
-#include "shell/AudioPlayerController.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

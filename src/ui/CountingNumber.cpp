@@ -1,4 +1,4 @@
-#include "shell/CountingNumber.h"
+#include "ui/CountingNumber.h"
 
 #include <cmath>
 #include <string>

@@ -1,9 +1,9 @@
-#include "shell/AudioPlayerController.h"
+#include "audio/AudioPlayerController.h"
 
 #include <algorithm>
 
-#include "app/World.h"
 #include "platform/Random.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,6 +1,6 @@
-#include "shell/SlideoutOnXAxis.h"
+#include "ui/SlideoutOnXAxis.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
-#include "shell/PlaySFXOnTap.h"
+#include "audio/PlaySFXOnTap.h"
 
-#include "app/World.h"
-#include "shell/SoundEffectUtility.h"
+#include "audio/SoundEffectUtility.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,9 +1,9 @@
-#include "app/AutomationConsole.h"
+#include "platform/AutomationConsole.h"
 
-#include "app/World.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

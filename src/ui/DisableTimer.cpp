@@ -1,4 +1,4 @@
-#include "shell/DisableTimer.h"
+#include "ui/DisableTimer.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
-#include "shell/AudiosHelper.h"
+#include "audio/AudiosHelper.h"
 
-#include "app/World.h"
-#include "shell/AudioPlayerController.h"
+#include "audio/AudioPlayerController.h"
+#include "platform/World.h"
 
 namespace delvyn {
 

@@ -1,4 +1,4 @@
-#include "app/World.h"
+#include "platform/World.h"
 
 #include <stdexcept>
 #include <string>

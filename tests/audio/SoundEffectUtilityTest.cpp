@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/SoundEffectUtility.h"
 #include "platform/headless/ScriptedRandom.h"
-#include "shell/SoundEffectUtility.h"
 
 namespace delvyn {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/SpawnAndKillTimer.h"
+#include "ui/SpawnAndKillTimer.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "shell/PulseSize.h"
+#include "ui/PulseSize.h"
 
-#include "app/World.h"
+#include "platform/World.h"
 
 namespace delvyn {
 
