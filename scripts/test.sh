@@ -32,7 +32,9 @@ run_ctest build
 
 if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzz (bounded)"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # -O1 with line tables only: quicker to build, and what libFuzzer suggests; assertions stay on.
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" >/dev/null
   ninja -C build-fuzz -j "$JOBS" fuzz_targets
   # Each target starts from its committed seeds (fuzz/seeds/<name>); what it finds is kept in the
   # build folder (build-fuzz/corpus/<name>, crashes in build-fuzz/crashes/), never in the source tree.
@@ -43,15 +45,21 @@ if [ -f fuzz/CMakeLists.txt ]; then
     mkdir -p "build-fuzz/corpus/$name"
     seeds=()
     if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
-    echo "-- $name"
-    "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
-      "build-fuzz/corpus/$name" "${seeds[@]}" 2>&1 | tail -n 3
+    log="build-fuzz/$name.log"
+    if ! "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
+      "build-fuzz/corpus/$name" "${seeds[@]}" >"$log" 2>&1; then
+      grep -v '^#' "$log" | tail -n 60
+      echo "fuzz: $name failed; the input is in build-fuzz/crashes/ (run $target FILE to see it again)"
+      exit 1
+    fi
+    echo "$name: $(tail -n 1 "$log")"
   done
 fi
 
 echo "== threaded tests under ThreadSanitizer"
 # Only what runs threads: the server suite and the game's loopback tests (backend over HTTP, libcurl).
-cmake -S . -B build-tsan -G Ninja -DDELVYN_SANITIZE=thread -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-tsan -G Ninja -DDELVYN_SANITIZE=thread -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
 ninja -C build-tsan -j "$JOBS" delvyn_server_tests delvyn_thread_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 if [ -f scripts/with-postgres.sh ]; then
