@@ -70,8 +70,8 @@ private:
     std::string schema;
 };
 
-// The shipped settings with the registration limit lifted, since the benchmark registers many
-// accounts from one address. Written once per run to a temporary file, removed at exit.
+// The shipped settings with the rate limits lifted, since the benchmark registers many accounts
+// and syncs them as fast as it can, all from one address. Written once per run to a temporary file, removed at exit.
 const std::filesystem::path& BenchSettingsPath() {
     static const std::filesystem::path path =
         std::filesystem::temp_directory_path() /
@@ -84,6 +84,10 @@ std::filesystem::path BenchSettings() {
         std::ifstream in(SourcePath("assets/server/settings.json"));
         auto settings = nlohmann::ordered_json::parse(in);
         settings["registration"] = {{"burst", 1e9}, {"perMinute", 1e9}};
+        const nlohmann::ordered_json lifted = {{"burst", 1e9}, {"perMinute", 1e9}};
+        for (const char* route : {"login", "signIn", "sync"}) {
+            settings["rateLimits"][route] = {{"perAccount", lifted}, {"perAddress", lifted}};
+        }
         std::ofstream(BenchSettingsPath()) << settings.dump(2);
         std::atexit([] {
             std::error_code ignored;

@@ -73,6 +73,10 @@ public:
     // Adds a credential (a new device); keeps the newest `keepAtMost` of the account's credentials.
     virtual void AddCredential(int32_t playerID, const std::string& credentialHash, int keepAtMost) = 0;
 
+    // Marks the sign-in token `tokenId` used, to be remembered until `keepUntil` (Unix seconds);
+    // false when it was used before. Marks whose time has passed by `now` are dropped.
+    virtual bool UseSignInToken(const std::string& tokenId, int64_t keepUntil, int64_t now) = 0;
+
     virtual std::optional<StoredAccount> FindByID(int32_t playerID) = 0;
     virtual std::optional<StoredAccount> FindBySignIn(SignInService service, const std::string& userID) = 0;
 

@@ -1,7 +1,6 @@
 #include "BackendService.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 #include "Credential.h"
@@ -60,7 +59,7 @@ BackendService::BackendService(ServerSettings settingsIn, ContentDocument conten
       clock(clockIn),
       log(logIn),
       parser(settings.limits),
-      limiter(settings.registrationBurst, settings.registrationsPerMinute, clock) {}
+      limits(settings, clock) {}
 
 BackendResponse BackendService::Handle(const BackendRequest& request) {
     auto started = std::chrono::steady_clock::now();
@@ -70,6 +69,9 @@ BackendResponse BackendService::Handle(const BackendRequest& request) {
         response = Route(request, player);
     } catch (const RequestError& refusal) {
         response = Refusal(refusal.Status(), refusal.what());
+        if (refusal.RetryAfterSeconds() > 0) {
+            response.headers.emplace_back("Retry-After", std::to_string(refusal.RetryAfterSeconds()));
+        }
     } catch (const std::exception& error) {
         log.Error(request.method + " " + request.path + ": " + error.what());
         response = Refusal(500, "The server could not complete the request. Please try again later.");
@@ -131,14 +133,19 @@ void BackendService::RequireCredentialOf(const BackendRequest& request, int32_t 
 }
 
 BackendResponse BackendService::Login(const BackendRequest& request, int32_t& player) {
+    // Every login counts for its address before its body is read; one through a sign-in service
+    // counts as a sign-in too.
+    limits.TakeForAddress(LimitedRequest::Login, request.remoteAddress);
     PlayerRecord posted = PostedPlayer(request);
     player = posted.PlayerID();
     if (player != 0) return LoginByID(request, player);
+    limits.TakeForAddress(LimitedRequest::SignIn, request.remoteAddress);
     return LoginBySignIn(request, posted, player);
 }
 
 BackendResponse BackendService::LoginByID(const BackendRequest& request, int32_t playerID) {
     RequireCredentialOf(request, playerID);
+    limits.TakeForAccount(LimitedRequest::Login, playerID);
     auto account = store->FindByID(playerID);
     if (!account) throw RequestError(BAD_CREDENTIAL);
     return PlayerAnswer(account->recordJson, false);
@@ -162,7 +169,7 @@ BackendResponse BackendService::LoginBySignIn(const BackendRequest& request, con
         throw RequestError(title + " sign-in is not available on this server.");
     }
     auto proof = Credential::FromAuthorization(request.authorization, SignInToken::MAX_TOKEN_LENGTH);
-    SignInVerifier::Result check = proof ? verifier->second->Verify(*proof, userID)
+    SignInVerifier::Result check = proof ? TakeOnce(verifier->second->Verify(*proof, userID))
                                          : SignInVerifier::Result{false, "no proof sent"};
     if (!check.verified) {
         log.Info(std::string(SignInServiceName(*service)) + " sign-in refused: " + check.problem);
@@ -171,6 +178,7 @@ BackendResponse BackendService::LoginBySignIn(const BackendRequest& request, con
     auto account = store->FindBySignIn(*service, userID);
     if (!account) throw RequestError("No player is linked to this " + title + " account.");
     player = account->playerID;
+    limits.TakeForAccount(LimitedRequest::SignIn, player);
     std::string credential = Credential::Issue();
     store->AddCredential(account->playerID, Credential::Hash(credential), settings.credentialsPerAccount);
     BackendResponse response = PlayerAnswer(account->recordJson, false);
@@ -202,14 +210,22 @@ AccountRecord BackendService::NewAccount(const PlayerRecord& posted, int32_t pla
     return record.ToAccountRecord();
 }
 
-BackendResponse BackendService::Register(const BackendRequest& request, int32_t& player) {
-    if (!limiter.TryTake(request.remoteAddress)) {
-        BackendResponse response =
-            Refusal(429, "Too many new accounts from this address. Please try again later.");
-        auto wait = static_cast<long>(std::ceil(limiter.SecondsUntilNext(request.remoteAddress)));
-        response.headers.emplace_back("Retry-After", std::to_string(std::max(1L, wait)));
-        return response;
+SignInVerifier::Result BackendService::TakeOnce(SignInVerifier::Result check) {
+    if (!check.verified) return check;
+    if (check.tokenId.empty()) return {false, "the proof names no token id"};
+    if (check.expires - check.issuedAt > settings.maxSignInTokenLifetimeSeconds) {
+        return {false, "token lifetime longer than this server accepts"};
     }
+    int64_t now = std::chrono::duration_cast<std::chrono::seconds>(clock.UtcNow().time_since_epoch()).count();
+    // Kept past the token's end by the clock skew the tokens allow, for processes whose clocks lag.
+    if (!store->UseSignInToken(check.tokenId, check.expires + SignInToken::MAX_CLOCK_SKEW_SECONDS, now)) {
+        return {false, "token already used"};
+    }
+    return check;
+}
+
+BackendResponse BackendService::Register(const BackendRequest& request, int32_t& player) {
+    limits.TakeRegistration(request.remoteAddress);
     PlayerRecord posted = WholePostedPlayer(request);
     posted.ToAccountRecord();  // refuse wrong types before anything is stored
     std::string credential = Credential::Issue();
@@ -227,7 +243,7 @@ BackendResponse BackendService::Register(const BackendRequest& request, int32_t&
 }
 
 std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(
-    const std::map<std::string, std::string>& proofs, const AccountRecord& account) const {
+    const std::map<std::string, std::string>& proofs, const AccountRecord& account) {
     std::array<bool, ALL_SIGN_IN_SERVICES.size()> proven{};
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
         auto i = static_cast<size_t>(service);
@@ -236,7 +252,7 @@ std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(
         auto verifier = verifiers.find(service);
         if (verifier == verifiers.end() || !verifier->second) continue;
         if (proof->second.size() > SignInToken::MAX_TOKEN_LENGTH) continue;
-        SignInVerifier::Result check = verifier->second->Verify(proof->second, *account.signInIds[i]);
+        SignInVerifier::Result check = TakeOnce(verifier->second->Verify(proof->second, *account.signInIds[i]));
         proven[i] = check.verified;
         if (!check.verified) log.Info(std::string(SignInServiceName(service)) + " link not proven: " + check.problem);
     }
@@ -244,13 +260,17 @@ std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(
 }
 
 BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& player) {
+    limits.TakeForAddress(LimitedRequest::Sync, request.remoteAddress);
     PlayerEnvelope envelope = PlayerEnvelope::Read(request.body, settings.limits);
     PlayerRecord posted(envelope, settings.maxSignInIdBytes);
     player = posted.PlayerID();
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
+    limits.TakeForAccount(LimitedRequest::Sync, player);
     AccountRecord account = posted.ToAccountRecord();
-    // A sign-in id is newly linked only with the service's proof that the player owns it.
+    // A sign-in id is newly linked only with the service's proof that the player owns it. Proofs are
+    // taken (marked used) here, after every check that may refuse the sync: a refused sync leaves its
+    // proofs good for the device's next try.
     account.signInProven = ProvenLinks(envelope.LinkProofs(), account);
     SyncOutcome outcome = store->StoreIfNewer(player, account);
     if (!outcome.found) throw RequestError(BAD_CREDENTIAL);

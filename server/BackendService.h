@@ -7,8 +7,9 @@
 // and syncs by PlayerID send it back as "Authorization: Bearer <credential>". A login through a
 // sign-in service sends that service's proof the same way ("Authorization: Bearer <proof>") and,
 // when it finds the account, is answered with a new credential for the device in the same header.
-// Refusals are status 400 (429 for too many registrations, 500 for a server fault) with one plain
-// sentence as the body, and store nothing.
+// A sign-in proof is taken once: a replayed one is refused, also by another server process on the
+// same database. Refusals are status 400 (429 with Retry-After over a rate limit, 500 for a server
+// fault) with one plain sentence as the body, and store nothing.
 #include <array>
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@
 #include "ContentDocument.h"
 #include "JsonBodyParser.h"
 #include "PlayerRecord.h"
-#include "RegistrationLimiter.h"
+#include "RequestLimits.h"
 #include "ServerLog.h"
 #include "ServerSettings.h"
 #include "SignInVerifier.h"
@@ -55,10 +56,13 @@ private:
     PlayerRecord PostedPlayer(const BackendRequest& request) const;
     // Per service: whether the sync's "linkProofs" prove the player owns the id its record holds.
     std::array<bool, ALL_SIGN_IN_SERVICES.size()> ProvenLinks(const std::map<std::string, std::string>& proofs,
-                                                             const AccountRecord& account) const;
+                                                             const AccountRecord& account);
     // The account the request's credential belongs to; refuses when it is not `playerID`.
     void RequireCredentialOf(const BackendRequest& request, int32_t playerID);
     AccountRecord NewAccount(const PlayerRecord& posted, int32_t playerID) const;
+    // A verified proof as good once: short-lived enough, and marked used in the store; the result
+    // says why not otherwise.
+    SignInVerifier::Result TakeOnce(SignInVerifier::Result check);
 
     ServerSettings settings;
     ContentDocument content;
@@ -67,7 +71,7 @@ private:
     const Clock& clock;
     ServerLog& log;
     JsonBodyParser parser;
-    RegistrationLimiter limiter;
+    RequestLimits limits;
 };
 
 }  // namespace delvyn::backend

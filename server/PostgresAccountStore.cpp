@@ -39,6 +39,11 @@ CREATE TABLE IF NOT EXISTS score_buckets (
     players bigint NOT NULL,
     PRIMARY KEY (level, bucket)
 );
+CREATE TABLE IF NOT EXISTS used_sign_in_tokens (
+    token_id text PRIMARY KEY,
+    keep_until bigint NOT NULL
+);
+CREATE INDEX IF NOT EXISTS used_sign_in_tokens_by_time ON used_sign_in_tokens (keep_until);
 )SQL";
 
 constexpr const char* INSERT_ACCOUNT =
@@ -198,6 +203,22 @@ void PostgresAccountStore::AddCredential(int32_t playerID, const std::string& cr
                          "(SELECT id FROM credentials WHERE account_id = $1 ORDER BY id DESC LIMIT $2)",
                          {PostgresConnection::Value(playerID), PostgresConnection::Value(keepAtMost)});
         transaction.Commit();
+    });
+}
+
+bool PostgresAccountStore::UseSignInToken(const std::string& tokenId, int64_t keepUntil, int64_t now) {
+    return WithConnection([&](PostgresConnection& connection) {
+        // Each statement on its own: rows another process is dropping at the same moment are skipped,
+        // not waited for.
+        connection.Query("DELETE FROM used_sign_in_tokens WHERE token_id IN (SELECT token_id FROM used_sign_in_tokens "
+                         "WHERE keep_until < $1 FOR UPDATE SKIP LOCKED)",
+                         {PostgresConnection::Value(now)});
+        // The key decides between processes marking the same token at once: one insert wins.
+        auto marked = connection.Query(
+            "INSERT INTO used_sign_in_tokens (token_id, keep_until) VALUES ($1, $2) ON CONFLICT (token_id) DO NOTHING "
+            "RETURNING 1",
+            {tokenId, PostgresConnection::Value(keepUntil)});
+        return marked.Rows() == 1;
     });
 }
 

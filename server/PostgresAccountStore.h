@@ -22,6 +22,7 @@ public:
     void ImportAccounts(int32_t count, const RecordBuilder& build) override;
     std::optional<int32_t> CredentialOwner(const std::string& credentialHash) override;
     void AddCredential(int32_t playerID, const std::string& credentialHash, int keepAtMost) override;
+    bool UseSignInToken(const std::string& tokenId, int64_t keepUntil, int64_t now) override;
     std::optional<StoredAccount> FindByID(int32_t playerID) override;
     std::optional<StoredAccount> FindBySignIn(SignInService service, const std::string& userID) override;
     SyncOutcome StoreIfNewer(int32_t playerID, const AccountRecord& posted) override;

@@ -37,6 +37,9 @@ std::string ServerCommandLine::Usage() {
            "  --content FILE       the content document served on \"assets\"\n"
            "  --settings FILE      the server settings (starting values, limits, sign-in public keys)\n"
            "  --quiet              log failures only, not every request\n"
+           "  --backup FILE        copy the SQLite database (also while servers use it) into the new FILE and exit\n"
+           "  --restore FILE       check the backup FILE and copy it into the SQLite database named by --db or\n"
+           "                       --data-dir, which must not exist yet, and exit (PostgreSQL: pg_dump, pg_restore)\n"
            "  --new-signin-keypair print a new key pair for a local stand-in sign-in service and exit\n"
            "  --help               show this help\n";
 }
@@ -70,7 +73,7 @@ ServerCommandLine::Parsed ServerCommandLine::Parse(const std::vector<std::string
             continue;
         }
         bool takesValue = arg == "--listen" || arg == "--db" || arg == "--data-dir" || arg == "--content" ||
-                          arg == "--settings";
+                          arg == "--settings" || arg == "--backup" || arg == "--restore";
         if (!takesValue) return fail("unknown option " + arg + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(arg + " needs a value (see --help)");
         const std::string& value = args[++i];
@@ -86,6 +89,10 @@ ServerCommandLine::Parsed ServerCommandLine::Parse(const std::vector<std::string
             options.database = value;
         } else if (arg == "--data-dir") {
             options.dataFolder = value;
+        } else if (arg == "--backup" || arg == "--restore") {
+            if (parsed.action != Action::Serve) return fail("give one of --backup and --restore, once");
+            parsed.action = arg == "--backup" ? Action::Backup : Action::Restore;
+            parsed.file = value;
         } else if (arg == "--content") {
             options.contentFile = value;
         } else {
@@ -96,6 +103,11 @@ ServerCommandLine::Parsed ServerCommandLine::Parse(const std::vector<std::string
         return fail("no data folder is known (HOME is not set); give --data-dir or --db");
     }
     return parsed;
+}
+
+std::string ServerCommandLine::DatabaseUrl(const BackendServerOptions& options) {
+    if (!options.database.empty()) return options.database;
+    return "sqlite:" + (options.dataFolder / BackendServer::DATABASE_FILE).string();
 }
 
 }  // namespace delvyn::backend

@@ -9,13 +9,17 @@ namespace delvyn::backend {
 
 class ServerCommandLine {
 public:
-    enum class Action { Serve, Help, NewSignInKeyPair, Fail };
+    enum class Action { Serve, Help, NewSignInKeyPair, Backup, Restore, Fail };
 
     struct Parsed {
         Action action = Action::Serve;
         BackendServerOptions options;
         std::string error;  // with Action::Fail: what was wrong, one sentence
+        std::string file;   // with Action::Backup: the backup to write; Action::Restore: to read
     };
+
+    // The database the options name: --db, else the SQLite file in the data folder.
+    static std::string DatabaseUrl(const BackendServerOptions& options);
 
     // `args` without the program name. `defaultAssets` is the folder holding content/ and server/;
     // `defaultDataFolder` holds the SQLite file when no --db is given.

@@ -1,5 +1,6 @@
 #include "ServerSettings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -81,6 +82,34 @@ void ReadSignInKeys(const SettingsReader& reader, ServerSettings& settings) {
     }
 }
 
+void ReadRateLimit(const SettingsReader& parent, const char* key, RateLimit& limit) {
+    if (!parent.object.contains(key)) return;
+    SettingsReader reader(parent.object[key], parent.source + "." + key);
+    if (!reader.object.is_object()) parent.Fail(std::string(key) + " must be an object of burst and perMinute");
+    reader.Number("burst", limit.burst, 1, 1e9);
+    reader.Number("perMinute", limit.perMinute, 0, 1e9);
+}
+
+void ReadRateLimits(const SettingsReader& parent, ServerSettings& settings) {
+    if (!parent.object.contains("rateLimits")) return;
+    SettingsReader reader(parent.object["rateLimits"], parent.source + ": rateLimits");
+    if (!reader.object.is_object()) parent.Fail("rateLimits must be an object of login, signIn and sync");
+    const std::pair<const char*, ServerSettings::RouteLimits*> routes[] = {
+        {"login", &settings.loginLimits}, {"signIn", &settings.signInLimits}, {"sync", &settings.syncLimits}};
+    for (const auto& item : reader.object.items()) {
+        auto known = std::find_if(std::begin(routes), std::end(routes),
+                                  [&](const auto& route) { return item.key() == route.first; });
+        if (known == std::end(routes)) reader.Fail("names an unknown route " + item.key() + " (login, signIn, sync)");
+    }
+    for (const auto& [name, limits] : routes) {
+        if (!reader.object.contains(name)) continue;
+        SettingsReader route(reader.object[name], reader.source + "." + name);
+        if (!route.object.is_object()) reader.Fail(std::string(name) + " must be an object of perAccount and perAddress");
+        ReadRateLimit(route, "perAccount", limits->perAccount);
+        ReadRateLimit(route, "perAddress", limits->perAddress);
+    }
+}
+
 }  // namespace
 
 ServerSettings ServerSettings::FromJson(const nlohmann::ordered_json& document, const std::string& source) {
@@ -95,6 +124,9 @@ ServerSettings ServerSettings::FromJson(const nlohmann::ordered_json& document, 
         registration.Number("burst", settings.registrationBurst, 1, 1e9);
         registration.Number("perMinute", settings.registrationsPerMinute, 0, 1e9);
     }
+    ReadRateLimits(reader, settings);
+    reader.Number("maxSignInTokenLifetimeSeconds", settings.maxSignInTokenLifetimeSeconds, 10,
+                  static_cast<double>(SignInToken::MAX_LIFETIME_SECONDS));
     reader.Number("credentialsPerAccount", settings.credentialsPerAccount, 1, 1000);
     reader.Number("leaderboardSize", settings.leaderboardSize, 1, 1000);
     reader.Number("httpThreads", settings.httpThreads, 1, 1024);

@@ -31,10 +31,17 @@ SignInToken::KeyPair SignInToken::NewKeyPair() {
 
 std::string SignInToken::Issue(const SignInClaims& claims, const SecretKey& secretKey) {
     Sodium::Ensure();
+    std::string tokenId = claims.tokenId;
+    if (tokenId.empty()) {
+        std::array<unsigned char, TOKEN_ID_BYTES> random{};
+        randombytes_buf(random.data(), random.size());
+        tokenId = Sodium::ToBase64(random.data(), random.size());
+    }
     nlohmann::ordered_json payload = {{"service", SignInServiceName(claims.service)},
                                       {"userId", claims.userId},
                                       {"issuedAt", claims.issuedAt},
-                                      {"expires", claims.expires}};
+                                      {"expires", claims.expires},
+                                      {"tokenId", tokenId}};
     std::string text = payload.dump();
     std::string encoded = Sodium::ToBase64(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     std::array<unsigned char, crypto_sign_BYTES> signature{};
@@ -64,14 +71,16 @@ SignInToken::Check SignInToken::Verify(std::string_view token, SignInService exp
     if (!payload.is_object() || !payload.contains("service") || !payload["service"].is_string() ||
         !payload.contains("userId") || !payload["userId"].is_string() || !payload.contains("issuedAt") ||
         !payload["issuedAt"].is_number_integer() || !payload.contains("expires") ||
-        !payload["expires"].is_number_integer()) {
-        return Problem("payload lacks service, userId, issuedAt or expires");
+        !payload["expires"].is_number_integer() || !payload.contains("tokenId") ||
+        !payload["tokenId"].is_string()) {
+        return Problem("payload lacks service, userId, issuedAt, expires or tokenId");
     }
     auto service = SignInServiceByName(payload["service"].get<std::string>());
     if (!service || *service != expected) return Problem("token is for another service");
     SignInClaims claims{*service, payload["userId"].get<std::string>(), payload["issuedAt"].get<int64_t>(),
-                        payload["expires"].get<int64_t>()};
+                        payload["expires"].get<int64_t>(), payload["tokenId"].get<std::string>()};
     if (claims.userId.empty()) return Problem("token names no user");
+    if (claims.tokenId.empty() || claims.tokenId.size() > MAX_TOKEN_ID_LENGTH) return Problem("token id out of bounds");
     if (claims.issuedAt > now + MAX_CLOCK_SKEW_SECONDS) return Problem("token issued in the future");
     if (claims.expires <= claims.issuedAt || claims.expires - claims.issuedAt > MAX_LIFETIME_SECONDS) {
         return Problem("token lifetime out of bounds");

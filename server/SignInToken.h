@@ -5,12 +5,15 @@
 //
 // Format: base64url(payload) + "." + base64url(signature), both URL-safe base64 without padding.
 //   payload   = compact JSON {"service": "facebook"|"playgames"|"apple", "userId": "<the service's
-//               user id>", "issuedAt": <Unix seconds>, "expires": <Unix seconds>}
+//               user id>", "issuedAt": <Unix seconds>, "expires": <Unix seconds>, "tokenId": "<random
+//               id, 16 bytes as base64url>"}
 //   signature = Ed25519 (libsodium crypto_sign_detached) over the ASCII bytes of base64url(payload)
 // A token is good when the signature checks out under the service's public key, the payload is an
 // object of exactly these types, its service is the one asked about, issuedAt is not in the future
 // (beyond MAX_CLOCK_SKEW_SECONDS), issuedAt < expires, the lifetime is at most MAX_LIFETIME_SECONDS
-// and now < expires. A real provider's proof is checked by its own SignInVerifier instead.
+// and now < expires. The token id tells two tokens for one user issued in the same second apart:
+// the server takes each token only once (the account store remembers the ids of used tokens until
+// they expire). A real provider's proof is checked by its own SignInVerifier instead.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,6 +31,7 @@ struct SignInClaims {
     std::string userId;
     int64_t issuedAt = 0;
     int64_t expires = 0;
+    std::string tokenId;  // Issue draws a fresh one when empty
 };
 
 class SignInToken {
@@ -44,7 +48,10 @@ public:
     };
 
     static constexpr int64_t MAX_CLOCK_SKEW_SECONDS = 300;
+    // The longest lifetime the format allows; a server accepts a shorter one (its settings).
     static constexpr int64_t MAX_LIFETIME_SECONDS = 24 * 3600;
+    static constexpr size_t TOKEN_ID_BYTES = 16;
+    static constexpr size_t MAX_TOKEN_ID_LENGTH = 64;
     static constexpr size_t MAX_TOKEN_LENGTH = 4096;
 
     static KeyPair NewKeyPair();

@@ -9,7 +9,8 @@ SignInVerifier::Result SignedTokenVerifier::Verify(std::string_view proof, std::
     SignInToken::Check check = SignInToken::Verify(proof, service, publicKey, now);
     if (!check.claims) return {false, check.problem};
     if (check.claims->userId != userId) return {false, "token is for another user"};
-    return {true, ""};
+    return {true, "", std::string(SignInServiceName(service)) + ":" + check.claims->tokenId, check.claims->issuedAt,
+            check.claims->expires};
 }
 
 }  // namespace delvyn::backend

@@ -38,6 +38,11 @@ CREATE TABLE IF NOT EXISTS score_buckets (
     players INTEGER NOT NULL,
     PRIMARY KEY (level, bucket)
 ) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS used_sign_in_tokens (
+    token_id TEXT PRIMARY KEY,
+    keep_until INTEGER NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX IF NOT EXISTS used_sign_in_tokens_by_time ON used_sign_in_tokens (keep_until);
 )SQL";
 
 constexpr const char* INSERT_ACCOUNT =
@@ -158,6 +163,20 @@ void SqliteAccountStore::AddCredential(int32_t playerID, const std::string& cred
             "(SELECT id FROM credentials WHERE account_id = ? ORDER BY id DESC LIMIT ?)");
         prune.Bind(1, int64_t{playerID}).Bind(2, int64_t{playerID}).Bind(3, int64_t{keepAtMost}).Run();
     });
+}
+
+bool SqliteAccountStore::UseSignInToken(const std::string& tokenId, int64_t keepUntil, int64_t now) {
+    bool fresh = false;
+    writes.Run([&](SqliteConnection& connection) {
+        connection.Prepare("DELETE FROM used_sign_in_tokens WHERE keep_until < ?").Bind(1, now).Run();
+        auto mark = connection.Prepare(
+            "INSERT INTO used_sign_in_tokens (token_id, keep_until) VALUES (?, ?) ON CONFLICT (token_id) DO NOTHING "
+            "RETURNING 1");
+        mark.Bind(1, tokenId).Bind(2, keepUntil);
+        fresh = mark.Step();
+        if (fresh) mark.Run();
+    });
+    return fresh;
 }
 
 std::optional<StoredAccount> SqliteAccountStore::FindByID(int32_t playerID) {

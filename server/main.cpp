@@ -6,6 +6,7 @@
 
 #include "BackendServer.h"
 #include "ServerCommandLine.h"
+#include "SqliteBackup.h"
 #include "SignInToken.h"
 
 namespace {
@@ -26,6 +27,29 @@ int PrintNewKeyPair() {
     return 0;
 }
 
+// --backup FILE and --restore FILE: 0 when done, 1 (with the reason) when not.
+int BackUpOrRestore(const delvyn::backend::ServerCommandLine::Parsed& parsed) {
+    using delvyn::backend::ServerCommandLine;
+    using delvyn::backend::SqliteBackup;
+    try {
+        std::filesystem::path database = SqliteBackup::FileOf(ServerCommandLine::DatabaseUrl(parsed.options));
+        if (parsed.action == ServerCommandLine::Action::Backup) {
+            int64_t accounts = SqliteBackup::Copy(database, parsed.file);
+            std::cout << "backed up " << accounts << " accounts from " << database.string() << " to " << parsed.file
+                      << "\n";
+        } else {
+            SqliteBackup::Check(parsed.file);
+            int64_t accounts = SqliteBackup::Copy(parsed.file, database);
+            std::cout << "restored " << accounts << " accounts from " << parsed.file << " into " << database.string()
+                      << "\n";
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "delvyn-server: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,6 +59,8 @@ int main(int argc, char** argv) {
     switch (parsed.action) {
         case ServerCommandLine::Action::Help: std::cout << ServerCommandLine::Usage(); return 0;
         case ServerCommandLine::Action::NewSignInKeyPair: return PrintNewKeyPair();
+        case ServerCommandLine::Action::Backup:
+        case ServerCommandLine::Action::Restore: return BackUpOrRestore(parsed);
         case ServerCommandLine::Action::Fail: std::cerr << "delvyn-server: " << parsed.error << "\n"; return 2;
         case ServerCommandLine::Action::Serve: break;
     }

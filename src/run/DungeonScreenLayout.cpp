@@ -65,8 +65,11 @@ void BuildPlayerCard(Node& dungeon) {
     Picture(card, "healthIcon", 158, 196, 60, 60, "icon_health");
     Label(card, "healthText", 66, 196, 110, 80, "0", 54, UiPalette::Text(), TextAlign::Right).AddAnimator();
     Picture(card, "healthStatusIcon", 40, 150, 52, 52).SetActive(false);
-    Node& flyoff = Part(card, "flyoff", 0, EncounterCardLayout::FLYOFF_Y, 300, 100);
-    EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), EncounterCardLayout::FLYOFF_Y);
+    // The player's numbers rise over the portrait and stay on the player's own card, clear of the
+    // enemy's plate just above it.
+    Node& flyoff = Part(card, "flyoff", 0, DungeonScreenLayout::PLAYER_FLYOFF_Y, 300, 100);
+    EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), DungeonScreenLayout::PLAYER_FLYOFF_Y);
+    EncounterCardLayout::AddFlyOffBacking(flyoff);
     Label(flyoff, "flyoffText", 0, 0, 240, 90, "", 72, UiPalette::Danger());
     Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64).SetActive(false);
     Picture(card, "missMark", 0, -140, 260, 260, "miss_mark").SetActive(false);

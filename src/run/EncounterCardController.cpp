@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
+#include "run/EncounterCardLayout.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
 #include "run/RunHooks.h"
@@ -81,6 +82,7 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
     ShowSprite("insert", card->CardInsertKey);
     ShowSprite("insertBackground", card->CardInsertBackgroundKey);
     ShowSprite("frame", card->CardBaseKey);
+    ShowName(card->CardName);
 
     Node& mainPicture = RequireNode(*node, "mainPicture");
     Node& enemyArea = RequireNode(*node, "enemyArea");
@@ -104,6 +106,14 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
         enemyArea.SetActive(true);
         SetupEnemy(mult, deckID);
     }
+}
+
+void EncounterCardController::ShowName(const std::string& name) {
+    RichText& text = RequireText(*node, "namePlate/nameText");
+    text.SetText(name);
+    text.SetFontSize(name.size() > EncounterCardLayout::LONG_NAME ? EncounterCardLayout::LONG_NAME_FONT_SIZE
+                                                                  : EncounterCardLayout::NAME_FONT_SIZE);
+    RequireNode(*node, "namePlate").SetActive(!name.empty());
 }
 
 void EncounterCardController::SetupTreasure(float mult) {

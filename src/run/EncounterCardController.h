@@ -93,6 +93,7 @@ private:
     void SetStatusFlyoff(StatusType type, int value);
     Sequence ShowMiss(float waitTime);
     Sequence ShowCrit(float waitTime);
+    void ShowName(const std::string& name);
     Sequence PlayDeath();
 
     Node* node;

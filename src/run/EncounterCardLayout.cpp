@@ -1,6 +1,7 @@
 #include "run/EncounterCardLayout.h"
 
 #include "run/RunColors.h"
+#include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
 namespace delvyn {
@@ -89,6 +90,14 @@ void EncounterCardLayout::AddCritBurst(Animator& animator) {
     animator.AddState("burst", burst);
 }
 
+void EncounterCardLayout::AddFlyOffBacking(Node& flyoff) {
+    // A dark pad under the number keeps the red readable over a green plate or a bright picture.
+    // The number rests see-through until its first flight, so the pad never shows on its own.
+    Node& backing = Picture(flyoff, "backing", 0, 0, 200, 96, UiKit::PANEL);
+    backing.GetImage()->tint = Color{0.04f, 0.03f, 0.05f, 0.72f};
+    flyoff.SetOpacity(0.0f);
+}
+
 Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Node& card = parent.AddChild(name);
     card.SetSize(WIDTH, HEIGHT);
@@ -102,6 +111,11 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
     Picture(card, "mainPicture", 0, -62, 318, 400);
     Picture(card, "insert", 0, INSERT_Y, 372, 118);
     Picture(card, "frame", 0, 0, WIDTH, HEIGHT);
+    // The card's name on a dark band across the top of its picture window.
+    Node& plate = Picture(card, "namePlate", 0, NAME_Y, 364, 50, UiKit::RECT);
+    plate.GetImage()->tint = Color{0.06f, 0.05f, 0.07f, 0.78f};
+    Node& nameText = Label(plate, "nameText", 0, 0, 352, TextAlign::Center, UiPalette::Parchment());
+    nameText.GetText()->SetFontSize(NAME_FONT_SIZE);
 
     Node& enemy = Part(card, "enemyArea", 0, INSERT_Y, WIDTH, 110);
     IconNumber(enemy, "icon_damage", "damageIcon", "damageText", -1.0f);
@@ -124,6 +138,7 @@ Node& EncounterCardLayout::Build(Node& parent, const std::string& name) {
 
     Node& flyoff = Part(card, "flyoff", 0, EncounterCardLayout::FLYOFF_Y, 300, 100);
     EncounterCardLayout::AddFlyOff(flyoff.AddAnimator(), EncounterCardLayout::FLYOFF_Y);
+    EncounterCardLayout::AddFlyOffBacking(flyoff);
     Node& flyoffText = Label(flyoff, "flyoffText", 0, 0, 240, TextAlign::Center, RunColors::DAMAGE);
     flyoffText.GetText()->SetFontSize(FLYOFF_FONT_SIZE);
     Picture(flyoff, "flyoffStatusIcon", 130, 0, 64, 64);

@@ -5,7 +5,7 @@
 // number takes "fly_off" and the status flash "flash".
 //
 //   <card>
-//     insertBackground, mainPicture, insert, frame
+//     insertBackground, mainPicture, insert, frame, namePlate/nameText
 //     enemyArea/{damageIcon, damageText, healthIcon, healthText, attackStatusIcon}
 //     chestArea/{gearIcon, gearCountText, coinIcon, coinText}
 //     restArea/{healIcon, healText}
@@ -26,6 +26,10 @@ struct EncounterCardLayout {
     static constexpr float INSERT_Y = 218.0f;  // the plate under the numbers
     static constexpr float NUMBER_FONT_SIZE = 54.0f;
     static constexpr float FLYOFF_FONT_SIZE = 72.0f;
+    static constexpr float NAME_Y = -236.0f;
+    static constexpr float NAME_FONT_SIZE = 30.0f;
+    static constexpr float LONG_NAME_FONT_SIZE = 24.0f;
+    static constexpr size_t LONG_NAME = 18;  // letters past which a name takes the smaller size
     // The card's own motions ("flip", "clairvoyance", "exit", "death"); the peek matches the run's look.
     static constexpr float FLIP_SECONDS = 0.4f;
     static constexpr float PEEK_SECONDS = 2.0f;
@@ -36,6 +40,7 @@ struct EncounterCardLayout {
 
     // A flying number's own "fly_off": up from y and fading out.
     static void AddFlyOff(Animator& animator, float y);
+    static void AddFlyOffBacking(Node& flyoff);
     static constexpr float CRIT_BURST_SECONDS = 0.9f;
     static void AddCritBurst(Animator& animator);
 

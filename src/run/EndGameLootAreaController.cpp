@@ -11,6 +11,8 @@
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
 #include "run/RunHooks.h"
+#include "platform/World.h"
+#include "shell/NewTopBarController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "ui/RequireNode.h"
 
@@ -61,14 +63,30 @@ void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lo
     RequireNode(*area, "leftArrow").SetActive(arrows);
     RequireNode(*area, "rightArrow").SetActive(arrows);
     RequireNode(*area, "returnButton").GetButton()->interactable = true;
+    RequireText(*area, "returnButton/label").SetText(RETURN_LABEL);
+    RequireText(*area, "bankedText").SetText(BankedLine(lootController.earnedCoins, lootController.earnedExp));
+    RefreshTopBarCoins();  // the haul is banked by now: the bar counts up to it
     if (endGameLoot.empty()) return;
     SetupImage(endGameLoot[0]);
     UpdateEquippedItem();
 }
 
+void EndGameLootAreaController::RefreshTopBarCoins() {
+    World* world = World::Current();
+    if (NewTopBarController* bar = world ? world->TryGet<NewTopBarController>() : nullptr) bar->UpdateTownCoins();
+}
+
+std::string EndGameLootAreaController::BankedLine(int coins, int experience) {
+    return "THIS RUN BANKED " + WithThousands(coins) + " COINS AND " + WithThousands(experience) + " EXP";
+}
+
 void EndGameLootAreaController::SetButtons(bool active) {
-    RequireNode(*area, "sellButton").GetButton()->interactable = active;
-    RequireNode(*area, "equipButton").GetButton()->interactable = active;
+    // A decided find shows its buttons dimmed, so they never look like a choice still to make.
+    for (const char* name : {"sellButton", "equipButton"}) {
+        Node& button = RequireNode(*area, name);
+        button.GetButton()->interactable = active;
+        button.SetOpacity(active ? 1.0f : DECIDED_OPACITY);
+    }
 }
 
 void EndGameLootAreaController::ShowPicture(Node& card, const std::string& key) {
@@ -148,6 +166,7 @@ void EndGameLootAreaController::SellLootButton() {
     RunHooks::Instance().Quest(QuestType::Sell, 0);
     PlayerController& players = PlayerController::Instance();
     players.AddCoinsToPlayerZone(item.Value, zoneID);
+    RefreshTopBarCoins();
     equippedOrSoldList[lootIndex].sold = true;
     if (!AnyOpen()) EquippedFlip();
     else flips.EquippedTimedExternal(0.0f);
@@ -234,6 +253,8 @@ void EndGameLootAreaController::ReturnToTown(float addTime) {
     if (exiting) return;
     exiting = true;
     SetButtons(false);
+    // Said on the button the player was about to look for, so the panel leaving is no surprise.
+    RequireText(*area, "returnButton/label").SetText(LEAVING_LABEL);
     RequireNode(*area, "returnButton").GetButton()->interactable = false;
     StartSequence(ExitBackToTown(addTime));
 }

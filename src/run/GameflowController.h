@@ -91,7 +91,6 @@ public:
     // What the automation console and the simulator read.
     const FightState& Fight() const { return fight; }
     bool InDungeon() const { return dungeon.ActiveSelf(); }
-    Node& Dungeon() const { return dungeon; }
     // Counts the runs that have ended in the town.
     int TownReturns() const { return townReturns; }
     int CardsPlayed() const { return cardsPlayed; }

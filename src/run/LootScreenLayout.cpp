@@ -89,11 +89,14 @@ Node& LootScreenLayout::Build(Node& parent) {
     Node& found = Part(area, "foundCard", -x, y, CARD_WIDTH, CARD_HEIGHT);
     found.AddAnimator().SetClipSet("lootCard");
     BuildCardFace(found);
-    Label(found, "valueText", 0, CARD_HEIGHT * 0.5f + 44, 400, 60, 36, UiPalette::Coin());
+    // What the find sells for, with the coin it is paid in.
+    Part(found, "valueIcon", -44, CARD_HEIGHT * 0.5f + 44, 48, 48).AddImage("icon_coin");
+    Label(found, "valueText", 30, CARD_HEIGHT * 0.5f + 44, 160, 60, 36, UiPalette::Coin());
     Label(found, "countText", CARD_WIDTH * 0.5f - 40, -CARD_HEIGHT * 0.5f - 40, 120, 50, 30, UiPalette::Parchment());
     Node& sold = Part(found, "soldOverlay", 0, 0, CARD_WIDTH, CARD_HEIGHT);
     Part(sold, "stamp", 0, -48, 240, 240).AddImage();
-    Part(found, "equippedOverlay", CARD_WIDTH * 0.5f - 56, -CARD_HEIGHT * 0.5f + 56, 96, 96).AddImage("equipped_overlay");
+    // The worn mark sits on the picture's corner, clear of the name.
+    Part(found, "equippedOverlay", CARD_WIDTH * 0.5f - 62, -118, 96, 96).AddImage("equipped_overlay");
 
     Node& equipped = Part(area, "equippedCard", x, y, CARD_WIDTH, CARD_HEIGHT);
     equipped.AddAnimator().SetClipSet("lootCard");
@@ -105,6 +108,7 @@ Node& LootScreenLayout::Build(Node& parent) {
     TextButton(area, "equipButton", "EQUIP", x, buttonsY, 400, UiPalette::Good());
     TextButton(area, "leftArrow", "<", -482, y, 84, UiPalette::ButtonMuted()).SetSize(84, 150);
     TextButton(area, "rightArrow", ">", 482, y, 84, UiPalette::ButtonMuted()).SetSize(84, 150);
+    Label(area, "bankedText", 0, buttonsY + 118, 960, 56, 32, UiPalette::Parchment());
     TextButton(area, "returnButton", "RETURN TO TOWN", 0, 700, 680, UiPalette::Button());
     screen.SetActive(false);
     return screen;

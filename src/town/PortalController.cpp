@@ -40,8 +40,11 @@ Node& AddLook(Node& parent, const char* name, Color tint) {
     look.AddAnimator();
     Node& heart = look.AddChild("heart");
     heart.SetSize(parent.Size() * 0.7f);
-    heart.AddImage(UiKit::CIRCLE).tint = Color{tint.r + (1.0f - tint.r) * 0.5f, tint.g + (1.0f - tint.g) * 0.5f,
-                                             tint.b + (1.0f - tint.b) * 0.5f, 1.0f};
+    heart.AddImage(UiKit::CIRCLE).tint = Color{tint.r * 0.3f, tint.g * 0.3f, tint.b * 0.35f, 1.0f};
+    // The same swirl as the town's portal, in this look's colour.
+    Node& swirl = UiKit::Icon(heart, "swirl", "portal_swirl", heart.Size() * 0.72f);
+    swirl.GetImage()->tint = Color{tint.r + (1.0f - tint.r) * 0.5f, tint.g + (1.0f - tint.g) * 0.5f,
+                                   tint.b + (1.0f - tint.b) * 0.5f, 1.0f};
     return look;
 }
 }  // namespace

@@ -95,10 +95,7 @@ void TownController::BuildBuildings() {
         {"coinBoostButton", "VOZUR", "icon_coin", {0, 260}, &TownController::ShowCoinBoostUpgradeMenu},
         {"innButton", "INN", "rest_shelter_hearth", {340, 260}, &TownController::ShowInnMenu},
     };
-    portalButton = &AddBuilding(*root, "portalButton", "WISHING PORTAL", nullptr, {0, -430}, {420, 420},
-                                [this] { ShowDungeonSelect(); });
-    portalButton->GetImage()->sprite = UiKit::CIRCLE;
-    portalButton->GetImage()->tint = Color{0.55f, 0.35f, 0.85f, 1.0f};
+    BuildPortal();
     for (const char* effect : {"sparkles", "lines"}) {
         Node& highlight = portalButton->AddChild(effect);
         highlight.SetSize(420, 420);
@@ -119,6 +116,40 @@ void TownController::BuildBuildings() {
                 [this] { ShowQuestBoard(); });
     AddBuilding(*townUI, "dailyCalendarButton", "DAILY", "icon_gem", {340, 560}, BUILDING_SIZE,
                 [this] { ShowDailyCalendar(); });
+}
+
+// The wishing portal: a breathing glow behind a stone ring, a slow swirl inside it and a bright
+// core, with its name on a plate below the ring so that nothing covers it.
+void TownController::BuildPortal() {
+    constexpr Vec2 POSITION{0, -455};
+    constexpr float SIDE = 380.0f;
+    Node& glow = UiKit::Icon(*root, "portalGlow", UiKit::CIRCLE, {SIDE + 70.0f, SIDE + 70.0f});
+    glow.SetPosition(POSITION);
+    glow.GetImage()->tint = Color{0.62f, 0.38f, 0.95f, 0.45f};
+    AnimationClip breathe(PORTAL_BREATH_SECONDS, true);
+    const float half = PORTAL_BREATH_SECONDS * 0.5f;
+    breathe.Track(TweenProperty::Opacity, {{0.0f, 0.45f}, {half, 1.0f, Ease::InOutQuad}, {PORTAL_BREATH_SECONDS, 0.45f, Ease::InOutQuad}})
+        .Track(TweenProperty::Scale, {{0.0f, Vec2{0.96f, 0.96f}}, {half, Vec2{1.05f, 1.05f}, Ease::InOutQuad},
+                                      {PORTAL_BREATH_SECONDS, Vec2{0.96f, 0.96f}, Ease::InOutQuad}});
+    glow.AddAnimator().AddState("breathe", breathe);
+    glow.GetAnimator()->Play("breathe");
+
+    portalButton = &AddBuilding(*root, "portalButton", "WISHING PORTAL", nullptr, POSITION, {SIDE, SIDE},
+                                [this] { ShowDungeonSelect(); });
+    portalButton->GetImage()->sprite = UiKit::CIRCLE;
+    portalButton->GetImage()->tint = Color{0.16f, 0.10f, 0.24f, 1.0f};
+    Node& label = *portalButton->Find("label");
+    label.SetPosition(0, SIDE * 0.5f + 44.0f);
+    label.AddImage(UiKit::PANEL).tint = UiPalette::PanelDark();
+    label.SetSize(SIDE - 20.0f, LABEL_HEIGHT);
+
+    Node& swirl = UiKit::Icon(*portalButton, "swirl", "portal_swirl", {SIDE - 60.0f, SIDE - 60.0f});
+    AnimationClip turn(PORTAL_TURN_SECONDS, true);
+    turn.Track(TweenProperty::Rotation, {{0.0f, 0.0f}, {PORTAL_TURN_SECONDS, -360.0f}});
+    swirl.AddAnimator().AddState("turn", turn);
+    swirl.GetAnimator()->Play("turn");
+    Node& core = UiKit::Icon(*portalButton, "core", UiKit::CIRCLE, {110, 110});
+    core.GetImage()->tint = Color{0.95f, 0.86f, 1.0f, 0.55f};
 }
 
 // ---- Arrivals ----

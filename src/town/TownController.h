@@ -6,7 +6,8 @@
 //
 //   town
 //     background
-//     portalButton/{label, sparkles, lines}     the wishing portal: dungeon selection
+//     portalGlow                                the portal's breathing glow, behind it
+//     portalButton/{label, sparkles, lines, swirl, core}   the wishing portal: dungeon selection
 //     potionShopButton/label
 //     trinketShopButton/label
 //     blacksmithButton/label
@@ -80,6 +81,7 @@ public:
 
 private:
     void BuildBuildings();
+    void BuildPortal();
     void ShowTown();
     void SetupMainOverlay();
     bool InAnniversaryWindow() const;
@@ -90,6 +92,8 @@ private:
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;
+    static constexpr float PORTAL_BREATH_SECONDS = 2.6f;
+    static constexpr float PORTAL_TURN_SECONDS = 14.0f;
     AudiosHelper audiosHelper;
     std::unique_ptr<CardBackShopTownController> cardBackShop;
     std::unique_ptr<PlaceholderPage> placeholderPopup;

@@ -30,6 +30,9 @@ ZoneMapController::ZoneMapController(Node& parent, const Dungeon& dungeon, Porta
     const float spacingNeeded = count > 1 ? static_cast<float>(count - 1) * MIN_BUTTON_SPACING : 0.0f;
     const float pictureHeight = std::max(FRAME_HEIGHT, spacingNeeded + 2.0f * BUTTON_MARGIN);
     BuildFrame(pictureHeight);
+    for (size_t i = 1; i < count; ++i) {
+        AddTrail(ButtonPosition(i - 1, count, pictureHeight), ButtonPosition(i, count, pictureHeight), i);
+    }
     for (size_t i = 0; i < count; ++i) {
         const Zone& zone = dungeon.Zones[i];
         auto button = std::make_unique<ZoneButtonController>(*background, zone.ZoneID, static_cast<int>(i + 1),
@@ -73,6 +76,22 @@ void ZoneMapController::BuildFrame(float pictureHeight) {
     mask->AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
     mask->SetBlocksTaps(true);
     node->SetActive(false);
+}
+
+// Footsteps from one zone to the next, laid under the buttons, with a gap where each button sits.
+void ZoneMapController::AddTrail(Vec2 from, Vec2 to, size_t index) {
+    const Vec2 delta{to.x - from.x, to.y - from.y};
+    const float length = std::sqrt(delta.x * delta.x + delta.y * delta.y);
+    const int steps = static_cast<int>(length / TRAIL_STEP);
+    for (int s = 1; s < steps; ++s) {
+        const float t = static_cast<float>(s) / static_cast<float>(steps);
+        const float along = t * length;
+        if (along < TRAIL_CLEARANCE || length - along < TRAIL_CLEARANCE) continue;
+        Node& dot = background->AddChild("trail" + std::to_string(index) + "_" + std::to_string(s));
+        dot.SetPosition(std::round(from.x + delta.x * t), std::round(from.y + delta.y * t));
+        dot.SetSize(TRAIL_DOT, TRAIL_DOT);
+        dot.AddImage(UiKit::CIRCLE).tint = Color{0.86f, 0.78f, 0.62f, 0.55f};
+    }
 }
 
 // The path climbs from the start at the bottom to the last zone at the top, swinging left and right.

@@ -62,6 +62,15 @@ TEST_F(EncounterCardTest, EnemiesScaleHealthAndDamageUpButNotArmour) {
     EXPECT_EQ(beetle.currentHealth, 20);
 }
 
+TEST_F(EncounterCardTest, EveryCardShowsItsNameLongOnesSmaller) {
+    EncounterCardController& rat = LayOut(100, 1.0f);
+    const RichText& name = RequireText(rat.GetNode(), "namePlate/nameText");
+    EXPECT_EQ(name.Text(), catalogue.GetCardByID(100)->CardName);
+    EXPECT_FLOAT_EQ(name.FontSize(), EncounterCardLayout::NAME_FONT_SIZE);
+    EncounterCardController& chest = LayOut(202, 1.0f);
+    EXPECT_EQ(RequireText(chest.GetNode(), "namePlate/nameText").Text(), catalogue.GetCardByID(202)->CardName);
+}
+
 TEST_F(EncounterCardTest, HealthTextNeverShowsBelowZero) {
     EncounterCardController& rat = LayOut(100, 1.0f);
     rat.UpdateHealthText(-4);

@@ -49,6 +49,21 @@ TEST_F(LootScreenTest, ShowsTheFirstItemBesideTheWornOne) {
     EXPECT_FALSE(players.HasSeenEquipByID(4));
 }
 
+TEST_F(LootScreenTest, SaysWhatTheRunBankedDimsDecidedChoicesAndAnnouncesTheWayHome) {
+    loot.earnedCoins = 1250;
+    loot.earnedExp = 7;
+    Open({3});
+    EXPECT_EQ(RequireText(area.Root(), "bankedText").Text(), "THIS RUN BANKED 1,250 COINS AND 7 EXP");
+    EXPECT_FLOAT_EQ(RequireNode(area.Root(), "sellButton").Opacity(), 1.0f);
+    area.SellLootButton();
+    EXPECT_LT(RequireNode(area.Root(), "sellButton").Opacity(), 1.0f) << "a decided find shows no live buttons";
+    EXPECT_LT(RequireNode(area.Root(), "equipButton").Opacity(), 1.0f);
+    EXPECT_EQ(RequireText(area.Root(), "returnButton/label").Text(), EndGameLootAreaController::LEAVING_LABEL);
+    ASSERT_TRUE(RunUntil([&] { return !screen.IsShown(); }, 5.0));
+    Open({3});
+    EXPECT_EQ(RequireText(area.Root(), "returnButton/label").Text(), EndGameLootAreaController::RETURN_LABEL);
+}
+
 TEST_F(LootScreenTest, SellEquipSellFlipsThroughTheItemsAndGoesHome) {
     Open({3, 4, 9});
     const int coins = Current().Coins;

@@ -76,7 +76,7 @@ TEST_F(RunFlowTest, AllChestDeckEndsEachChestInChoiceAndTheLastInDeckComplete) {
 
     // The panel says what happened and its own buttons are the only way on: DARE and FLEE step aside
     // under it, potions stay; a replay brings the row back.
-    Node& dungeon = gameflow.Dungeon();
+    Node& dungeon = gameflow.DungeonRoot();
     EXPECT_EQ(dungeon.Find("dungeonComplete/text/titleText")->GetText()->Text(), "ZONE CLEARED");
     EXPECT_FALSE(dungeon.Find("choiceButtons/continueButton")->ActiveSelf());
     EXPECT_FALSE(dungeon.Find("choiceButtons/leaveButton")->ActiveSelf());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <random>
 #include <thread>
 
@@ -157,6 +158,39 @@ TEST_P(AccountStoreTest, SignInIdsFindTheirAccount) {
     EXPECT_EQ(store->FindBySignIn(SignInService::PlayGames, "pg-1")->playerID, id);
     EXPECT_FALSE(store->FindBySignIn(SignInService::Facebook, "pg-1")) << "ids of one service only";
     EXPECT_FALSE(store->FindBySignIn(SignInService::PlayGames, "pg-1' OR '1'='1")) << "values are parameters";
+}
+
+TEST_P(AccountStoreTest, ASignInTokenIsUsedOnceAndItsMarkIsDroppedOnceItExpires) {
+    EXPECT_TRUE(store->UseSignInToken("facebook:a", 2000, 1000));
+    EXPECT_FALSE(store->UseSignInToken("facebook:a", 2000, 1000)) << "a second use";
+    EXPECT_FALSE(store->UseSignInToken("facebook:a", 2000, 2000)) << "kept up to its time";
+    EXPECT_TRUE(store->UseSignInToken("apple:a", 2000, 1000)) << "ids of other services are others";
+
+    // Another store on the same database (a restart, or a second server process) sees the marks.
+    auto other = AccountStoreFactory::Open(database->Url());
+    EXPECT_FALSE(other->UseSignInToken("facebook:a", 2000, 1500));
+    EXPECT_TRUE(other->UseSignInToken("facebook:b", 3000, 1500));
+
+    // Past its time a mark is dropped by the next use: the table keeps only live tokens.
+    EXPECT_TRUE(store->UseSignInToken("facebook:c", 5000, 2001));
+    EXPECT_TRUE(store->UseSignInToken("facebook:a", 5000, 2001)) << "the expired mark was dropped";
+    EXPECT_FALSE(store->UseSignInToken("facebook:b", 5000, 2001)) << "a live mark stays";
+}
+
+TEST_P(AccountStoreTest, ConcurrentUsesOfOneTokenLetOneThrough) {
+    auto other = AccountStoreFactory::Open(database->Url());
+    std::atomic<int> taken{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            AccountStore& mine = t % 2 == 0 ? *store : *other;
+            for (int i = 0; i < 20; ++i) {
+                if (mine.UseSignInToken("playgames:" + std::to_string(i), 9000, 1000)) ++taken;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(taken.load(), 20) << "each of the 20 tokens exactly once, over two stores on one database";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, AccountStoreTest, ::testing::Values(StoreKind::Sqlite, StoreKind::Postgres),

@@ -368,14 +368,15 @@ TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
 TEST_P(BackendRoutesTest, ASignInIdLinkedToOneAccountIsNotTakenByAnother) {
     Registered alice = Register();
     Registered bob = Register();
-    json proof = {{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}};
-    ASSERT_EQ(LinkWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
-    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof).status, 200);
+    // Each link brings a fresh proof: a proof is taken once.
+    auto proof = [&] { return json{{"facebook", server->IssueToken(SignInService::Facebook, "fb-1")}}; };
+    ASSERT_EQ(LinkWith(alice, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof()).status, 200);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, proof()).status, 200);
     EXPECT_EQ(FacebookLoginFinds("fb-1"), alice.id);
 
     // Once alice unlinks it (no proof needed), the id is free for the next account that links it.
     ASSERT_EQ(SyncWith(alice, {{"FBID", nullptr}, {"LastSync", "2024-05-02T10:00:00Z"}}).status, 200);
-    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}, proof).status, 200);
+    ASSERT_EQ(LinkWith(bob, {{"FBID", "fb-1"}, {"LastSync", "2024-05-02T10:00:00Z"}}, proof()).status, 200);
     EXPECT_EQ(FacebookLoginFinds("fb-1"), bob.id);
 }
 
@@ -427,10 +428,12 @@ TEST_P(BackendRoutesTest, ALinkNeedsTheServicesProofThatThePlayerOwnsTheId) {
 
 TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     Registered player = Register();
-    std::string token = server->IssueToken(SignInService::Apple, "ap-1");
+    std::string linkToken = server->IssueToken(SignInService::Apple, "ap-1");
     ASSERT_EQ(
-        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", token}}).status,
+        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", linkToken}})
+            .status,
         200);
+    std::string token = server->IssueToken(SignInService::Apple, "ap-1");
     auto login = server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}),
                               TestServer::Bearer(token));
     ASSERT_EQ(login.status, 200);
@@ -448,7 +451,8 @@ TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     ASSERT_GE(log.size(), 5u);
     std::string signature = token.substr(token.find('.') + 1);
     for (const auto& line : log) {
-        for (const std::string& secret : {player.credential, login.credential, signature, token.substr(0, 40)}) {
+        for (const std::string& secret : {player.credential, login.credential, signature, token.substr(0, 40),
+                                          linkToken.substr(linkToken.find('.') + 1)}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }

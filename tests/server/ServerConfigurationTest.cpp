@@ -26,6 +26,9 @@ TEST(ServerConfigurationTest, TheShippedSettingsAndContentLoad) {
     EXPECT_EQ(settings.newPlayer["WeaponID"], 1);
     EXPECT_EQ(settings.newPlayer["ArmorID"], 2);
     EXPECT_EQ(settings.leaderboardSize, 50);
+    EXPECT_EQ(settings.maxSignInTokenLifetimeSeconds, 600);
+    EXPECT_EQ(settings.syncLimits.perAccount.burst, 120);
+    EXPECT_EQ(settings.signInLimits.perAddress.perMinute, 20);
     EXPECT_TRUE(settings.signInKeys.empty()) << "no built-in keys: each installation sets its own";
 
     std::string shipped = std::string(DELVYN_SOURCE_DIR) + "/assets/content/content.json";
@@ -45,6 +48,15 @@ TEST(ServerConfigurationTest, SettingsFaultsNameTheKey) {
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "limits": {"maxJsonDepth": 1}})",
          "maxJsonDepth must be a number from 4"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "registration": {"burst": "5"}})", "burst"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "rateLimits": {"leaderboard": {}}})",
+         "rateLimits: names an unknown route leaderboard"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2},
+             "rateLimits": {"sync": {"perAccount": {"burst": 0}}}})",
+         "rateLimits.sync.perAccount: burst must be a number from 1"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "rateLimits": {"login": 5}})",
+         "login must be an object"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "maxSignInTokenLifetimeSeconds": 172800})",
+         "maxSignInTokenLifetimeSeconds must be a number from 10 to 86400"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "signInPublicKeys": {"myspace": "x"}})",
          "unknown service myspace"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "signInPublicKeys": {"apple": "AAAA"}})",
@@ -117,6 +129,15 @@ TEST(ServerConfigurationTest, TheCommandLineGivesOptionsOrOneClearComplaint) {
     EXPECT_EQ(parse({"--db", "sqlite:/tmp/a.sqlite"}).options.database, "sqlite:/tmp/a.sqlite");
     EXPECT_EQ(parse({"--help"}).action, ServerCommandLine::Action::Help);
 
+    auto backup = parse({"--backup", "/backups/today.sqlite"});
+    ASSERT_EQ(backup.action, ServerCommandLine::Action::Backup) << backup.error;
+    EXPECT_EQ(backup.file, "/backups/today.sqlite");
+    EXPECT_EQ(ServerCommandLine::DatabaseUrl(backup.options), "sqlite:/data/accounts.sqlite") << "the data folder's";
+    auto restore = parse({"--restore", "b.sqlite", "--db", "sqlite:new.sqlite"});
+    ASSERT_EQ(restore.action, ServerCommandLine::Action::Restore) << restore.error;
+    EXPECT_EQ(restore.file, "b.sqlite");
+    EXPECT_EQ(ServerCommandLine::DatabaseUrl(restore.options), "sqlite:new.sqlite");
+
     const std::pair<std::vector<std::string>, const char*> faults[] = {
         {{"--listen", "8080"}, "--listen needs ADDR:PORT"},
         {{"--listen", "localhost:70000"}, "--listen needs ADDR:PORT"},
@@ -126,6 +147,8 @@ TEST(ServerConfigurationTest, TheCommandLineGivesOptionsOrOneClearComplaint) {
         {{"--db", "sqlite:"}, "needs a file path"},
         {{"--content", ""}, "--content needs a value"},
         {{"--port", "1"}, "unknown option --port"},
+        {{"--backup"}, "--backup needs a value"},
+        {{"--backup", "a.sqlite", "--restore", "b.sqlite"}, "one of --backup and --restore"},
     };
     for (const auto& [args, expected] : faults) {
         auto parsed = parse(args);

@@ -50,8 +50,14 @@ TEST_F(SignInTokenTest, AGoodTokenYieldsItsClaims) {
     auto payload = Sodium::FromBase64(token.substr(0, dot));
     ASSERT_TRUE(payload);
     auto json = nlohmann::json::parse(payload->begin(), payload->end());
+    ASSERT_TRUE(json.contains("tokenId") && json["tokenId"].is_string());
+    EXPECT_EQ(Sodium::FromBase64(json["tokenId"].get<std::string>())->size(), SignInToken::TOKEN_ID_BYTES);
+    EXPECT_EQ(check.claims->tokenId, json["tokenId"]);
     EXPECT_EQ(json, (nlohmann::json{{"service", "apple"}, {"userId", "user-7"}, {"issuedAt", NOW - 10},
-                                    {"expires", NOW + 600}}));
+                                    {"expires", NOW + 600}, {"tokenId", json["tokenId"]}}));
+    EXPECT_NE(Verify(Issue(SignInService::Apple, "user-7", NOW - 10, NOW + 600), SignInService::Apple).claims->tokenId,
+              check.claims->tokenId)
+        << "two tokens with the same claims issued in the same second are told apart";
     EXPECT_EQ(Sodium::FromBase64(token.substr(dot + 1))->size(), 64u);
 }
 
@@ -83,7 +89,14 @@ TEST_F(SignInTokenTest, BadTokensAreRefused) {
         {"payload of wrong types",
          Verify(SignedPayload(R"({"service":"facebook","userId":7,"issuedAt":1,"expires":2})"))},
         {"unknown service",
-         Verify(SignedPayload(R"({"service":"myspace","userId":"u","issuedAt":1700000000,"expires":1700000600})"))},
+         Verify(SignedPayload(
+             R"({"service":"myspace","userId":"u","issuedAt":1700000000,"expires":1700000600,"tokenId":"t"})"))},
+        {"no token id",
+         Verify(SignedPayload(R"({"service":"facebook","userId":"u","issuedAt":1700000000,"expires":1700000600})"))},
+        {"empty token id", Verify(SignedPayload(R"({"service":"facebook","userId":"u","issuedAt":1700000000,)"
+                                                R"("expires":1700000600,"tokenId":""})"))},
+        {"token id too long",
+         Verify(SignInToken::Issue({SignInService::Facebook, "u", NOW, NOW + 600, std::string(65, 'a')}, keys.secretKey))},
     };
     for (const auto& [what, check] : refused) {
         EXPECT_FALSE(check.claims) << what;
@@ -96,7 +109,13 @@ TEST_F(SignInTokenTest, TheVerifierChecksTheUserAndReadsTimeFromItsClock) {
     delvyn::test::StepClock clock;  // universal time 1000 s after the epoch
     SignedTokenVerifier verifier(SignInService::Facebook, keys.publicKey, clock);
     std::string token = Issue(SignInService::Facebook, "fb-1", 1000, 1060);
-    EXPECT_TRUE(verifier.Verify(token, "fb-1").verified);
+    auto good = verifier.Verify(token, "fb-1");
+    EXPECT_TRUE(good.verified);
+    auto claims = SignInToken::Verify(token, SignInService::Facebook, keys.publicKey, 1000).claims;
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(good.tokenId, "facebook:" + claims->tokenId) << "the id the server marks used names the service";
+    EXPECT_EQ(good.issuedAt, 1000);
+    EXPECT_EQ(good.expires, 1060);
     EXPECT_FALSE(verifier.Verify(token, "fb-2").verified);
     clock.Advance(60);
     auto expired = verifier.Verify(token, "fb-1");

@@ -56,6 +56,9 @@ public:
     // The URL the server and stores open.
     const std::string& Url() const { return url; }
     const TempFolder& Folder() const { return folder; }
+    // PostgreSQL only: the server URL without the schema option, and the test's schema.
+    const std::string& BaseUrl() const { return baseUrl; }
+    const std::string& Schema() const { return schema; }
 
 private:
     TestDatabase() : url("sqlite:" + (folder.Path() / "accounts.sqlite").string()) {}

@@ -1,15 +1,15 @@
-// The per-address token buckets of registration, on a manual clock.
+// The token buckets of the rate limits, on a manual clock.
 #include <gtest/gtest.h>
 
-#include "RegistrationLimiter.h"
+#include "RateLimiter.h"
 #include "support/StepClock.h"
 
 namespace delvyn::backend {
 namespace {
 
-TEST(RegistrationLimiterTest, EachAddressHasItsOwnBucketThatRefillsWithTime) {
+TEST(RateLimiterTest, EachKeyHasItsOwnBucketThatRefillsWithTime) {
     delvyn::test::StepClock clock;
-    RegistrationLimiter limiter(2, 30, clock);  // two at once, then one every two seconds
+    RateLimiter limiter(2, 30, clock);  // two at once, then one every two seconds
     EXPECT_TRUE(limiter.TryTake("10.0.0.1"));
     EXPECT_TRUE(limiter.TryTake("10.0.0.1"));
     EXPECT_FALSE(limiter.TryTake("10.0.0.1"));
@@ -30,10 +30,10 @@ TEST(RegistrationLimiterTest, EachAddressHasItsOwnBucketThatRefillsWithTime) {
     EXPECT_FALSE(limiter.TryTake("10.0.0.1")) << "never more than the burst";
 }
 
-TEST(RegistrationLimiterTest, PruningForgetsOnlyRefilledBuckets) {
+TEST(RateLimiterTest, PruningForgetsOnlyRefilledBuckets) {
     delvyn::test::StepClock clock;
-    RegistrationLimiter limiter(1, 60, clock);
-    for (size_t i = 0; i <= RegistrationLimiter::PRUNE_ABOVE; ++i) {
+    RateLimiter limiter(1, 60, clock);
+    for (size_t i = 0; i <= RateLimiter::PRUNE_ABOVE; ++i) {
         ASSERT_TRUE(limiter.TryTake("address-" + std::to_string(i)));
     }
     EXPECT_TRUE(limiter.TryTake("address-new"));  // past the pruning size: empty buckets must stay
@@ -41,6 +41,18 @@ TEST(RegistrationLimiterTest, PruningForgetsOnlyRefilledBuckets) {
     clock.Advance(1);
     EXPECT_TRUE(limiter.TryTake("address-0"));
     EXPECT_FALSE(limiter.TryTake("address-0"));
+
+    // The next pruning waits for twice as many keys, then forgets the refilled ones.
+    clock.Advance(1);
+    size_t later = 0;
+    while (true) {
+        size_t before = limiter.Tracked();
+        ASSERT_TRUE(limiter.TryTake("later-" + std::to_string(later++)));
+        if (limiter.Tracked() < before) break;
+        ASSERT_LT(later, 3 * RateLimiter::PRUNE_ABOVE) << "refilled buckets were never forgotten";
+    }
+    EXPECT_GT(later, RateLimiter::PRUNE_ABOVE) << "no pruning pass while too few keys were added";
+    EXPECT_EQ(limiter.Tracked(), later) << "every refilled key forgotten, every used one kept";
 }
 
 }  // namespace
