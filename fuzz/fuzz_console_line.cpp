@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AutomationConsole.h"
+#include "platform/AutomationConsole.h"
 #include "app/GameApp.h"
 #include "common/DebugLog.h"
 
