@@ -88,6 +88,7 @@ TEST_P(BackendConcurrencyTest, DevicesPlayingAtOnceEachKeepTheirOwnAccountAndLat
     std::vector<Device> devices(DEVICES);
     for (int i = 0; i < DEVICES; ++i) devices[i].address = "10.0.0." + std::to_string(i + 1);
     std::vector<std::thread> threads;
+    threads.reserve(devices.size());
     for (Device& device : devices) threads.emplace_back([this, &device] { Play(device); });
     for (std::thread& thread : threads) thread.join();
 
