@@ -37,8 +37,7 @@ endfunction()
 # Bottom layer: the engine, scene, storage and clocks, with the small helpers everything uses.
 delvyn_layer(delvyn_platform FOLDERS platform common EXCLUDE "/src/platform/devservices/" DEPENDS delvyn_deps)
 target_compile_definitions(delvyn_platform PUBLIC
-  DELVYN_APP_VERSION="${DELVYN_APP_VERSION}"
-  DELVYN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  DELVYN_APP_VERSION="${DELVYN_APP_VERSION}")
 
 # The built-in pictures and sounds, synthesised from recipes.
 delvyn_layer(delvyn_assets FOLDERS assets DEPENDS delvyn_platform)

@@ -36,6 +36,6 @@ fi
 
 # Icon art for the built-in pictures (pinned version; CC BY 3.0).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [ -f "$here/package.json" ] && [ ! -d "$here/node_modules" ]; then
+if [ -f "$here/package.json" ] && [ ! -f "$here/node_modules/@iconify-json/game-icons/icons.json" ]; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
 fi

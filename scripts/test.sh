@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
-# the server suite against SQLite and a throw-away PostgreSQL, the content check, a bounded fuzz
-# run of every fuzz target, the threaded tests under ThreadSanitizer, and the whole suite once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the server suite against SQLite and a throw-away PostgreSQL, the content check, the .deb package,
+# a bounded fuzz run of every fuzz target, the threaded tests under ThreadSanitizer, and the whole
+# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -29,6 +29,16 @@ run_ctest() {
   fi
 }
 run_ctest build
+
+echo "== package"
+(cd build && cpack -G DEB >/dev/null)
+deb="$(ls -t build/delvyn_*.deb | head -n 1)"
+listing="$(dpkg-deb -c "$deb" | awk '{print $6}')"
+for entry in ./usr/bin/delvyn ./usr/bin/delvyn-server ./usr/share/delvyn/data-version.txt \
+    ./usr/share/applications/delvyn.desktop ./usr/share/icons/hicolor/256x256/apps/delvyn.png; do
+  grep -qx "$entry" <<<"$listing" || { echo "$deb lacks $entry"; exit 1; }
+done
+echo "$deb"
 
 if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzz (bounded)"

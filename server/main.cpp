@@ -8,6 +8,7 @@
 #include "ServerCommandLine.h"
 #include "SqliteBackup.h"
 #include "SignInToken.h"
+#include "platform/ShippedData.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ int BackUpOrRestore(const delvyn::backend::ServerCommandLine::Parsed& parsed) {
 int main(int argc, char** argv) {
     using delvyn::backend::ServerCommandLine;
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = ServerCommandLine::Parse(args, DELVYN_SOURCE_DIR "/assets", DefaultDataFolder());
+    // The content and settings shipped beside the program (share/delvyn), as for the game.
+    auto parsed = ServerCommandLine::Parse(args, delvyn::ShippedData::Folder().string(), DefaultDataFolder());
     switch (parsed.action) {
         case ServerCommandLine::Action::Help: std::cout << ServerCommandLine::Usage(); return 0;
         case ServerCommandLine::Action::NewSignInKeyPair: return PrintNewKeyPair();

@@ -53,6 +53,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             const std::string* v = value("a folder");
             if (!v) return std::nullopt;
             options.dataDir = *v;
+        } else if (arg == "--data") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            options.shippedDataDir = *v;
         } else if (arg == "--backend") {
             const std::string* v = value("a URL");
             if (!v) return std::nullopt;
@@ -89,6 +93,8 @@ std::string AppOptions::Usage() {
            "  --headless          run without a window\n"
            "  --automation        with --headless: JSON commands on stdin, one answer per line on stdout\n"
            "  --seed N            seed the random generator\n"
+           "  --data DIR          read the game's content, pictures, sounds and fonts from DIR\n"
+           "                      (default: share/delvyn beside the program)\n"
            "  --data-dir DIR      keep settings, profile and the embedded server's data in DIR\n"
            "  --backend URL       use this backend instead of the embedded one\n"
            "  --screenshot FILE   save a picture of the screen to FILE (PNG) and quit\n"

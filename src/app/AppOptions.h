@@ -13,6 +13,7 @@ struct AppOptions {
     bool help = false;
     std::optional<uint64_t> seed;
     std::string dataDir;   // empty: the platform's data folder
+    std::string shippedDataDir;  // empty: the data folder beside the executable
     std::string backend;   // empty: start the embedded backend
     std::string screenshot;
     double screenshotAfter = 0.0;

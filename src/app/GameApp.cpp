@@ -37,6 +37,8 @@ void GameApp::BuildServices() {
     world.Provide<Random>(*platform.random);
     world.Provide<KeyValueStore>(*platform.settings);
     world.Provide<SecureStore>(*platform.secure);
+    if (platform.keyring) world.Provide<AccountKeyring>(*platform.keyring);
+    world.Provide<StorageReport>(platform.storage);
     if (platform.http) world.Provide<HttpClient>(*platform.http);
     if (platform.web) world.Provide<WebOpener>(*platform.web);
     world.Add<DebugLog>();

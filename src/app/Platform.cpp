@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessRenderer.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryAccountKeyring.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/RecordingWebOpener.h"
@@ -19,6 +20,7 @@ Platform MakeMemoryPlatform(uint64_t seed) {
     platform.random = std::make_unique<SeededRandom>(seed);
     platform.settings = std::make_unique<MemoryKeyValueStore>();
     platform.secure = std::make_unique<MemorySecureStore>();
+    platform.keyring = std::make_unique<MemoryAccountKeyring>();
     platform.http = std::make_unique<ScriptedHttp>();
     platform.web = std::make_unique<RecordingWebOpener>();
     platform.renderer = std::make_unique<HeadlessRenderer>();

@@ -4,11 +4,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/AccountKeyring.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "platform/StorageReport.h"
 #include "platform/Web.h"
 
 namespace delvyn {
@@ -18,6 +20,9 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<KeyValueStore> settings;
     std::unique_ptr<SecureStore> secure;
+    std::unique_ptr<AccountKeyring> keyring;
+    // What opening the stores found lost (nothing, for in-memory stores).
+    StorageReport storage;
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<WebOpener> web;
     std::unique_ptr<Renderer> renderer;

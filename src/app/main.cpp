@@ -11,6 +11,7 @@
 #include "frontend/ScreenshotService.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
+#include "platform/ShippedData.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << delvyn::AppOptions::Usage();
         return 0;
+    }
+    if (!delvyn::ShippedData::Choose(options->shippedDataDir, error)) {
+        std::cerr << "delvyn: " << error << '\n';
+        return 1;
     }
     if (options->headless) return RunHeadless(*options);
     return delvyn::RunDesktop(*options);

@@ -3,9 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ShippedData.h"
+
 namespace delvyn {
 
-std::string PictureManifest::DefaultPath() { return std::string(DELVYN_SOURCE_DIR) + "/assets/art/manifest.json"; }
+std::string PictureManifest::DefaultPath() { return ShippedData::Path("art/manifest.json"); }
 
 std::optional<std::vector<Sprite>> PictureManifest::FromJson(const Json& manifest, std::string* error) {
     const Json* pictures = manifest.is_object() ? FindKeyIgnoreCase(manifest, "pictures") : nullptr;

@@ -12,7 +12,7 @@ namespace delvyn {
 
 class PictureManifest {
 public:
-    // The shipped manifest, found from the source tree (tests, tools) when no path is given.
+    // The shipped manifest in the game's data folder.
     static std::string DefaultPath();
 
     // The pictures of a manifest document; none (with error set) when it has no "pictures" object.

@@ -30,6 +30,8 @@ public:
     // Picture names the last frames asked for that do not exist.
     const std::set<std::string>& MissingPictures() { return sdl->Resolver().Missing(); }
     SdlRenderer& Renderer() { return *sdl; }
+    const FontBook& Fonts() const { return fonts; }
+    PictureBook& Pictures() { return pictures.Book(); }
     // What the last frame left (ARGB8888).
     const SDL_Surface* Surface() const { return surface; }
     // Draws the current frame whole and counts the pixels that differ from what the frames drawn

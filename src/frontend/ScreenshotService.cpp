@@ -75,10 +75,14 @@ nlohmann::json ScreenshotService::Command(const nlohmann::json& request) {
     if (!AcceptablePath(path)) return {{"ok", false}, {"error", "The screenshot path must end in .png."}};
     std::string error;
     if (!Capture(path, error)) return {{"ok", false}, {"error", error}};
+    // What the picture was drawn without: names the manifest lacks, pictures no one gave a look,
+    // icons the data folder lacks (drawn as placeholders) and font files that would not open.
     return {{"ok", true},
             {"path", path},
             {"missingPictures", MissingPictures()},
-            {"blankPictures", SpriteResolver::BlankUnder(app.GetScene().Root())}};
+            {"blankPictures", SpriteResolver::BlankUnder(app.GetScene().Root())},
+            {"missingIcons", offscreen->Pictures().MissingIcons()},
+            {"missingFonts", offscreen->Fonts().Missing()}};
 }
 
 void ScreenshotService::InstallCommand() {

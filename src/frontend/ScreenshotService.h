@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the running game without a display: the automation console's "screenshot" command
-//   {"cmd":"screenshot","path":"out/town.png"}  ->  {"ok":true,"path":...,"missingPictures":[...]}
+//   {"cmd":"screenshot","path":"out/town.png"}
+//     ->  {"ok":true,"path":...,"missingPictures":[...],"missingIcons":[...],"missingFonts":[...]}
 // and the --screenshot FILE --after SECONDS option. SDL is started (offscreen driver, software
 // renderer) only when the first picture is asked for.
 #include <memory>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/DebugLog.h"
+#include "platform/ShippedData.h"
 #include "platform/headless/ScriptedHttp.h"
 // The backend itself: the game links the reference server's library for its embedded default.
 #include "AccountStoreFactory.h"
@@ -100,7 +101,7 @@ EmbeddedBackend::EmbeddedBackend() = default;
 
 EmbeddedBackend::~EmbeddedBackend() = default;
 
-fs::path EmbeddedBackend::DefaultAssetsFolder() { return fs::path(DELVYN_SOURCE_DIR) / "assets"; }
+fs::path EmbeddedBackend::DefaultAssetsFolder() { return ShippedData::Folder(); }
 
 bool EmbeddedBackend::Running() const { return state && (state->service || (state->server && !state->baseUrl.empty())); }
 

@@ -40,6 +40,7 @@ public:
     EmbeddedBackend(const EmbeddedBackend&) = delete;
     EmbeddedBackend& operator=(const EmbeddedBackend&) = delete;
 
+    // The game's data folder: content/ and server/ are what the embedded backend serves.
     static std::filesystem::path DefaultAssetsFolder();
 
     // False with `error` (one sentence) when the backend cannot start. `clock` (the game's) must

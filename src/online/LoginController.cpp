@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "common/DebugLog.h"
+#include "online/CredentialStore.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/PlayerAccounts.h"
 #include "online/ReturningPlayerPopupController.h"
+#include "online/StartupNotice.h"
 #include "online/Server.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
@@ -14,13 +16,14 @@
 namespace delvyn {
 
 LoginController::LoginController(Server& backend, PlayerController& service, PlayerAccounts& playerAccounts,
-                                 KeyValueStore& store, SignInServices services, Screens views)
+                                 KeyValueStore& store, SignInServices services, Screens views, DeviceMemory memory)
     : server(backend),
       players(service),
       accounts(playerAccounts),
       settings(store),
       signIn(services),
       screens(std::move(views)),
+      device(memory),
       alive(std::make_shared<LoginController*>(this)) {}
 
 LoginController::~LoginController() { *alive = nullptr; }
@@ -48,10 +51,36 @@ void LoginController::ChangeLoadText(const std::string& text) {
 // ---------------------------------------------------------------- choosing the flow
 
 void LoginController::LoginLogic() {
+    if (device.credentials) device.credentials->Mend();
+    if (settings.GetInt(PLAYER_ID) == 0 && device.credentials) {
+        // The settings were lost but the account was not: carry on with it.
+        if (std::optional<int> remembered = device.credentials->RememberedPlayer()) {
+            AddToLog("PLAYER ID RESTORED FROM THE ACCOUNT KEYRING");
+            settings.SetInt(PLAYER_ID, *remembered);
+        }
+    }
     if (settings.GetInt(PLAYER_ID) != 0) {
         LoginPlayer();
+    } else if (device.storage.AnythingLost()) {
+        // This device held a player: asking whether they are new would hide that a game was lost.
+        OfferFreshStart(StartupNotice::NothingLeft(device.storage));
     } else {
         ShowNewPlayerQuestionPopup();
+    }
+}
+
+void LoginController::OfferFreshStart(const std::string& question) {
+    auto yes = Guarded<>([this] {
+        if (screens.returningPlayer && screens.returningPlayer->IsShowing()) screens.returningPlayer->Close();
+        RegisterPlayer();
+    });
+    auto no = Guarded<>([this] {
+        if (screens.returningPlayer) screens.returningPlayer->Show();
+    });
+    if (screens.ask) {
+        screens.ask(question, yes, no);
+    } else {
+        AddToLog("NO CONFIRMATION POPUP FOR THE FRESH-START QUESTION");
     }
 }
 
@@ -79,20 +108,41 @@ void LoginController::LoginPlayer() {
     // Whatever the answer, the device's own record is there to fall back on.
     server.PlayerLogin(Server::PlayerDict(posted),
                        Guarded<std::optional<Player>, bool, const std::string&>(
-                           [this](std::optional<Player> player, bool forceUpdate, const std::string&) {
-                               SetupAndMoveToTown(std::move(player), forceUpdate);
+                           [this](std::optional<Player> player, bool forceUpdate, const std::string& error) {
+                               SetupAndMoveToTown(std::move(player), forceUpdate, error, true);
                            }));
 }
 
-void LoginController::SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate) {
+void LoginController::SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate,
+                                         const std::string& loginError, bool tellLosses) {
     players.SetupPlayer(std::move(player), forceUpdate);
     if (!players.HasCurrentPlayer()) {
-        // Neither the backend nor the device has a record: there is no one to take to the town.
-        AddToLog("NO PLAYER TO SET UP");
-        ChangeLoadText(NO_ACCOUNT_ON_DEVICE_TEXT);
+        NoPlayerToSetUp(loginError);
         return;
     }
+    if (tellLosses && screens.messages) {
+        if (auto notice = StartupNotice::AfterSetup(device.storage, players.LastSetup())) {
+            AddToLog("TOLD THE PLAYER: " + *notice);
+            screens.messages->Show(*notice);
+        }
+    }
     if (screens.landing) screens.landing->MoveToTown();
+}
+
+void LoginController::NoPlayerToSetUp(const std::string& loginError) {
+    // Neither the backend nor the device has a record: there is no one to take to the town.
+    AddToLog("NO PLAYER TO SET UP");
+    const ProfileSetupReport& setup = players.LastSetup();
+    if (loginError == Server::LOGIN_NETWORK_ERROR) {
+        // The game is very likely safe on the backend: say so, and what to do to get it back.
+        ChangeLoadText(StartupNotice::Unreachable(device.storage, setup).value_or(NO_ACCOUNT_ON_DEVICE_TEXT));
+        return;
+    }
+    // The backend answered and had nothing to give back: waiting will not help.
+    const std::string serverText = loginError == Server::RECORD_UNREADABLE_ERROR ? loginError : "";
+    const std::string question = StartupNotice::StartOver(device.storage, setup, serverText);
+    AddToLog("OFFERING A FRESH START: " + question);
+    OfferFreshStart(question);
 }
 
 // ---------------------------------------------------------------- a new device
@@ -167,7 +217,7 @@ void LoginController::OnServiceLogin(std::optional<Player> player, bool forceUpd
         ServiceLoginFailed(error.empty() ? Server::LOGIN_NETWORK_ERROR : error);
         return;
     }
-    SetupAndMoveToTown(std::move(player), forceUpdate);
+    SetupAndMoveToTown(std::move(player), forceUpdate, error, true);
 }
 
 void LoginController::ServiceLoginFailed(const std::string& message) {
@@ -187,7 +237,7 @@ void LoginController::RegisterPlayer() {
                 return;
             }
             settings.SetInt(PLAYER_ID, answer.player->PlayerID);
-            SetupAndMoveToTown(*answer.player, true);
+            SetupAndMoveToTown(*answer.player, true, "", false);
         }));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // Takes the game from the loaded content to the town: a device that knows its player logs in with
-// the stored "playerID" (and starts on its own record when the backend cannot be reached), a new
-// player registers, and a player with an account on a new device logs in through a linked sign-in
+// the stored "playerID" (and starts on its own record when the backend cannot be reached), a device
+// whose settings were lost logs in with the account its keyring remembers, a new player registers, and a player with an account on a new device logs in through a linked sign-in
 // service. It also links the current account to those services. A World service
 // (LoginController::Instance()); the outside services' callbacks carry each flow on, and every
-// popup button closes its popup before a flow starts, so a flow has one request in flight.
+// popup button closes its popup before a flow starts, so a flow has one request in flight. When the
+// device lost its save, the player is told in one sentence what happened (StartupNotice), and
+// where nothing can be brought back, offered a fresh start instead of being left stuck.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,11 +14,13 @@
 #include <vector>
 
 #include "online/SignInServices.h"
+#include "platform/StorageReport.h"
 #include "platform/Settings.h"
 #include "profile/Player.h"
 
 namespace delvyn {
 
+class CredentialStore;
 class GenericErrorController;
 class NewLandingPageController;
 class PlayerAccounts;
@@ -24,8 +28,16 @@ class PlayerController;
 class ReturningPlayerPopupController;
 class Server;
 
+// What the device remembers of its account and what opening its storage found lost; without
+// them, a device whose "playerID" is 0 is asked the new-player question.
+struct LoginDeviceMemory {
+    CredentialStore* credentials = nullptr;
+    StorageReport storage;
+};
+
 class LoginController {
 public:
+    using DeviceMemory = LoginDeviceMemory;
     static constexpr const char* PLAYER_ID = "playerID";
     static constexpr const char* NEW_PLAYER_QUESTION = "Are you a \n NEW PLAYER?";
     static constexpr const char* LOGGING_IN_TEXT = "Logging in...";
@@ -55,7 +67,7 @@ public:
     };
 
     LoginController(Server& server, PlayerController& players, PlayerAccounts& accounts, KeyValueStore& settings,
-                    SignInServices signIn, Screens screens);
+                    SignInServices signIn, Screens screens, DeviceMemory device = {});
     ~LoginController();
     LoginController(const LoginController&) = delete;
     LoginController& operator=(const LoginController&) = delete;
@@ -85,7 +97,13 @@ private:
     void OnServiceLogin(std::optional<Player> player, bool forceUpdate, const std::string& error);
     void ServiceLoginFailed(const std::string& message);
     void PostServiceLogin(Player posted, const std::string& proof);
-    void SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate);
+    // `loginError` is the login's error text ("" for a registration, which never tells of losses).
+    void SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate, const std::string& loginError,
+                            bool tellLosses);
+    // The login brought no record and the device has none.
+    void NoPlayerToSetUp(const std::string& loginError);
+    // Says what was lost and asks whether to start a new game; no: the sign-in choice.
+    void OfferFreshStart(const std::string& question);
     // The backend links the id only with this proof, sent with the sync the link causes.
     void OfferLinkProof(const char* service, const SignInIdentity& identity);
     // Wraps a callback so that it does nothing once this controller is gone.
@@ -98,6 +116,7 @@ private:
     KeyValueStore& settings;
     SignInServices signIn;
     Screens screens;
+    DeviceMemory device;
     std::shared_ptr<LoginController*> alive;
 };
 

@@ -94,7 +94,7 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     const bool appleSupported = setup.signIn.AppleSupported();
 
     GenericErrorController& messages = world.Add<GenericErrorController>(scene);
-    CredentialStore& credentials = world.Add<CredentialStore>(world.Get<SecureStore>());
+    CredentialStore& credentials = world.Add<CredentialStore>(world.Get<SecureStore>(), world.TryGet<AccountKeyring>());
     LinkProofs& linkProofs = world.Add<LinkProofs>();
     Server& server = world.Add<Server>(*setup.http, credentials, setup.baseUrl);
     server.SetLinkProofs(&linkProofs);
@@ -118,7 +118,10 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
                                          confirm.SetupNew(question, ConfirmType::Confirm, std::move(yes),
                                                           std::move(no));
                                      }};
-    auto& login = world.Add<LoginController>(server, players, accounts, settings, setup.signIn, std::move(screens));
+    LoginController::DeviceMemory memory{&credentials, {}};
+    if (const StorageReport* storage = world.TryGet<StorageReport>()) memory.storage = *storage;
+    auto& login = world.Add<LoginController>(server, players, accounts, settings, setup.signIn, std::move(screens),
+                                             memory);
     landing.SetLoginLogic([&login] { login.LoginLogic(); });
     landing.SetMusicPlayer([&world](const std::string& list) {
         if (AudioPlayerController* audio = world.TryGet<AudioPlayerController>()) audio->LoadPlayerWithSongList({list});

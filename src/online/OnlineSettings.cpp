@@ -5,10 +5,11 @@
 
 #include "common/DebugLog.h"
 #include "online/TextUtility.h"
+#include "platform/ShippedData.h"
 
 namespace delvyn {
 
-std::string OnlineSettings::DefaultPath() { return std::string(DELVYN_SOURCE_DIR) + "/assets/online/settings.json"; }
+std::string OnlineSettings::DefaultPath() { return ShippedData::Path("online/settings.json"); }
 
 std::optional<OnlineSettings> OnlineSettings::Load(const std::string& path, std::string* error) {
     std::ifstream file(path, std::ios::binary);

@@ -16,7 +16,7 @@ struct OnlineSettings {
     std::string supportEmail;
     std::vector<std::string> inappropriateWords;
 
-    // The shipped file, found from the source tree.
+    // The shipped file in the game's data folder.
     static std::string DefaultPath();
     // None (with `error` set) when the file cannot be read or a key has the wrong type. Words that
     // are not 3 to 10 lower-case letters are left out, each with a debug line.

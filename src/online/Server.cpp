@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/DebugLog.h"
+#include "profile/PlayerRecordReader.h"
 #include "platform/World.h"
 
 namespace delvyn {
@@ -44,7 +45,8 @@ Server::AnswerClass Server::Classify(const HttpResponse& response) {
     return AnswerClass::Succeeded;
 }
 
-std::optional<std::pair<Player, bool>> Server::ReadPlayerAnswer(const std::string& body) {
+std::optional<std::pair<Player, bool>> Server::ReadPlayerAnswer(const std::string& body, bool* recordUnreadable) {
+    if (recordUnreadable) *recordUnreadable = false;
     std::optional<Json> answer = ParseJson(body);
     if (!answer || !answer->is_object()) return std::nullopt;
     auto player = answer->find("player");
@@ -58,15 +60,16 @@ std::optional<std::pair<Player, bool>> Server::ReadPlayerAnswer(const std::strin
     } else if (player->is_object()) {
         text = ToJsonText(*player);
     } else {
+        if (recordUnreadable) *recordUnreadable = true;
+        AddToLog("PLAYER IN ANSWER COULD NOT BE READ: not an object");
         return std::nullopt;
     }
-    Player record;
-    std::string error;
-    if (!ReadRecordText(text, record, &error)) {
-        AddToLog("PLAYER IN ANSWER NOT READABLE: " + error);
+    std::optional<Player> record = PlayerRecordReader::Read(text, "PLAYER IN ANSWER");
+    if (!record) {
+        if (recordUnreadable) *recordUnreadable = true;
         return std::nullopt;
     }
-    return std::make_pair(std::move(record), force->get<bool>());
+    return std::make_pair(std::move(*record), force->get<bool>());
 }
 
 // ---------------------------------------------------------------- operations
@@ -108,10 +111,11 @@ void Server::PlayerLogin(const Dict& dict, ReturnPlayer returnPlayer, const std:
                 return;
             case AnswerClass::Succeeded: break;
         }
-        auto answer = ReadPlayerAnswer(response.body);
+        bool recordUnreadable = false;
+        auto answer = ReadPlayerAnswer(response.body, &recordUnreadable);
         if (!answer) {
             AddToLog("LOGIN ANSWER NOT READABLE");
-            done(std::nullopt, false, LOGIN_NETWORK_ERROR);
+            done(std::nullopt, false, recordUnreadable ? RECORD_UNREADABLE_ERROR : LOGIN_NETWORK_ERROR);
             return;
         }
         KeepCredential(response, answer->first.PlayerID);
@@ -135,18 +139,17 @@ void Server::RegisterPlayer(const Dict& dict, ReturnRegistration returnDict) {
                 return;
             case AnswerClass::Succeeded: break;
         }
-        Player player;
-        std::string error;
+        std::optional<Player> player = PlayerRecordReader::Read(response.body, "REGISTRATION ANSWER");
         // An account without a PlayerID is no account: the device could never log in with it.
-        if (!ReadRecordText(response.body, player, &error) || player.PlayerID <= 0) {
-            AddToLog("REGISTRATION ANSWER NOT READABLE" + (error.empty() ? std::string() : ": " + error));
+        if (!player || player->PlayerID <= 0) {
+            AddToLog("REGISTRATION ANSWER NOT READABLE");
             answer.error = REGISTER_NETWORK_ERROR;
             done(answer);
             return;
         }
-        KeepCredential(response, player.PlayerID);
+        KeepCredential(response, player->PlayerID);
         answer.usernameTaken = false;
-        answer.player = std::move(player);
+        answer.player = std::move(*player);
         done(answer);
     });
 }

@@ -42,6 +42,8 @@ public:
     static constexpr const char* SYNC_PATH = "players/sync";
     static constexpr const char* LEADERBOARD_PATH = "players/highscore/leaderboard";
     static constexpr const char* LOGIN_NETWORK_ERROR = "NETWORK ERROR";
+    // A login answer that came through but holds a player record this game cannot read.
+    static constexpr const char* RECORD_UNREADABLE_ERROR = "Your saved game on the server could not be read.";
     static constexpr const char* REGISTER_NETWORK_ERROR = "Network error";
     static constexpr const char* LEADERBOARD_ERROR = "UNABLE TO GET LEADERBOARD.\n PLEASE CHECK INTERNET CONNECTION.";
     // The answer header that hands out a credential (response header names arrive lower-cased).
@@ -77,7 +79,8 @@ public:
     // dict = {"player": a default record with one identifier set}. `signInProof` is the sign-in
     // service's proof for a login through that service; empty for a login by PlayerID.
     // Succeeded: (player, forceUpdate, ""); refused: (none, false, the body as it came);
-    // failed: (none, false, "NETWORK ERROR").
+    // failed: (none, false, "NETWORK ERROR"); succeeded with a record that cannot be read even
+    // after repairs: (none, false, RECORD_UNREADABLE_ERROR).
     void PlayerLogin(const Dict& dict, ReturnPlayer returnPlayer, const std::string& signInProof = "");
     // dict = {"player": a default record}. See RegisterPlayerAnswer for the three outcomes.
     void RegisterPlayer(const Dict& dict, ReturnRegistration returnDict);
@@ -98,8 +101,11 @@ public:
     // {"player": record}
     static Dict PlayerDict(const Player& player);
     // The "player" (a nested object, or a string holding one) and "forceUpdate" (a JSON boolean)
-    // of a login or sync answer; none when the body does not hold both.
-    static std::optional<std::pair<Player, bool>> ReadPlayerAnswer(const std::string& body);
+    // of a login or sync answer; none when the body does not hold both, and then `recordUnreadable`
+    // (when given) tells whether it was the record that could not be read. Fields of the record that
+    // do not read are put back to their starting values (PlayerRecordReader).
+    static std::optional<std::pair<Player, bool>> ReadPlayerAnswer(const std::string& body,
+                                                                   bool* recordUnreadable = nullptr);
 
 private:
     using Handler = std::function<void(const HttpResponse&)>;

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/ShippedData.h"
 #include "platform/World.h"
 
 namespace delvyn {
@@ -170,7 +171,10 @@ json AutomationConsole::Setting(const json& request) {
 }
 
 json AutomationConsole::State() {
-    json out = {{"ok", true}, {"gameTime", engine.GameTime()}, {"frame", engine.FrameCount()}};
+    json out = {{"ok", true},
+                {"gameTime", engine.GameTime()},
+                {"frame", engine.FrameCount()},
+                {"dataFolder", ShippedData::Folder().string()}};
     for (const auto& [name, provider] : stateProviders) out[name] = provider();
     return out;
 }

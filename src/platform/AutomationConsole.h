@@ -7,7 +7,7 @@
 //   {"cmd":"tap","path":"town/portalButton"}
 //   {"cmd":"advance","seconds":2}           or {"cmd":"advance","until":"town","limit":30}
 //   {"cmd":"setting","key":"playerID"}      add "value" to write
-//   {"cmd":"state"}                         what the running state machines report
+//   {"cmd":"state"}                         what the running state machines report, and the data folder
 //   {"cmd":"quit"}
 #include <functional>
 #include <map>

@@ -10,6 +10,7 @@
 //
 // A record of a kind picked at run time is read into the object already made for that kind:
 //   auto card = std::make_unique<EnemyCard>(); ReadRecord(json, *card, &error);
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "common/IsoDate.h"
 #include "platform/json/FieldTable.h"
 #include "platform/json/JsonReadError.h"
+#include "platform/json/JsonRepair.h"
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonValue.h"
 #include "platform/json/ListString.h"
@@ -68,6 +70,51 @@ bool ReadRecordText(std::string_view text, T& out, std::string* error = nullptr,
         return false;
     }
     return ReadRecord(*parsed, out, error, recordName);
+}
+
+// Reads one record, repairing what does not read: each bad value is taken out so that its member
+// keeps its starting value, and "<recordName><path>: <why>" is added to `repaired`. A bad value
+// under one of the `required` top-level keys (an identity the record cannot do without), a
+// document that is not an object, or more than MAX_REPAIRS bad values refuse the record: false
+// with `error`, and out is left as it was.
+inline constexpr int MAX_RECORD_REPAIRS = 64;
+template <JsonRecord T>
+bool ReadRecordRepairing(Json document, T& out, std::vector<std::string>& repaired, std::string* error = nullptr,
+                         std::initializer_list<std::string_view> required = {}, std::string_view recordName = {}) {
+    const std::string_view name = recordName.empty() ? std::string_view(T::Fields().Name()) : recordName;
+    std::vector<std::string> repairs;
+    for (int attempt = 0; attempt <= MAX_RECORD_REPAIRS; ++attempt) {
+        T record{};
+        JsonReadError failure;
+        if (T::Fields().Read(document, record, failure)) {
+            out = std::move(record);
+            repaired.insert(repaired.end(), repairs.begin(), repairs.end());
+            return true;
+        }
+        bool isRequired = false;
+        for (std::string_view key : required) isRequired = isRequired || EqualsIgnoreCase(FirstKeyOf(failure.path), key);
+        if (isRequired || attempt == MAX_RECORD_REPAIRS || !EraseAtPath(document, failure.path)) {
+            if (error) *error = failure.Text(name);
+            return false;
+        }
+        repairs.push_back(failure.Text(name));
+    }
+    return false;
+}
+
+template <JsonRecord T>
+bool ReadRecordTextRepairing(std::string_view text, T& out, std::vector<std::string>& repaired,
+                             std::string* error = nullptr, std::initializer_list<std::string_view> required = {},
+                             std::string_view recordName = {}) {
+    std::optional<Json> parsed = ParseJson(text);
+    if (!parsed) {
+        if (error) {
+            std::string_view name = recordName.empty() ? std::string_view(T::Fields().Name()) : recordName;
+            *error = std::string(name) + (name.empty() ? "" : ": ") + "not well-formed JSON";
+        }
+        return false;
+    }
+    return ReadRecordRepairing(std::move(*parsed), out, repaired, error, required, recordName);
 }
 
 template <JsonRecord T>

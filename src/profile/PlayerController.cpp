@@ -14,6 +14,7 @@
 #include "platform/World.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
+#include "profile/PlayerRecordReader.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
 
@@ -51,18 +52,22 @@ PlayerController& PlayerController::Instance() { return delvyn::Instance<PlayerC
 // ---- Start-up and persistence ----
 
 void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate) {
-    std::optional<Player> local = LoadLocalPlayer();
+    lastSetup = ProfileSetupReport{};
+    std::optional<Player> local = ReadDeviceCopy(lastSetup.deviceCopy);
     std::optional<Player> chosen = local;
+    bool takeBackend = false;
     if (backendPlayer) {
         if (!local) {
-            chosen = std::move(backendPlayer);
+            takeBackend = true;
         } else if (backendPlayer->LastSync > local->LastSync) {
             AddToLog(NEWER_ON_SERVER_LINE);
-            chosen = std::move(backendPlayer);
+            takeBackend = true;
         } else if (forceUpdate || backendPlayer->PlayerID != local->PlayerID) {
-            chosen = std::move(backendPlayer);
+            takeBackend = true;
         }
     }
+    if (takeBackend) chosen = std::move(backendPlayer);
+    lastSetup.tookBackend = takeBackend;
     currentPlayer = std::move(chosen);
     if (!currentPlayer) return;
 
@@ -75,16 +80,41 @@ void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool for
 }
 
 std::optional<Player> PlayerController::LoadLocalPlayer() const {
-    std::optional<std::string> text = secureStore.Get(LOCAL_PLAYER);
-    // Earlier versions of the game kept the record in the plain settings.
-    if (!text && settings.HasKey(LOCAL_PLAYER)) text = settings.GetString(LOCAL_PLAYER);
-    if (!text) return std::nullopt;
-    Player player;
-    std::string error;
-    if (!ReadRecordText(*text, player, &error)) {
-        AddToLog("LOCAL PLAYER COULD NOT BE READ: " + error);
+    ProfileSetupReport::DeviceCopy state = ProfileSetupReport::DeviceCopy::None;
+    return ReadDeviceCopy(state);
+}
+
+std::optional<Player> PlayerController::ReadDeviceCopy(ProfileSetupReport::DeviceCopy& state) const {
+    using DeviceCopy = ProfileSetupReport::DeviceCopy;
+    bool damaged = false;
+    for (SecureStore::Generation generation : {SecureStore::Generation::Current, SecureStore::Generation::Previous}) {
+        const bool latest = generation == SecureStore::Generation::Current;
+        SealedValue sealed = secureStore.Open(LOCAL_PLAYER, generation);
+        if (sealed.outcome == StoredOutcome::Absent) {
+            // Without a latest save there is no older one worth more than the other copies.
+            if (latest) break;
+            continue;
+        }
+        if (sealed.Opened()) {
+            std::optional<Player> player = PlayerRecordReader::Read(sealed.value, "LOCAL PLAYER");
+            if (player) {
+                state = latest ? DeviceCopy::Current : DeviceCopy::Previous;
+                if (!latest) AddToLog("LOCAL PLAYER DAMAGED: CARRYING ON FROM THE SAVE BEFORE IT");
+                return player;
+            }
+        }
+        damaged = true;
+    }
+    if (damaged) {
+        AddToLog("LOCAL PLAYER DAMAGED: NO GENERATION OF IT READS");
+        state = DeviceCopy::Damaged;
         return std::nullopt;
     }
+    // Earlier versions of the game kept the record in the plain settings.
+    state = DeviceCopy::None;
+    if (!settings.HasKey(LOCAL_PLAYER)) return std::nullopt;
+    std::optional<Player> player = PlayerRecordReader::Read(settings.GetString(LOCAL_PLAYER), "LOCAL PLAYER");
+    if (player) state = DeviceCopy::Current;
     return player;
 }
 

@@ -5,7 +5,9 @@
 // changes the profile. A World service: PlayerController::Instance().
 //
 // Save (UpdateLocalPlayer): the daily checks run, LastSync is stamped, the JSON goes to the device
-// copy. Send (UpdateServerPlayer): the device copy is read back and posted; an answer that forces
+// copy (the encrypted store keeps the save before it as a second generation). Load: the latest
+// save, else the one before it when the latest is damaged; a field that does not read goes back
+// to its starting value (PlayerRecordReader). Send (UpdateServerPlayer): the device copy is read back and posted; an answer that forces
 // the backend's record replaces the current player, which is then saved.
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "platform/Settings.h"
 #include "profile/Player.h"
 #include "profile/PlayerHooks.h"
+#include "profile/ProfileSetupReport.h"
 #include "profile/ProfileSender.h"
 #include "profile/ScoreLeaderboard.h"
 
@@ -52,6 +55,8 @@ public:
     // Start-up and persistence.
     void SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate);
     std::optional<Player> LoadLocalPlayer() const;
+    // What the last SetupPlayer found and took.
+    const ProfileSetupReport& LastSetup() const { return lastSetup; }
     void UpdateLocalPlayer();
     void UpdateServerPlayer();
     // The current player; null (after showing the blocking screen) before one is set up.
@@ -126,6 +131,8 @@ public:
 
 private:
     static void Repair(Player& player);
+    // The device copy and how it read (see ProfileSetupReport::DeviceCopy).
+    std::optional<Player> ReadDeviceCopy(ProfileSetupReport::DeviceCopy& state) const;
     // The LastSync of a save: now, or just after the previous stamp when now is not later.
     DateTime NextSyncStamp(DateTime previous) const;
     // Stamps LastSync and writes the record's text to the encrypted store.
@@ -143,6 +150,7 @@ private:
     std::string supportEmail;
 
     std::optional<Player> currentPlayer;
+    ProfileSetupReport lastSetup;
     // Set while a save runs the daily checks; a send they ask for waits for the write.
     bool saving = false;
     bool sendAfterSave = false;

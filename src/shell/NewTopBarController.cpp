@@ -55,6 +55,9 @@ void NewTopBarController::Build(Node& shellRoot) {
     bottomHalfCanvas = &UiKit::Panel(*bar, "bottomHalfCanvas", {1040, 54}, UiPalette::Panel());
     bottomHalfCanvas->SetPosition(0, HEIGHT * 0.5f + 14.0f);
     UiKit::Panel(*bottomHalfCanvas, "trim", {980, 8}, UiPalette::Gold()).SetPosition(0, -12);
+    Node& caption = UiKit::Label(*bottomHalfCanvas, "captionText", "", {960, 34}, 26);
+    caption.SetPosition(0, 9);
+    caption.GetText()->SetColor(UiPalette::Parchment());
 
     expSection = &AddGroup(*bar, "expSection");
     Node& badge = UiKit::Panel(*expSection, "levelBadge", {128, 128}, UiPalette::Button());

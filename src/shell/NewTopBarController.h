@@ -11,7 +11,7 @@
 //     endlessNumbers/{blueCoinIcon, blueCoinsText, ticketIcon, ticketsText}
 //     cardBackShopNumbers/{gemIcon, gemsText, ticketIcon, ticketsText}
 //     settingsButton
-//     bottomHalfCanvas
+//     bottomHalfCanvas/{trim, captionText}   (the caption says how far the next level is)
 #include <functional>
 
 #include "platform/Scene.h"

@@ -1,6 +1,5 @@
 #include "shell/ShellServices.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/ShippedData.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/SeededRandom.h"
@@ -103,10 +103,7 @@ void AddAutomationState(World& world) {
 
 }  // namespace
 
-std::string ShellServices::AudioFolder() {
-    if (const char* dir = std::getenv("DELVYN_AUDIO_DIR"); dir && *dir) return dir;
-    return std::string(DELVYN_SOURCE_DIR) + "/build/audio";
-}
+std::string ShellServices::AudioFolder() { return ShippedData::Path("audio"); }
 
 AudioIndex ShellServices::LoadAudioIndex(const std::string& folder) {
     const std::string path = folder + "/" + AudioIndex::FILE_NAME;
@@ -151,7 +148,8 @@ void AddShellServices(World& world) {
     world.Add<SlideOutScreenController>(shell);
     auto& bottomBar = world.Add<MainBottomBarController>(shell);
     auto& topBar = world.Add<NewTopBarController>(shell);
-    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers());
+    world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers(),
+                                    topBar.BottomHalfCanvas());
     world.Add<CardShopTopBarController>(topBar.CardBackShopNumbers());
     if (!world.TryGet<OnTopAnimationsController>()) {
         Node& onTop = UiKit::Screen(shell, "onTop");

@@ -15,7 +15,7 @@ void AddShellServices(World& world);
 
 class ShellServices {
 public:
-    // Where the built clips are: $DELVYN_AUDIO_DIR, else the source tree's build/audio.
+    // Where the built clips are: the data folder's audio/.
     static std::string AudioFolder();
     // The index of the built clips; empty (logged) when it cannot be read.
     static AudioIndex LoadAudioIndex(const std::string& folder = AudioFolder());

@@ -18,10 +18,14 @@ const Player* CurrentPlayer() {
     return players ? players->GetCurrentPlayer() : nullptr;
 }
 
-float ExperienceFill(const Player& player) {
+int RequiredExperience(const Player& player) {
     World* world = World::Current();
     const AssetStorage* catalogue = world ? world->TryGet<AssetStorage>() : nullptr;
-    const int required = catalogue ? catalogue->GetExpRequiredByLevel(player.Level) : 0;
+    return catalogue ? catalogue->GetExpRequiredByLevel(player.Level) : 0;
+}
+
+float ExperienceFill(const Player& player) {
+    const int required = RequiredExperience(player);
     if (required <= 0) return 0.0f;
     return std::clamp(static_cast<float>(player.Experience) / static_cast<float>(required), 0.0f, 1.0f);
 }
@@ -34,10 +38,12 @@ void SetFill(Node& bar, float fill) {
 
 }  // namespace
 
-TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers)
+TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers,
+                                           Node& bottomCanvas)
     : expBar(&RequireNode(expSection, "expBar")),
       dungeonExpBar(&RequireNode(dungeonNumbers, "dungeonExpBar")),
       levelText(&RequireText(expSection, "levelBadge/levelText")),
+      captionText(&RequireText(bottomCanvas, "captionText")),
       coins(RequireText(townNumbers, "coinsText")),
       dungeonCoins(RequireText(dungeonNumbers, "dungeonCoinsText")),
       gems(RequireText(townNumbers, "gemsText")) {}
@@ -48,6 +54,7 @@ void TownTopBarController::SetupValues(bool fromDungeon) {
     const Player* player = CurrentPlayer();
     if (!player) return;
     if (!fromDungeon) UpdateExperience();
+    captionText->SetText(NextLevelCaption(player->Experience, RequiredExperience(*player), player->Level));
     gems.Show(player->Gems);
     coins.Show(player->Coins);
     levelText->SetText(std::to_string(player->Level));
@@ -60,6 +67,13 @@ void TownTopBarController::UpdateExperience() {
     SetFill(*expBar, fill);
     SetFill(*dungeonExpBar, fill);
     levelText->SetText(std::to_string(player->Level));
+    captionText->SetText(NextLevelCaption(player->Experience, RequiredExperience(*player), player->Level));
+}
+
+std::string TownTopBarController::NextLevelCaption(int experience, int required, int level) {
+    if (required <= 0) return "THE HIGHEST LEVEL: EVERY FOE KNOWS YOUR NAME";
+    const int left = std::max(0, required - experience);
+    return WithThousands(left) + " EXP TO LEVEL " + std::to_string(level + 1);
 }
 
 void TownTopBarController::SetupDungeonValues() {

@@ -11,7 +11,9 @@ public:
     // expSection holds "expBar" (with its "fill") and "levelBadge/levelText"; townNumbers holds "coinsText"
     // and "gemsText"; dungeonNumbers holds the run's bar "dungeonExpBar" (with its own "fill") and
     // the run's coin counter "dungeonCoinsText".
-    TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers);
+    // bottomCanvas holds "captionText", which tells how much experience the next level needs.
+    TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers, Node& bottomCanvas);
+    static std::string NextLevelCaption(int experience, int required, int level);
     static TownTopBarController& Instance();
 
     // The town layout's refresh: unless coming from a run, both experience bars fill to
@@ -36,6 +38,7 @@ private:
     Node* expBar;
     Node* dungeonExpBar;
     RichText* levelText;
+    RichText* captionText;
     CountingNumber coins;
     CountingNumber dungeonCoins;
     CountingNumber gems;

@@ -168,12 +168,23 @@ void DungeonZoneSelectController::ArrangePlates() {
         child->SetPosition(0, y);
         y += PLATE_SPACING;
     }
+    ShowPlatesInView();
+}
+
+// Plates scrolled past the list's window are put away instead of running under the portal.
+void DungeonZoneSelectController::ShowPlatesInView() {
+    const float lowestCentre = LIST_TOP + LIST_VIEW_HEIGHT - DungeonPlateController::HEIGHT;
+    for (const auto& child : plateList->Children()) {
+        const float centre = child->Position().y + plateList->Position().y;
+        child->SetActive(centre >= LIST_TOP - 1.0f && centre <= lowestCentre + 1.0f);
+    }
 }
 
 void DungeonZoneSelectController::ScrollPlates(float dy) {
     const float content = static_cast<float>(plateList->ChildCount()) * PLATE_SPACING + SCROLL_MARGIN;
     const float lowest = std::min(0.0f, LIST_VIEW_HEIGHT - content);
     plateList->SetPosition(0, std::clamp(plateList->Position().y + dy, lowest, 0.0f));
+    ShowPlatesInView();
 }
 
 std::vector<Node*> DungeonZoneSelectController::TutorialHighlights() const {

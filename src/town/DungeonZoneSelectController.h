@@ -87,11 +87,13 @@ public:
     bool ShouldShowReplay() const { return shouldShowReplay; }
     bool IsOnZoneMap() const { return onZoneMap; }
     Node& Root() const { return *root; }
+    // What a drag on the plate list does: moves it within its window.
+    void ScrollPlates(float dy);
 
 private:
     void BuildZoneMapsIfNeeded();
     void ArrangePlates();
-    void ScrollPlates(float dy);
+    void ShowPlatesInView();
     void SetBackAction(std::function<void()> action);
     void ShowZoneMapAfterGlide(int dungeonID);
     Sequence ResetReplayLater();

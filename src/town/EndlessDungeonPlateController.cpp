@@ -30,7 +30,12 @@ EndlessDungeonPlateController::EndlessDungeonPlateController(Node& parent) {
     lockedState = &node->AddChild("lockedState");
     lockedState->SetSize(node->Size());
     AddText(*lockedState, "nameText", {-200, 0}, {420, 80}, "ENDLESS DUNGEON");
-    AddText(*lockedState, "levelText", {280, 0}, {300, 80}, "LEVEL " + std::to_string(LEVEL_REQUIRED));
+    AddText(*lockedState, "levelText", {200, 0}, {300, 80}, "LEVEL " + std::to_string(LEVEL_REQUIRED));
+    // The same lock as a closed dungeon's plate, so a plate that takes no tap says why.
+    Node& lock = lockedState->AddChild("lockImage");
+    lock.SetPosition(420, 0);
+    lock.SetSize(80, 80);
+    lock.AddImage("bag_locked");
 
     openState = &node->AddChild("openState");
     openState->SetSize(node->Size());

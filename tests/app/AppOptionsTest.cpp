@@ -8,13 +8,14 @@ namespace {
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto options = AppOptions::Parse({"--headless", "--automation", "--seed", "42", "--data-dir", "/tmp/d",
-                                      "--backend", "http://127.0.0.1:8080/", "--screenshot", "a.png", "--after", "2.5"},
+                                      "--data", "/opt/delvyn/share/delvyn", "--backend", "http://127.0.0.1:8080/", "--screenshot", "a.png", "--after", "2.5"},
                                      error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_TRUE(options->automation);
     EXPECT_EQ(options->seed, 42u);
     EXPECT_EQ(options->dataDir, "/tmp/d");
+    EXPECT_EQ(options->shippedDataDir, "/opt/delvyn/share/delvyn");
     EXPECT_EQ(options->backend, "http://127.0.0.1:8080/");
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_DOUBLE_EQ(options->screenshotAfter, 2.5);
@@ -28,6 +29,7 @@ TEST(AppOptionsTest, RefusesBadInputWithASentence) {
     const Case cases[] = {
         {{"--seed"}, "--seed needs"},
         {{"--seed", "12x"}, "whole number"},
+        {{"--data"}, "--data needs a folder"},
         {{"--backend", "file:///etc/passwd"}, "http://"},
         {{"--after", "-1"}, "seconds"},
         {{"--automation"}, "--headless"},

@@ -11,6 +11,7 @@
 
 #include "assets/art/ArtManifest.h"
 #include "assets/art/IconSet.h"
+#include "assets/art/IconSubset.h"
 #include "assets/art/PictureBook.h"
 #include "assets/audio/ClipNames.h"
 #include "assets/audio/RecipeParser.h"
@@ -124,8 +125,10 @@ TEST(ShippedArtTest, ManifestReadsAndEveryIconExists) {
     EXPECT_FALSE(manifest.Pictures().empty());
     std::string error;
     auto icons = IconSet::Load(PictureBook::DefaultIconSetPath(), error);
-    if (!icons) GTEST_SKIP() << error;
+    ASSERT_TRUE(icons) << error;
     EXPECT_EQ(icons->Prefix(), "game-icons");
+    // The data folder holds the icons the manifest uses and no others.
+    EXPECT_LE(icons->Size(), IconSubset::UsedBy(manifest, "game-icons").size());
     for (const auto& [name, look] : manifest.Pictures()) {
         if (!look.HasIcon()) {
             // A frame alone must be one that draws something by itself.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,11 @@
 #include "platform/AutomationConsole.h"
 #include "platform/headless/ScriptedHttp.h"
 #include "platform/io/TempFolder.h"
+#include "app/DeviceStorage.h"
+#include "online/StartupNotice.h"
+#include "platform/desktop/AccountKeyFile.h"
+#include "platform/desktop/DeviceKey.h"
+#include "support/DataFolderDamage.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn::test {
@@ -125,6 +132,131 @@ TEST_F(HeadlessLoginTest, ARegistrationThatCannotReachTheBackendEndsOnTheBlockin
     EXPECT_EQ(login["message"], "NO INTERNET CONNECTION.\n PLEASE EXIT GAME AND CONNECT TO INTERNET.");
     EXPECT_EQ(login["playerID"], 0);
     EXPECT_FALSE(Until(*offline, "town", 10)["ok"]);
+}
+
+// ---------------------------------------------------------------- damaged data folders
+
+constexpr int SYNCED_COINS = 150;
+constexpr int DEVICE_COINS = 130;
+const char* const SETTINGS = DeviceStorage::SETTINGS_FILE;
+const char* const KEY = DeviceKey::FILE_NAME;
+
+struct FolderDamage {
+    const char* name;
+    std::function<void(const test::DataFolderDamage&)> damage;
+    std::set<int> coins;      // what the player may carry on with
+    std::string messageStart; // empty: no message
+};
+
+class DamagedFolderTest : public HeadlessLoginTest, public testing::WithParamInterface<FolderDamage> {
+protected:
+    // A registered player whose backend copy has 150 coins and whose device copy has 130 since.
+    int PlayAndQuit() {
+        auto app = Launch();
+        EXPECT_TRUE(Until(*app, "confirmDialog")["ok"]);
+        EXPECT_TRUE(Send(*app, {{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}})["ok"]);
+        EXPECT_TRUE(Until(*app, "town")["ok"]);
+        auto& players = app->GetWorld().Get<PlayerController>();
+        players.AddCoinsToPlayer(SYNCED_COINS - players.GetCurrentPlayer()->Coins);
+        Send(*app, {{"cmd", "advance"}, {"seconds", 2}});
+        players.RemoveCoinsFromPlayer(SYNCED_COINS - DEVICE_COINS);
+        Send(*app, {{"cmd", "advance"}, {"seconds", 2}});
+        return players.GetCurrentPlayer()->PlayerID;
+    }
+    // Runs a launch until the town or a question; the question's text, if any.
+    static std::string Settle(GameApp& app) {
+        for (int i = 0; i < 60; ++i) {
+            Send(app, {{"cmd", "advance"}, {"seconds", 0.5}});
+            if (Send(app, {{"cmd", "tree"}, {"path", "town"}})["node"]["active"] == true) return "";
+            json question = Send(app, {{"cmd", "tree"}, {"path", "confirmDialog/paragraphText"}})["node"];
+            if (question["active"] == true) return question["text"].get<std::string>();
+        }
+        return "";
+    }
+
+    test::DataFolderDamage damage{folder.Path()};
+};
+
+TEST_P(DamagedFolderTest, ThePlayerCarriesOnWithTheAccountAndIsToldWhatWasLost) {
+    const int playerID = PlayAndQuit();
+    GetParam().damage(damage);
+
+    auto app = Launch();
+    EXPECT_EQ(Settle(*app), "");
+    ASSERT_EQ(Send(*app, {{"cmd", "tree"}, {"path", "town"}})["node"]["active"], true) << Login(*app);
+    json player = Send(*app, {{"cmd", "player"}})["player"];
+    EXPECT_EQ(player["PlayerID"], playerID);
+    EXPECT_EQ(GetParam().coins.count(player["Coins"].get<int>()), 1u) << player["Coins"];
+    json message = Login(*app)["message"];
+    if (GetParam().messageStart.empty()) {
+        EXPECT_TRUE(message.is_null()) << message;
+    } else {
+        ASSERT_TRUE(message.is_string());
+        EXPECT_EQ(message.get<std::string>().rfind(GetParam().messageStart, 0), 0u) << message;
+        EXPECT_FALSE(Login(*app)["blocked"]);
+    }
+}
+
+const std::string FROM_SERVER_AFTER_FILE_LOSS = std::string(StartupNotice::FILE_LOST) + StartupNotice::FROM_SERVER;
+const std::string FROM_SERVER_AFTER_KEY_LOSS = std::string(StartupNotice::KEY_DAMAGED) + StartupNotice::FROM_SERVER;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFolderTest,
+    testing::Values(
+        FolderDamage{"NothingDamaged", [](const test::DataFolderDamage&) {}, {DEVICE_COINS}, ""},
+        FolderDamage{"SettingsDeleted", [](const test::DataFolderDamage& d) { d.Delete(SETTINGS); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_FILE_LOSS},
+        FolderDamage{"SettingsEmptied", [](const test::DataFolderDamage& d) { d.Empty(SETTINGS); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_FILE_LOSS},
+        FolderDamage{"SettingsReplaced", [](const test::DataFolderDamage& d) { d.Replace(SETTINGS, 'z'); },
+                     {SYNCED_COINS}, FROM_SERVER_AFTER_FILE_LOSS},
+        // Cut in half: the save may still read out of the first half, or come from the server.
+        FolderDamage{"SettingsTruncated", [](const test::DataFolderDamage& d) { d.Halve(SETTINGS); },
+                     {SYNCED_COINS, DEVICE_COINS}, "This device's save file was damaged"},
+        FolderDamage{"OneBitFlippedInTheSavesPage",
+                     [](const test::DataFolderDamage& d) { d.FlipBitInSealedValue(SETTINGS, "LOCAL_PLAYER"); },
+                     {SYNCED_COINS}, std::string(StartupNotice::LAST_SAVE_DAMAGED) + StartupNotice::FROM_PREVIOUS},
+        FolderDamage{"KeyDeleted", [](const test::DataFolderDamage& d) { d.Delete(KEY); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_KEY_LOSS},
+        FolderDamage{"KeyWithOneBitFlipped", [](const test::DataFolderDamage& d) { d.FlipBit(KEY, 17); },
+                     {SYNCED_COINS}, FROM_SERVER_AFTER_KEY_LOSS},
+        FolderDamage{"KeyTruncated", [](const test::DataFolderDamage& d) { d.Truncate(KEY, 20); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_KEY_LOSS},
+        FolderDamage{"KeyEmptied", [](const test::DataFolderDamage& d) { d.Empty(KEY); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_KEY_LOSS},
+        FolderDamage{"KeyReplaced", [](const test::DataFolderDamage& d) { d.Replace(KEY, 'k'); }, {SYNCED_COINS},
+                     FROM_SERVER_AFTER_KEY_LOSS},
+        FolderDamage{"AccountFileDeleted",
+                     [](const test::DataFolderDamage& d) { d.Delete(AccountKeyFile::FILE_NAME); }, {DEVICE_COINS}, ""},
+        FolderDamage{"AccountFileWithOneBitFlipped",
+                     [](const test::DataFolderDamage& d) { d.FlipBit(AccountKeyFile::FILE_NAME, 30); },
+                     {DEVICE_COINS}, ""}),
+    [](const testing::TestParamInfo<FolderDamage>& info) { return std::string(info.param.name); });
+
+TEST_F(DamagedFolderTest, WithTheSettingsAndTheAccountFileGoneAFreshStartIsOfferedNotTheNewPlayerQuestion) {
+    const int playerID = PlayAndQuit();
+    damage.Delete(SETTINGS);
+    damage.Delete(AccountKeyFile::FILE_NAME);
+    auto app = Launch();
+    EXPECT_EQ(Settle(*app),
+              "This device's save file was damaged or missing, and no account was left on it.\nStart a new game?");
+    ASSERT_TRUE(Send(*app, {{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}})["ok"]);
+    ASSERT_TRUE(Until(*app, "town")["ok"]);
+    EXPECT_NE(Login(*app)["playerID"], playerID);
+}
+
+TEST_F(DamagedFolderTest, WithTheKeyDamagedAndNoConnectionThePlayerIsToldHowToGetTheGameBack) {
+    PlayAndQuit();
+    damage.FlipBit(KEY, 3);
+    auto offline = Launch(true);
+    EXPECT_EQ(Settle(*offline), "");
+    EXPECT_FALSE(Until(*offline, "town", 10)["ok"]);
+    EXPECT_EQ(Login(*offline)["status"], std::string(StartupNotice::KEY_DAMAGED) + StartupNotice::UNREACHABLE);
+
+    // Once connected again, the account comes back from the server.
+    auto online = Launch();
+    EXPECT_EQ(Settle(*online), "");
+    EXPECT_EQ(Send(*online, {{"cmd", "player"}})["player"]["Coins"], SYNCED_COINS);
 }
 
 }  // namespace

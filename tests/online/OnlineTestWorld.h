@@ -28,6 +28,7 @@
 #include "platform/devservices/DevSignInClock.h"
 #include "platform/devservices/DevSignInKey.h"
 #include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryAccountKeyring.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/RecordingWebOpener.h"
@@ -76,6 +77,9 @@ struct TestDevice {
 
     MemoryKeyValueStore settings;
     MemorySecureStore secure;
+    MemoryAccountKeyring keyring;
+    // What the next launch's storage found lost.
+    StorageReport storage;
     ScriptedHttp http;
     RecordingWebOpener web;
     ScriptedFacebook facebook;
@@ -95,6 +99,8 @@ public:
         world.Provide<Random>(random);
         world.Provide<KeyValueStore>(device.settings);
         world.Provide<SecureStore>(device.secure);
+        world.Provide<AccountKeyring>(device.keyring);
+        world.Provide<StorageReport>(device.storage);
         world.Provide<HttpClient>(device.http);
         log = &world.Add<DebugLog>();
         engine = &world.Add<Engine>(backend.clock);

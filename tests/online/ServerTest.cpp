@@ -108,9 +108,13 @@ TEST_F(ServerTest, LoginAnswersReachTheCallerAsTheTableSays) {
         bool player;
         bool forceUpdate;
         std::string error;
+        int coins = 321;
     };
     const Case cases[] = {
         {"succeeded", ScriptedHttp::Answer(200, LoginBody(7, true)), true, true, ""},
+        {"a field of the wrong type goes back to its starting value",
+         ScriptedHttp::Answer(200, R"({"player":{"PlayerID":7,"Coins":"lots"},"forceUpdate":false})"), true, false, "",
+         0},
         {"succeeded, not forced", ScriptedHttp::Answer(200, LoginBody(7, false)), true, false, ""},
         {"refused 400", ScriptedHttp::Answer(400, "No player is linked to this account. "), false, false,
          "No player is linked to this account. "},
@@ -124,8 +128,12 @@ TEST_F(ServerTest, LoginAnswersReachTheCallerAsTheTableSays) {
         {"forceUpdate not a boolean",
          ScriptedHttp::Answer(200, "{\"player\":" + PlayerJson(7) + ",\"forceUpdate\":1}"), false, false,
          "NETWORK ERROR"},
-        {"player of the wrong type", ScriptedHttp::Answer(200, R"({"player":{"PlayerID":"seven"},"forceUpdate":false})"),
-         false, false, "NETWORK ERROR"},
+        // The answer came: a record that cannot be read is no network error.
+        {"player id of the wrong type",
+         ScriptedHttp::Answer(200, R"({"player":{"PlayerID":"seven"},"forceUpdate":false})"), false, false,
+         Server::RECORD_UNREADABLE_ERROR},
+        {"player neither an object nor its text", ScriptedHttp::Answer(200, R"({"player":5,"forceUpdate":false})"),
+         false, false, Server::RECORD_UNREADABLE_ERROR},
     };
     for (const Case& c : cases) {
         Answer(HttpMethod::Post, Server::LOGIN_PATH, c.response);
@@ -136,7 +144,7 @@ TEST_F(ServerTest, LoginAnswersReachTheCallerAsTheTableSays) {
         EXPECT_EQ(result.error, c.error) << c.what;
         if (c.player) {
             EXPECT_EQ(result.player->PlayerID, 7) << c.what;
-            EXPECT_EQ(result.player->Coins, 321) << c.what;
+            EXPECT_EQ(result.player->Coins, c.coins) << c.what;
         }
     }
 }

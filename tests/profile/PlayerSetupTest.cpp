@@ -80,6 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"Neither", false, At(9, 9), false, At(9, 9), 0, false, Winner::Nobody, false}),
     [](const testing::TestParamInfo<MergeCase>& param) { return std::string(param.param.name); });
 
+// Whether some line of the game's log holds `text`.
+bool LogHas(const DebugLog& log, const std::string& text) {
+    return std::any_of(log.Lines().begin(), log.Lines().end(),
+                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
 TEST_F(ProfileTest, SetupRepairsTheChosenRecord) {
     Player fresh;
     fresh.PlayerID = 9;
@@ -133,15 +139,67 @@ TEST_F(ProfileTest, EncryptedCopyWinsOverAPlainOne) {
     EXPECT_EQ(controller.LoadLocalPlayer()->Coins, 1);
 }
 
-TEST_F(ProfileTest, UnreadableDeviceCopyCountsAsNoneAndIsLogged) {
-    secure.Set(PlayerController::LOCAL_PLAYER, R"({"Coins":"lots"})");
+TEST_F(ProfileTest, ADeviceCopyWithAWrongTypedFieldIsRepairedFieldByFieldAndLogged) {
+    secure.Set(PlayerController::LOCAL_PLAYER,
+               R"({"PlayerID":8,"Coins":"lots","Gems":40,"PlayerZones":[{"ZoneID":1,"Attempts":"x"}]})");
     log.Clear();
-    EXPECT_FALSE(controller.LoadLocalPlayer());
-    ASSERT_FALSE(log.Lines().empty());
-    EXPECT_EQ(log.Lines().back(), "LOCAL PLAYER COULD NOT BE READ: Player.Coins: expected a number, got string");
+    std::optional<Player> loaded = controller.LoadLocalPlayer();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->PlayerID, 8);
+    EXPECT_EQ(loaded->Coins, 0);
+    EXPECT_EQ(loaded->Gems, 40);
+    ASSERT_EQ(loaded->PlayerZones.size(), 1u);
+    EXPECT_EQ(loaded->PlayerZones[0].ZoneID, 1);
+    EXPECT_EQ(loaded->PlayerZones[0].Attempts, 0);
+    EXPECT_TRUE(LogHas(log, "LOCAL PLAYER FIELD RESET TO ITS STARTING VALUE: Player.Coins: expected a number, got string"));
+    EXPECT_TRUE(LogHas(log, "LOCAL PLAYER FIELD RESET TO ITS STARTING VALUE: Player.PlayerZones[0].Attempts"));
+}
 
-    controller.SetupPlayer(SamplePlayer(8), false);
-    EXPECT_EQ(controller.GetCurrentPlayer()->PlayerID, 8);
+TEST_F(ProfileTest, ADamagedLatestSaveFallsBackToTheSaveBeforeItThenToTheBackend) {
+    using DeviceCopy = ProfileSetupReport::DeviceCopy;
+    Player older = SamplePlayer(8);
+    older.Coins = 100;
+    older.LastSync = At(1, 10);
+    Player latest = older;
+    latest.Coins = 150;
+    latest.LastSync = At(1, 11);
+    secure.Set(PlayerController::LOCAL_PLAYER, WriteRecordText(older));
+    secure.Set(PlayerController::LOCAL_PLAYER, WriteRecordText(latest));
+    secure.Damage(PlayerController::LOCAL_PLAYER);
+
+    // The backend's copy is older than the save before: the device's older save wins.
+    Player backend = SamplePlayer(8);
+    backend.Coins = 50;
+    backend.LastSync = At(1, 9);
+    controller.SetupPlayer(backend, false);
+    EXPECT_EQ(controller.GetCurrentPlayer()->Coins, 100);
+    EXPECT_EQ(controller.LastSetup().deviceCopy, DeviceCopy::Previous);
+    EXPECT_FALSE(controller.LastSetup().tookBackend);
+    // The set-up saved a good latest copy again.
+    EXPECT_EQ(secure.Open(PlayerController::LOCAL_PLAYER).outcome, StoredOutcome::Opened);
+
+    // Both generations damaged: the backend's copy is all there is, and the report says why.
+    secure.Damage(PlayerController::LOCAL_PLAYER);
+    secure.Damage(PlayerController::LOCAL_PLAYER, SecureStore::Generation::Previous);
+    controller.SetupPlayer(backend, false);
+    EXPECT_EQ(controller.GetCurrentPlayer()->Coins, 50);
+    EXPECT_EQ(controller.LastSetup().deviceCopy, DeviceCopy::Damaged);
+    EXPECT_TRUE(controller.LastSetup().tookBackend);
+}
+
+TEST_F(ProfileTest, ADeviceCopyThatCannotBeReadCountsAsDamagedAndTheBackendsIsTaken) {
+    for (const char* text : {R"({"PlayerID":"eight"})", "[1,2]", "{not json"}) {
+        secure.Delete(PlayerController::LOCAL_PLAYER);
+        secure.Set(PlayerController::LOCAL_PLAYER, text);
+        log.Clear();
+        EXPECT_FALSE(controller.LoadLocalPlayer()) << text;
+        EXPECT_TRUE(LogHas(log, "LOCAL PLAYER COULD NOT BE READ")) << text;
+
+        controller.SetupPlayer(SamplePlayer(8), false);
+        EXPECT_EQ(controller.GetCurrentPlayer()->PlayerID, 8) << text;
+        EXPECT_EQ(controller.LastSetup().deviceCopy, ProfileSetupReport::DeviceCopy::Damaged) << text;
+        EXPECT_TRUE(controller.LastSetup().tookBackend) << text;
+    }
 }
 
 TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {

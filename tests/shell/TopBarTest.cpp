@@ -52,6 +52,13 @@ TEST_F(TopBarTest, TheDungeonLayoutShowsThePlayersCoinsAndCountsWhatTheRunBanks)
     EXPECT_EQ(dungeonCoins.GetText()->Text(), "520");
 }
 
+TEST(TopBarCaption, SaysHowMuchTheNextLevelNeeds) {
+    EXPECT_EQ(TownTopBarController::NextLevelCaption(40, 50, 3), "10 EXP TO LEVEL 4");
+    EXPECT_EQ(TownTopBarController::NextLevelCaption(0, 1500, 9), "1,500 EXP TO LEVEL 10");
+    EXPECT_EQ(TownTopBarController::NextLevelCaption(60, 50, 3), "0 EXP TO LEVEL 4") << "never a negative count";
+    EXPECT_EQ(TownTopBarController::NextLevelCaption(10, 0, 40).rfind("THE HIGHEST LEVEL", 0), 0u);
+}
+
 TEST_F(TopBarTest, TheTownLayoutWritesTheNumbersAndFillsBothExperienceBarsUnlessFromARun) {
     bar.SetupTownTopBar(false);
     EXPECT_EQ(town.Coins().Text().Text(), "500");
@@ -59,6 +66,7 @@ TEST_F(TopBarTest, TheTownLayoutWritesTheNumbersAndFillsBothExperienceBarsUnless
     EXPECT_EQ(town.CurrentCoins(), 500);
     EXPECT_EQ(town.DisplayGems(), 100);
     EXPECT_FLOAT_EQ(town.ExpFill(), 40.0f / 50.0f);  // level 3 requires 50
+    EXPECT_EQ(bar.BottomHalfCanvas().FindChild("captionText")->GetText()->Text(), "10 EXP TO LEVEL 4");
     EXPECT_FLOAT_EQ(bar.DungeonExpBar().FindChild("fill")->GetImage()->fill, 40.0f / 50.0f);
 
     player.Experience = 10;

@@ -114,6 +114,15 @@ TEST_F(DungeonSelectTest, ListHoldsEndlessThenTheDungeonsInOrderThenComingSoon) 
     EXPECT_EQ(names, (std::vector<std::string>{"endlessPlate", "dungeonPlate1", "dungeonPlate2", "dungeonPlate3",
                                                "dungeonPlate4", "comingSoonPlate0", "comingSoonPlate1"}));
     EXPECT_EQ(select.Root().Find("headerText")->GetText()->Text(), "SELECT DUNGEON");
+
+    // Seven plates are one more than the window holds: the last waits below until the list is dragged,
+    // rather than running under the portal, and the first goes away as it scrolls out at the top.
+    Node& plates = *select.Root().Find("plates");
+    EXPECT_TRUE(plates.Find("comingSoonPlate0")->ActiveSelf());
+    EXPECT_FALSE(plates.Find("comingSoonPlate1")->ActiveSelf());
+    select.ScrollPlates(-DungeonZoneSelectController::PLATE_SPACING);
+    EXPECT_TRUE(plates.Find("comingSoonPlate1")->ActiveSelf());
+    EXPECT_FALSE(plates.Find("endlessPlate")->ActiveSelf());
 }
 
 struct EndlessCase {

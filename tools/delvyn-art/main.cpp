@@ -2,12 +2,18 @@
 //   delvyn-art check                  every manifest entry is sound and its icon exists
 //   delvyn-art sheet OUT.png          one contact sheet of every picture, labelled
 //   delvyn-art render OUTDIR          one PNG per picture
-// Options: --manifest FILE, --icons FILE (the icon set's icons.json), --size PIXELS.
+//   delvyn-art picture NAME OUT.png   one picture centred on a transparent square of --size
+//                                     pixels (the desktop icon is made this way)
+//   delvyn-art icons OUT.json         only the icons the manifest uses, for the data folder
+// Options: --manifest FILE, --icons FILE (an icon set's icons.json; the data folder's by default,
+// the icon package's for "icons"), --size PIXELS.
 // Needs no display: SDL_image and SDL_ttf work without a video driver.
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,27 +22,31 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "assets/art/IconSubset.h"
 #include "assets/art/PictureBook.h"
 #include "assets/art/PictureComposer.h"
 #include "frontend/art/SvgRasterizer.h"
+#include "frontend/render/FontBook.h"
+#include "platform/ShippedData.h"
 
 namespace {
 
 using namespace delvyn;
 
-constexpr const char* LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr Color SHEET_BACKGROUND{0.09f, 0.09f, 0.11f, 1.0f};
 
 struct Options {
     std::string command;
     std::string target;
+    std::string picture;
     std::string manifest = PictureBook::DefaultManifestPath();
     std::string icons = PictureBook::DefaultIconSetPath();
     int size = 160;
 };
 
 constexpr const char* USAGE =
-    "usage: delvyn-art check | sheet OUT.png | render OUTDIR  [--manifest FILE] [--icons FILE] [--size PIXELS]\n";
+    "usage: delvyn-art check | sheet OUT.png | render OUTDIR | picture NAME OUT.png | icons OUT.json\n"
+    "                  [--manifest FILE] [--icons FILE] [--size PIXELS]\n";
 
 int Usage() {
     std::fputs(USAGE, stderr);
@@ -65,9 +75,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (positional.empty()) return false;
     options.command = positional[0];
     if (options.command == "check") return positional.size() == 1;
-    if (options.command == "sheet" || options.command == "render") {
+    if (options.command == "sheet" || options.command == "render" || options.command == "icons") {
         if (positional.size() != 2) return false;
         options.target = positional[1];
+        return true;
+    }
+    if (options.command == "picture") {
+        if (positional.size() != 3) return false;
+        options.picture = positional[1];
+        options.target = positional[2];
         return true;
     }
     return false;
@@ -122,6 +138,71 @@ int Render(PictureBook& book, const Options& options) {
     return written == static_cast<int>(book.Manifest().Pictures().size()) ? 0 : 1;
 }
 
+int Picture(PictureBook& book, const Options& options) {
+    if (!book.Has(options.picture)) {
+        std::fprintf(stderr, "the manifest has no picture %s\n", options.picture.c_str());
+        return 1;
+    }
+    int width = 0, height = 0;
+    book.PreferredSize(options.picture, options.size, width, height);
+    if (height > options.size) {  // a tall card is shrunk to fit the square
+        width = width * options.size / height;
+        height = options.size;
+    }
+    PixelCanvas square(options.size, options.size);
+    square.Draw(book.Picture(options.picture, width, height), (options.size - width) / 2, (options.size - height) / 2);
+    const bool saved = SavePng(square, options.target);
+    return saved && book.Reported().empty() ? 0 : 1;  // a placeholder is no picture
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return static_cast<bool>(in);
+}
+
+// Writes beside the target first, so that a build stopped half-way never leaves half a file.
+bool WriteFile(const std::string& path, const std::string& text) {
+    const std::string partial = path + ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, path, ec);
+    return !ec;
+}
+
+int Icons(const Options& options) {
+    const ArtManifest manifest = ArtManifest::Load(options.manifest);
+    for (const auto& problem : manifest.Problems()) std::fprintf(stderr, "%s: %s\n", options.manifest.c_str(), problem.c_str());
+    std::string text, error;
+    if (!ReadFile(options.icons, text)) {
+        std::fprintf(stderr, "%s cannot be read (run npm ci, or scripts/install-deps.sh)\n", options.icons.c_str());
+        return 1;
+    }
+    auto set = IconSet::Parse(text, error);
+    if (!set) {
+        std::fprintf(stderr, "%s: %s\n", options.icons.c_str(), error.c_str());
+        return 1;
+    }
+    const std::set<std::string> names = IconSubset::UsedBy(manifest, set->Prefix());
+    auto subset = IconSubset::Extract(text, names, error);
+    if (!subset) {
+        std::fprintf(stderr, "%s: %s\n", options.icons.c_str(), error.c_str());
+        return 1;
+    }
+    if (!WriteFile(options.target, *subset)) {
+        std::fprintf(stderr, "%s cannot be written\n", options.target.c_str());
+        return 1;
+    }
+    std::printf("%zu icons of %zu (%zu bytes) written to %s\n", names.size(), set->Size(), subset->size(), options.target.c_str());
+    return manifest.Problems().empty() ? 0 : 1;
+}
+
 // Draws `text` centred under a tile; silently skipped when the font is not there.
 void DrawLabel(PixelCanvas& sheet, TTF_Font* font, const std::string& text, int centerX, int top, int maxWidth) {
     if (!font) return;
@@ -161,7 +242,7 @@ int Sheet(PictureBook& book, const Options& options) {
     const int rows = static_cast<int>((order.size() + columns - 1) / columns);
     PixelCanvas sheet(columns * cellWidth + gap, rows * cellHeight + gap);
     sheet.Fill([](float, float) { return -1.0f; }, SHEET_BACKGROUND, {0, 0, static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())});
-    TTF_Font* font = TTF_OpenFont(LABEL_FONT, 10);
+    TTF_Font* font = TTF_OpenFont(ShippedData::Path(std::string("fonts/") + FontBook::BOLD_FILE).c_str(), 10);
     for (size_t i = 0; i < order.size(); ++i) {
         const int x = gap + static_cast<int>(i % columns) * cellWidth;
         const int y = gap + static_cast<int>(i / columns) * cellHeight;
@@ -187,11 +268,15 @@ int main(int argc, char** argv) {
         std::fputs(USAGE, stdout);
         std::fputs("  check          every manifest entry is sound and its icon exists\n"
                    "  sheet OUT.png  one labelled contact sheet of every picture\n"
-                   "  render OUTDIR  one PNG per picture\n", stdout);
+                   "  render OUTDIR  one PNG per picture\n"
+                   "  picture NAME OUT.png  one picture centred on a square of --size pixels\n"
+                   "  icons OUT.json the icons the manifest uses, cut out of --icons (the icon package)\n",
+                   stdout);
         return 0;
     }
     Options options;
     if (!ParseOptions(argc, argv, options)) return Usage();
+    if (options.command == "icons") return Icons(options);
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
         std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
         return 1;
@@ -201,6 +286,7 @@ int main(int argc, char** argv) {
     if (book) {
         if (options.command == "check") status = Check(*book, options);
         else if (options.command == "sheet") status = Sheet(*book, options);
+        else if (options.command == "picture") status = Picture(*book, options);
         else status = Render(*book, options);
     }
     TTF_Quit();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/ShippedData.h"
+
 namespace delvyn::sim {
 
 namespace {
@@ -36,7 +38,9 @@ bool ParseZones(const std::string& text, std::vector<int>& zones) {
 }  // namespace
 
 std::string SimOptions::Usage() {
-    return "usage: delvyn-sim --content FILE [options]\n"
+    return "usage: delvyn-sim [options]\n"
+           "  --content FILE        the content document (default: the shipped one, content/content.json\n"
+           "                        in share/delvyn beside the program)\n"
            "  --zones LIST          zones to play, e.g. 1-6,9 (default: every zone)\n"
            "  --runs N              runs per zone (default 1000)\n"
            "  --seed N              random seed (default 1)\n"
@@ -130,10 +134,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (!options.help && options.contentPath.empty()) {
-        error = "--content FILE is needed.";
-        return std::nullopt;
-    }
+    if (options.contentPath.empty()) options.contentPath = ShippedData::Path("content/content.json");
     return options;
 }
 

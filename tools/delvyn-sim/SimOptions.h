@@ -8,7 +8,7 @@
 namespace delvyn::sim {
 
 struct SimOptions {
-    std::string contentPath;
+    std::string contentPath;         // the shipped content unless given
     std::vector<int> zones;          // empty: every zone of the content, in campaign order
     int runs = 1000;
     unsigned long long seed = 1;

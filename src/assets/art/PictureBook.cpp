@@ -4,17 +4,16 @@
 
 #include "assets/art/PictureComposer.h"
 #include "common/DebugLog.h"
+#include "platform/ShippedData.h"
 
 namespace delvyn {
 
 PictureBook::PictureBook(ArtManifest artManifest, std::map<std::string, IconSet> sets, Rasterizer rasterize)
     : manifest(std::move(artManifest)), iconSets(std::move(sets)), rasterizer(std::move(rasterize)) {}
 
-std::string PictureBook::DefaultManifestPath() { return std::string(DELVYN_SOURCE_DIR) + "/assets/art/manifest.json"; }
+std::string PictureBook::DefaultManifestPath() { return ShippedData::Path("art/manifest.json"); }
 
-std::string PictureBook::DefaultIconSetPath() {
-    return std::string(DELVYN_SOURCE_DIR) + "/node_modules/@iconify-json/game-icons/icons.json";
-}
+std::string PictureBook::DefaultIconSetPath() { return ShippedData::Path("art/icons.json"); }
 
 PictureBook PictureBook::LoadDefault(Rasterizer rasterizer) {
     ArtManifest manifest = ArtManifest::Load(DefaultManifestPath());

@@ -26,7 +26,8 @@ public:
 
     PictureBook(ArtManifest manifest, std::map<std::string, IconSet> iconSets, Rasterizer rasterizer);
 
-    // The manifest and icon set in the source tree (node_modules holds the icon package).
+    // The manifest and the icons it uses, in the game's data folder (the build takes the icons
+    // out of the icon package).
     static std::string DefaultManifestPath();
     static std::string DefaultIconSetPath();
     // Loads both default files; their problems go to the debug log.

@@ -4,20 +4,17 @@
 #include <sstream>
 
 #include "common/DebugLog.h"
-
-#ifndef DELVYN_AUDIO_DIR
-#define DELVYN_AUDIO_DIR DELVYN_SOURCE_DIR "/build/audio"
-#endif
+#include "platform/ShippedData.h"
 
 namespace delvyn {
 
-std::string SoundClipLibrary::DefaultFolder() { return DELVYN_AUDIO_DIR; }
+std::string SoundClipLibrary::DefaultFolder() { return ShippedData::Path("audio"); }
 
 SoundClipLibrary::SoundClipLibrary(std::string audioFolder) : folder(std::move(audioFolder)) {
     const std::string path = folder + "/" + AudioIndex::FILE_NAME;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        AddToLog("AUDIO: " + path + " cannot be read (build the audio_assets target)");
+        AddToLog("AUDIO: " + path + " cannot be read (build the delvyn_data target)");
         return;
     }
     std::ostringstream text;

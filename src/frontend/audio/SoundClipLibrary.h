@@ -1,6 +1,6 @@
 #pragma once
 // The built-in sound effects and music as SDL_mixer chunks, found by clip name. It reads the
-// index that delvyn-audio writes beside the clips (build/audio/index.json) and decodes a clip
+// index that delvyn-audio writes beside the clips (audio/index.json in the data folder) and decodes a clip
 // the first time it is asked for, so start-up does not wait for every song. Owned by the desktop
 // front end; chunks stay valid until the library ends. Needs Mix_OpenAudio to have been called.
 #include <map>
@@ -15,7 +15,7 @@ namespace delvyn {
 
 class SoundClipLibrary {
 public:
-    // The folder the build puts the clips in.
+    // The data folder's audio/, where the build puts the clips.
     static std::string DefaultFolder();
 
     // Reads FOLDER/index.json; a missing or bad index leaves the library empty and is logged.

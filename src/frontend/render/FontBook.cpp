@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "common/DebugLog.h"
+#include "platform/ShippedData.h"
 
 namespace delvyn {
+
+std::string FontBook::RegularPath() { return ShippedData::Path(std::string("fonts/") + REGULAR_FILE); }
+
+std::string FontBook::BoldPath() { return ShippedData::Path(std::string("fonts/") + BOLD_FILE); }
 
 FontBook::FontBook(std::string regularPath, std::string bold) : regular(std::move(regularPath)), boldPath(std::move(bold)) {}
 
@@ -20,9 +25,10 @@ TTF_Font* FontBook::Font(int pixelSize, bool bold) {
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     const std::string& path = bold ? boldPath : regular;
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-    // The condensed face comes with the extra font package; the bold face is always there.
+    if (!font && missing.insert(path).second) AddToLog("FONT " + path + " cannot be opened: " + TTF_GetError());
+    // Text in the bold face reads better than no text at all.
     if (!font && path != boldPath) font = TTF_OpenFont(boldPath.c_str(), size);
-    if (!font && fonts.empty()) AddToLog("FONT " + path + " cannot be opened: " + TTF_GetError());
+    if (!font && missing.insert(boldPath).second) AddToLog("FONT " + boldPath + " cannot be opened: " + TTF_GetError());
     fonts[key] = font;
     return font;
 }

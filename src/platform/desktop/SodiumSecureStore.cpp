@@ -31,6 +31,10 @@ std::optional<std::string> Unframe(const std::string& key, const std::string& fr
 }
 
 void Wipe(std::string& text) { sodium_memzero(text.data(), text.size()); }
+
+const char* TableOf(SecureStore::Generation generation) {
+    return generation == SecureStore::Generation::Current ? "sealed_values" : "sealed_previous";
+}
 }  // namespace
 
 SodiumSecureStore::SodiumSecureStore(std::shared_ptr<SqliteDatabase> database, std::unique_ptr<DeviceKey> key)
@@ -41,6 +45,11 @@ SodiumSecureStore::SodiumSecureStore(std::shared_ptr<SqliteDatabase> database, s
                      " key TEXT PRIMARY KEY NOT NULL,"
                      " sealed BLOB NOT NULL) WITHOUT ROWID")) {
         AddToLog("Could not prepare the encrypted store's table: " + db->LastError());
+    }
+    if (!db->Execute("CREATE TABLE IF NOT EXISTS sealed_previous ("
+                     " key TEXT PRIMARY KEY NOT NULL,"
+                     " sealed BLOB NOT NULL) WITHOUT ROWID")) {
+        AddToLog("Could not prepare the encrypted store's previous generation: " + db->LastError());
     }
 }
 
@@ -69,9 +78,9 @@ std::optional<std::string> SodiumSecureStore::Unseal(const std::string& key, con
     return value;
 }
 
-std::optional<std::string> SodiumSecureStore::Get(const std::string& key) const {
-    if (!deviceKey) return std::nullopt;
-    SqliteStatement query = db->Prepare("SELECT sealed FROM sealed_values WHERE key = ?1");
+std::optional<std::string> SodiumSecureStore::ReadSealed(const std::string& key, Generation generation) const {
+    SqliteStatement query =
+        db->Prepare(std::string("SELECT sealed FROM ") + TableOf(generation) + " WHERE key = ?1");
     if (!query.BindText(1, key)) return std::nullopt;
     const auto result = query.Step();
     if (result == SqliteStatement::StepResult::Error) {
@@ -79,9 +88,65 @@ std::optional<std::string> SodiumSecureStore::Get(const std::string& key) const 
         return std::nullopt;
     }
     if (result != SqliteStatement::StepResult::Row) return std::nullopt;
-    std::optional<std::string> value = Unseal(key, query.ColumnBlob(0));
-    if (!value) AddToLog("Encrypted value " + key + " does not open with this device's key; treating it as absent");
-    return value;
+    return query.ColumnBlob(0);
+}
+
+SealedValue SodiumSecureStore::Open(const std::string& key, Generation generation) const {
+    std::optional<std::string> sealed = ReadSealed(key, generation);
+    if (!sealed) return {};
+    std::optional<std::string> value = deviceKey ? Unseal(key, *sealed) : std::nullopt;
+    if (!value) {
+        AddToLog("Encrypted value " + key + (generation == Generation::Previous ? " (previous generation)" : "") +
+                 " does not open with this device's key");
+        return SealedValue{StoredOutcome::Damaged, {}};
+    }
+    return SealedValue{StoredOutcome::Opened, std::move(*value)};
+}
+
+bool SodiumSecureStore::SealedUnderAnotherKey() const {
+    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current)) {
+        return !deviceKey || !Unseal(KEY_CHECK, *check);
+    }
+    SqliteStatement query = db->Prepare("SELECT key, sealed FROM sealed_values");
+    bool any = false;
+    while (query.Step() == SqliteStatement::StepResult::Row) {
+        any = true;
+        if (!deviceKey) return true;
+        std::optional<std::string> value = Unseal(query.ColumnText(0), query.ColumnBlob(1));
+        if (value) {
+            Wipe(*value);
+            return false;
+        }
+    }
+    return any;
+}
+
+void SodiumSecureStore::MarkKey() {
+    if (!deviceKey) return;
+    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current); check && Unseal(KEY_CHECK, *check)) {
+        return;
+    }
+    Set(KEY_CHECK, KEY_CHECK);
+}
+
+int SodiumSecureStore::Salvage(SqliteDatabase& damaged) {
+    if (!deviceKey) return 0;
+    int saved = 0;
+    for (Generation generation : {Generation::Current, Generation::Previous}) {
+        // Rows are read until the first damaged page stops the scan; each must open to count.
+        SqliteStatement scan = damaged.Prepare(std::string("SELECT key, sealed FROM ") + TableOf(generation));
+        while (scan.Step() == SqliteStatement::StepResult::Row) {
+            const std::string key = scan.ColumnText(0);
+            const std::string sealed = scan.ColumnBlob(1);
+            std::optional<std::string> opened = Unseal(key, sealed);
+            if (!opened) continue;
+            Wipe(*opened);
+            SqliteStatement insert = db->Prepare(std::string("INSERT OR IGNORE INTO ") + TableOf(generation) +
+                                                 " (key, sealed) VALUES (?1, ?2)");
+            if (insert.BindText(1, key) && insert.BindBlob(2, sealed) && insert.Run()) ++saved;
+        }
+    }
+    return saved;
 }
 
 bool SodiumSecureStore::Set(const std::string& key, const std::string& value) {
@@ -90,8 +155,28 @@ bool SodiumSecureStore::Set(const std::string& key, const std::string& value) {
         return false;
     }
     const std::string sealed = Seal(key, value);
+    // The value being replaced becomes the previous generation, in the same transaction, but only
+    // when it still opens: a damaged one must not push out the good one before it.
+    std::optional<std::string> replaced = ReadSealed(key, Generation::Current);
+    if (replaced) {
+        std::optional<std::string> opened = Unseal(key, *replaced);
+        if (opened) {
+            Wipe(*opened);
+        } else {
+            replaced.reset();
+        }
+    }
     std::string error;
     const bool ok = db->InTransaction([&] {
+        if (replaced) {
+            SqliteStatement keep = db->Prepare(
+                "INSERT INTO sealed_previous (key, sealed) VALUES (?1, ?2)"
+                " ON CONFLICT (key) DO UPDATE SET sealed = excluded.sealed");
+            if (!(keep.BindText(1, key) && keep.BindBlob(2, *replaced) && keep.Run())) {
+                error = keep.Error();
+                return false;
+            }
+        }
         SqliteStatement upsert = db->Prepare(
             "INSERT INTO sealed_values (key, sealed) VALUES (?1, ?2)"
             " ON CONFLICT (key) DO UPDATE SET sealed = excluded.sealed");
@@ -106,10 +191,14 @@ bool SodiumSecureStore::Set(const std::string& key, const std::string& value) {
 void SodiumSecureStore::Delete(const std::string& key) {
     std::string error;
     const bool ok = db->InTransaction([&] {
-        SqliteStatement erase = db->Prepare("DELETE FROM sealed_values WHERE key = ?1");
-        const bool done = erase.BindText(1, key) && erase.Run();
-        if (!done) error = erase.Error();
-        return done;
+        for (Generation generation : {Generation::Current, Generation::Previous}) {
+            SqliteStatement erase = db->Prepare(std::string("DELETE FROM ") + TableOf(generation) + " WHERE key = ?1");
+            if (!(erase.BindText(1, key) && erase.Run())) {
+                error = erase.Error();
+                return false;
+            }
+        }
+        return true;
     });
     if (!ok) AddToLog("Could not delete encrypted value " + key + ": " + (error.empty() ? db->LastError() : error));
 }

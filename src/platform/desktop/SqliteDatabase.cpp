@@ -23,16 +23,17 @@ std::string SqliteError(sqlite3* db, int rc) {
     return text;
 }
 
-void MoveDatabaseAside(const fs::path& file, const Clock& clock) {
+fs::path MoveDatabaseAside(const fs::path& file, const Clock& clock) {
     std::error_code ec;
-    if (!fs::exists(file, ec)) return;
+    if (!fs::exists(file, ec)) return {};
     const fs::path aside = DataFolder::MoveAside(file, "corrupt", clock.UtcNow());
-    if (aside.empty()) return;
+    if (aside.empty()) return {};
     AddToLog("Moved the damaged settings file aside to " + aside.string());
     for (const char* suffix : COMPANION_SUFFIXES) {
         const fs::path companion = file.string() + suffix;
         if (fs::exists(companion, ec)) fs::rename(companion, aside.string() + suffix, ec);
     }
+    return aside;
 }
 }  // namespace
 
@@ -69,14 +70,29 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory() {
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle, {}));
 }
 
-std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock) {
+std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock,
+                                                                 bool* replaced, fs::path* aside) {
     std::string error;
+    if (replaced) *replaced = false;
+    if (aside) aside->clear();
     if (auto database = Open(path, error)) return database;
+    if (replaced) *replaced = true;
     AddToLog("Settings file " + path.string() + " could not be used (" + error + "); starting a fresh one");
-    MoveDatabaseAside(path, clock);
+    const fs::path movedTo = MoveDatabaseAside(path, clock);
+    if (aside) *aside = movedTo;
     if (auto fresh = Open(path, error)) return fresh;
     AddToLog("A fresh settings file could not be created either (" + error + "); settings last only this session");
     return OpenInMemory();
+}
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenForSalvage(const fs::path& path) {
+    sqlite3* handle = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle, path));
 }
 
 bool SqliteDatabase::Configure(std::string& error) {

@@ -30,7 +30,14 @@ public:
     static std::unique_ptr<SqliteDatabase> OpenInMemory();
     // Opens the file; a damaged or unreadable one is logged and moved aside (never deleted) and a
     // fresh file started. When even that fails, falls back to memory so the game still runs.
-    static std::shared_ptr<SqliteDatabase> OpenWithRecovery(const std::filesystem::path& file, const Clock& clock);
+    // `replaced`, when given, tells whether the file that was there could not be used; `aside`
+    // where it was moved to (empty when it could not be moved).
+    static std::shared_ptr<SqliteDatabase> OpenWithRecovery(const std::filesystem::path& file, const Clock& clock,
+                                                            bool* replaced = nullptr,
+                                                            std::filesystem::path* aside = nullptr);
+    // A damaged file opened read-only and unchecked, to read back what still reads. Nullptr when
+    // it cannot even be opened.
+    static std::unique_ptr<SqliteDatabase> OpenForSalvage(const std::filesystem::path& file);
 
     SqliteStatement Prepare(std::string_view sql) const;
     // Runs statements without parameters (schema, pragmas).

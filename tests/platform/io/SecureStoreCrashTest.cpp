@@ -51,7 +51,7 @@ int CheckedSequence(const std::string& value) {
     }
 }
 
-TEST(SecureStoreCrashTest, KilledWriterLeavesOneCompleteValue) {
+TEST(SecureStoreCrashTest, KilledWriterLeavesOneCompleteValueAndTheOneBeforeIt) {
     test::TempFolder folder;
     ManualClock clock;
     ASSERT_TRUE(DeviceKey::LoadOrCreate(folder.Path(), clock));
@@ -88,6 +88,12 @@ TEST(SecureStoreCrashTest, KilledWriterLeavesOneCompleteValue) {
         const int sequence = CheckedSequence(*value);
         EXPECT_GE(sequence, lastReported) << "a reported save was lost in round " << round;
         EXPECT_EQ(*value, SelfCheckingValue(sequence));
+        // The save and the one before it moved together: never a new value beside a stale previous.
+        if (sequence > 1) {
+            const SealedValue previous = store.Open(KEY, SecureStore::Generation::Previous);
+            ASSERT_TRUE(previous.Opened()) << "round " << round;
+            EXPECT_EQ(CheckedSequence(previous.value), sequence - 1) << "round " << round;
+        }
     }
 }
 

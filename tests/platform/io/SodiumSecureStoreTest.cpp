@@ -135,5 +135,50 @@ TEST_F(SodiumSecureStoreTest, WithoutAKeyNothingIsReadOrSaved) {
     EXPECT_TRUE(log.Contains("no device key"));
 }
 
+TEST_F(SodiumSecureStoreTest, EachSaveKeepsTheOneBeforeItAsThePreviousGeneration) {
+    {
+        auto store = OpenStore();
+        EXPECT_EQ(store->Open("LOCAL_PLAYER", SecureStore::Generation::Previous).outcome, StoredOutcome::Absent);
+        ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":1}"));
+        ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":2}"));
+        ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":3}"));
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Get("LOCAL_PLAYER"), "{\"Coins\":3}");
+    SealedValue previous = store->Open("LOCAL_PLAYER", SecureStore::Generation::Previous);
+    EXPECT_EQ(previous.outcome, StoredOutcome::Opened);
+    EXPECT_EQ(previous.value, "{\"Coins\":2}");
+    store->Delete("LOCAL_PLAYER");
+    EXPECT_EQ(store->Open("LOCAL_PLAYER").outcome, StoredOutcome::Absent);
+    EXPECT_EQ(store->Open("LOCAL_PLAYER", SecureStore::Generation::Previous).outcome, StoredOutcome::Absent);
+}
+
+TEST_F(SodiumSecureStoreTest, ADamagedValueReadsAsDamagedAndNeverPushesOutTheGoodOneBeforeIt) {
+    auto store = OpenStore();
+    ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":1}"));
+    ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":2}"));
+    std::string sealed = SealedBytes("LOCAL_PLAYER");
+    sealed[sealed.size() / 2] ^= 0x10;
+    ReplaceSealedBytes("LOCAL_PLAYER", sealed);
+
+    EXPECT_EQ(store->Open("LOCAL_PLAYER").outcome, StoredOutcome::Damaged);
+    EXPECT_EQ(store->Open("LOCAL_PLAYER", SecureStore::Generation::Previous).value, "{\"Coins\":1}");
+    ASSERT_TRUE(store->Set("LOCAL_PLAYER", "{\"Coins\":3}"));
+    EXPECT_EQ(store->Get("LOCAL_PLAYER"), "{\"Coins\":3}");
+    EXPECT_EQ(store->Open("LOCAL_PLAYER", SecureStore::Generation::Previous).value, "{\"Coins\":1}");
+}
+
+TEST_F(SodiumSecureStoreTest, ValuesSealedUnderAnotherKeyAreNoticedAsAWhole) {
+    EXPECT_FALSE(OpenStore()->SealedUnderAnotherKey());  // nothing sealed yet
+    ASSERT_TRUE(OpenStore()->Set("LOCAL_PLAYER", "{}"));
+    ASSERT_TRUE(OpenStore()->Set("CREDENTIAL", "secret"));
+    EXPECT_FALSE(OpenStore()->SealedUnderAnotherKey());
+    SodiumSecureStore otherDevice(OpenDatabase(), DeviceKey::Generate());
+    EXPECT_TRUE(otherDevice.SealedUnderAnotherKey());
+    // One value of its own is enough to show the key is this store's.
+    ASSERT_TRUE(otherDevice.Set("NEW", "x"));
+    EXPECT_FALSE(otherDevice.SealedUnderAnotherKey());
+}
+
 }  // namespace
 }  // namespace delvyn
