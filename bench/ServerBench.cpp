@@ -3,8 +3,12 @@
 //    full-size record (one PlayerZone per zone of the shipped content). SQLite always; PostgreSQL
 //    when DELVYN_TEST_PG_URL is set (scripts/with-postgres.sh), otherwise that run is skipped.
 //  - BM_Leaderboard: latency of a leaderboard request among 1,000,000 accounts (bulk-imported in
-//    one transaction), asked for random players; reports p50 and p99 in milliseconds.
-// Targets: >= 5,000 syncs/s on SQLite; leaderboard p99 < 5 ms.
+//    one transaction), asked for random players, from one client and from 32 at once; reports p50
+//    and p99 in milliseconds.
+//  - BM_SyncBesideIdleAndSlow: one normal client's sync latency while 1,000 idle keep-alive
+//    connections and 200 slow ones (a body sent one byte every 100 ms) stay open.
+// Targets: >= 5,000 syncs/s on SQLite; leaderboard p99 < 5 ms; the normal client's p99 < 50 ms
+// beside the idle and slow connections.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +19,12 @@
 #include <memory>
 #include <mutex>
 #include <random>
+#include <thread>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -88,6 +98,9 @@ std::filesystem::path BenchSettings() {
         for (const char* route : {"login", "signIn", "sync"}) {
             settings["rateLimits"][route] = {{"perAccount", lifted}, {"perAddress", lifted}};
         }
+        // Every benchmark client comes from 127.0.0.1; the slow connections must outlast the run.
+        settings["http"] = {{"connectionsPerAddress", 5000}, {"maxConnections", 5000},
+                            {"bodyTimeoutSeconds", 600}, {"idleTimeoutSeconds", 600}};
         std::ofstream(BenchSettingsPath()) << settings.dump(2);
         std::atexit([] {
             std::error_code ignored;
@@ -192,24 +205,51 @@ AccountRecord LeaderboardAccount(int32_t playerID, std::mt19937& random) {
     return record;
 }
 
-void RunLeaderboard(benchmark::State& state, bool postgres) {
-    if (postgres && PostgresUrl().empty()) {
-        state.SkipWithError("DELVYN_TEST_PG_URL is not set (run under scripts/with-postgres.sh)");
-        return;
-    }
+BenchServer& LeaderboardServer(bool postgres) {
+    static std::mutex setupMutex;
     static std::unique_ptr<BenchServer> shared[2];
+    std::lock_guard lock(setupMutex);
     if (!shared[postgres]) {
         shared[postgres] = std::make_unique<BenchServer>(postgres, "leaderboard");
         std::mt19937 random(11);
         shared[postgres]->Store().ImportAccounts(LEADERBOARD_ACCOUNTS,
                                                  [&](int32_t id) { return LeaderboardAccount(id, random); });
     }
-    httplib::Client client("127.0.0.1", shared[postgres]->Port());
+    return *shared[postgres];
+}
+
+double Percentile(const std::vector<double>& sorted, double fraction) {
+    return sorted[std::min(sorted.size() - 1, static_cast<size_t>(fraction * static_cast<double>(sorted.size())))];
+}
+
+void ReportLatencies(benchmark::State& state, std::vector<double> milliseconds) {
+    if (milliseconds.empty()) return;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+// Each client thread's request times, kept apart while the threads run; merged by thread 0 once
+// every thread has left its timing loop (the loop's end waits for all of them).
+std::vector<std::vector<double>>& ThreadSamples() {
+    static std::vector<std::vector<double>> samples(CLIENTS);
+    return samples;
+}
+
+void RunLeaderboard(benchmark::State& state, bool postgres) {
+    if (postgres && PostgresUrl().empty()) {
+        state.SkipWithError("DELVYN_TEST_PG_URL is not set (run under scripts/with-postgres.sh)");
+        return;
+    }
+    BenchServer& bench = LeaderboardServer(postgres);
+    httplib::Client client("127.0.0.1", bench.Port());
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    std::mt19937 random(5);
+    std::mt19937 random(5 + static_cast<unsigned>(state.thread_index()));
     std::uniform_int_distribution<int32_t> anyPlayer(1, LEADERBOARD_ACCOUNTS);
-    std::vector<double> milliseconds;
+    std::vector<double>& milliseconds = ThreadSamples()[static_cast<size_t>(state.thread_index())];
+    milliseconds.clear();
     milliseconds.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         std::string body = "{\"playerID\":" + std::to_string(anyPlayer(random)) + "}";
@@ -224,21 +264,141 @@ void RunLeaderboard(benchmark::State& state, bool postgres) {
             break;
         }
     }
-    if (milliseconds.empty()) return;
-    std::sort(milliseconds.begin(), milliseconds.end());
-    auto at = [&](double fraction) {
-        return milliseconds[std::min(milliseconds.size() - 1, static_cast<size_t>(fraction * milliseconds.size()))];
-    };
-    state.counters["p50_ms"] = at(0.50);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = milliseconds.back();
-    state.SetLabel(std::string(postgres ? "PostgreSQL" : "SQLite") + ", 1,000,000 accounts");
+    if (state.thread_index() != 0) return;
+    std::vector<double> all;
+    for (int i = 0; i < state.threads(); ++i) {
+        const auto& samples = ThreadSamples()[static_cast<size_t>(i)];
+        all.insert(all.end(), samples.begin(), samples.end());
+    }
+    ReportLatencies(state, std::move(all));
+    state.SetLabel(std::string(postgres ? "PostgreSQL" : "SQLite") + ", 1,000,000 accounts, " +
+                   std::to_string(state.threads()) + " clients");
 }
 
 void BM_Leaderboard_Sqlite(benchmark::State& state) { RunLeaderboard(state, false); }
 void BM_Leaderboard_Postgres(benchmark::State& state) { RunLeaderboard(state, true); }
 BENCHMARK(BM_Leaderboard_Sqlite)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leaderboard_Sqlite)->Threads(CLIENTS)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Leaderboard_Postgres)->Iterations(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leaderboard_Postgres)->Threads(CLIENTS)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+constexpr int IDLE_CONNECTIONS = 1000;
+constexpr int SLOW_CONNECTIONS = 200;
+
+// A plain loopback TCP connection to the server, for the clients that misbehave.
+int Connect(int port) {
+    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socket < 0) return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket);
+        return -1;
+    }
+    int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    return socket;
+}
+
+bool SendAll(int socket, const std::string& text) {
+    size_t sent = 0;
+    while (sent < text.size()) {
+        ssize_t n = ::send(socket, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// 1,000 connections that asked for the content once and keep the connection open, and 200 that
+// announce a sync body and trickle it one byte per 100 ms from a thread of their own.
+class Crowd {
+public:
+    explicit Crowd(int port) {
+        for (int i = 0; i < IDLE_CONNECTIONS; ++i) {
+            int socket = Connect(port);
+            if (socket < 0) break;
+            sockets.push_back(socket);
+            SendAll(socket, "GET /assets HTTP/1.1\r\nHost: bench\r\n\r\n");
+        }
+        for (int i = 0; i < SLOW_CONNECTIONS; ++i) {
+            int socket = Connect(port);
+            if (socket < 0) break;
+            slow.push_back(socket);
+            SendAll(socket, "POST /players/sync HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
+                            "Content-Length: 100000\r\n\r\n");
+        }
+        trickle = std::thread([this] {
+            while (!stopping) {
+                for (int socket : slow) SendAll(socket, " ");
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    }
+    ~Crowd() {
+        stopping = true;
+        trickle.join();
+        for (int socket : sockets) ::close(socket);
+        for (int socket : slow) ::close(socket);
+    }
+
+    size_t Idle() const { return sockets.size(); }
+    size_t Slow() const { return slow.size(); }
+
+private:
+    std::vector<int> sockets;
+    std::vector<int> slow;
+    std::atomic<bool> stopping{false};
+    std::thread trickle;
+};
+
+void BM_SyncBesideIdleAndSlow(benchmark::State& state) {
+    BenchServer bench(false, "crowd");
+    Crowd crowd(bench.Port());
+    httplib::Client client("127.0.0.1", bench.Port());
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    client.set_read_timeout(5, 0);
+    client.set_connection_timeout(5, 0);
+    auto registered = client.Post("/players/register", R"({"player": {}})", "application/json");
+    if (!registered || registered->status != 200) {
+        state.SkipWithError("registration failed beside the idle and slow connections");
+        return;
+    }
+    auto record = nlohmann::json::parse(registered->body);
+    httplib::Headers headers = {
+        {"Authorization", "Bearer " + registered->get_header_value(Credential::CREDENTIAL_HEADER)}};
+    int64_t instant = IsoDate::Parse(record["LastSync"].get<std::string>())->time_since_epoch().count();
+    std::vector<double> milliseconds;
+    int failed = 0;
+    for (auto _ : state) {
+        instant += 1000;
+        record["LastSync"] = IsoDate::Format(DateTime(std::chrono::milliseconds(instant)));
+        std::string body = nlohmann::json{{"player", record}}.dump();
+        auto started = std::chrono::steady_clock::now();
+        auto answer = client.Post("/players/sync", headers, body, "application/json");
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        if (!answer || answer->status != 200) ++failed;
+        if (failed == 10) {
+            // A starved server: say how starved, instead of waiting out every timeout.
+            std::sort(milliseconds.begin(), milliseconds.end());
+            state.SkipWithError(("10 of " + std::to_string(milliseconds.size()) + " syncs failed; p50 " +
+                                 std::to_string(Percentile(milliseconds, 0.5)) + " ms")
+                                    .c_str());
+            break;
+        }
+    }
+    if (failed >= 10) return;
+    ReportLatencies(state, std::move(milliseconds));
+    state.counters["failed"] = failed;
+    state.counters["idle"] = static_cast<double>(crowd.Idle());
+    state.counters["slow"] = static_cast<double>(crowd.Slow());
+    state.SetLabel("SQLite, 1,000 idle and 200 slow connections open");
+}
+BENCHMARK(BM_SyncBesideIdleAndSlow)->Iterations(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace delvyn::backend

@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev libsodium-dev libsqlite3-dev sqlite3
-  nlohmann-json3-dev libcpp-httplib-dev libssl-dev
+  nlohmann-json3-dev libboost-dev libcpp-httplib-dev libssl-dev
   libpq-dev postgresql postgresql-contrib
   fonts-dejavu-core fonts-dejavu-extra python3
 )

@@ -1,22 +1,18 @@
 #include "BackendServer.h"
 
-#include <chrono>
 #include <stdexcept>
 
-#include <httplib.h>
-#include <sys/socket.h>
-
 #include "AccountStoreFactory.h"
+#include "LogLine.h"
 #include "ServerClock.h"
 #include "SignedTokenVerifier.h"
+#include "TimedAccountStore.h"
 
 namespace delvyn::backend {
 namespace {
 
-// Seconds an idle keep-alive connection keeps its worker thread; short, because each one holds a
-// thread and Stop waits for them.
-constexpr time_t KEEP_ALIVE_SECONDS = 1;
-constexpr size_t KEEP_ALIVE_REQUESTS = 1000;
+constexpr const char* TEXT = "text/plain; charset=utf-8";
+constexpr const char* PROMETHEUS_TEXT = "text/plain; version=0.0.4; charset=utf-8";
 
 BackendService::Verifiers VerifiersFromSettings(const ServerSettings& settings, const Clock& clock) {
     BackendService::Verifiers verifiers;
@@ -26,17 +22,8 @@ BackendService::Verifiers VerifiersFromSettings(const ServerSettings& settings, 
     return verifiers;
 }
 
-BackendRequest ToBackendRequest(const httplib::Request& request) {
-    std::string path = request.path;
-    if (!path.empty() && path.front() == '/') path.erase(0, 1);
-    return BackendRequest{request.method, std::move(path), request.body, request.get_header_value("Authorization"),
-                          request.remote_addr};
-}
-
-void FromBackendResponse(const BackendResponse& answer, httplib::Response& response) {
-    response.status = answer.status;
-    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-    response.set_content(answer.body, answer.contentType.c_str());
+bool IsOperatorRoute(const std::string& path) {
+    return path == "healthz" || path == "readyz" || path == "metrics";
 }
 
 }  // namespace
@@ -53,6 +40,35 @@ std::string BackendServer::DatabaseUrl() const {
     return "sqlite:" + (options.dataFolder / DATABASE_FILE).string();
 }
 
+std::optional<BackendResponse> BackendServer::OperatorAnswer(const BackendRequest& request) const {
+    if (!IsOperatorRoute(request.path)) return std::nullopt;
+    if (request.method != "GET") return BackendResponse{405, "Use GET for " + request.path + ".", TEXT, {}};
+    if (request.path == "healthz") return BackendResponse{200, "ok\n", TEXT, {}};
+    if (request.path == "metrics") return BackendResponse{200, metrics.Text(), PROMETHEUS_TEXT, {}};
+    return std::nullopt;  // readiness asks the database, off the I/O threads
+}
+
+BackendResponse BackendServer::Readiness() {
+    try {
+        // A read of an id no account has: one round trip to the database.
+        service->Store().FindByID(0);
+        return BackendResponse{200, "ready\n", TEXT, {}};
+    } catch (const std::exception& failure) {
+        log->Error(LogLine().Add("event", "not_ready").Add("error", failure.what()).Text());
+        return BackendResponse{503, "The database cannot be reached.\n", TEXT, {}};
+    }
+}
+
+HttpRoutes BackendServer::Routes() {
+    HttpRoutes routes;
+    routes.immediate = [this](const BackendRequest& request) { return OperatorAnswer(request); };
+    routes.blocking = [this](const BackendRequest& request) {
+        if (request.path == "readyz") return Readiness();
+        return service->Handle(request);
+    };
+    return routes;
+}
+
 void BackendServer::Start() {
     if (http) throw std::runtime_error("the server is already running");
     const Clock* clock = options.clock;
@@ -64,78 +80,30 @@ void BackendServer::Start() {
     ServerSettings settings = ServerSettings::FromFile(options.settingsFile);
     ContentDocument content = ContentDocument::FromFile(options.contentFile);
     auto verifiers = options.verifiers ? *options.verifiers : VerifiersFromSettings(settings, *clock);
-    int threads = settings.httpThreads;
+    HttpSettings httpSettings = settings.http;
     size_t maxBody = settings.limits.maxBodyBytes;
     std::string version = content.Version();
-    service = std::make_unique<BackendService>(std::move(settings), std::move(content),
-                                               AccountStoreFactory::Open(DatabaseUrl()), std::move(verifiers), *clock,
-                                               *log);
-
-    http = std::make_unique<httplib::Server>();
-    http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-    http->set_payload_max_length(maxBody);
-    http->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-    http->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
-    http->set_tcp_nodelay(true);  // answers are small; do not hold them back waiting for an ACK
-    // Address reuse for a quick restart, but not port sharing: a second server on a busy port must
-    // fail instead of silently taking half of the first one's requests.
-    auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
-    http->set_socket_options([listening](socket_t socket) {
-        int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *listening = socket;  // the last socket offered is the one that gets bound
-    });
-    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
-        FromBackendResponse(service->Handle(ToBackendRequest(request)), response);
-    };
-    http->Get(".*", handler);
-    http->Post(".*", handler);
-    // Failures found by the HTTP layer itself (a body over the size limit, a malformed request) are
-    // refusals like the routes' own: status 400 and a sentence.
-    httplib::Server::HandlerWithResponse refuse = [maxBody](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        if (response.status == 413) {
-            response.status = 400;
-            response.set_content("The request body is larger than " + std::to_string(maxBody) + " bytes.",
-                                 "text/plain; charset=utf-8");
-        } else {
-            response.set_content("The request could not be read.", "text/plain; charset=utf-8");
-        }
-        return httplib::Server::HandlerResponse::Handled;
-    };
-    http->set_error_handler(refuse);
-
-    if (options.port == 0) {
-        port = http->bind_to_any_port(options.host);
-    } else {
-        port = http->bind_to_port(options.host, options.port) ? options.port : -1;
-    }
-    if (port <= 0) {
-        http.reset();
+    auto store = std::make_unique<TimedAccountStore>(AccountStoreFactory::Open(DatabaseUrl()), metrics);
+    service = std::make_unique<BackendService>(std::move(settings), std::move(content), std::move(store),
+                                               std::move(verifiers), *clock, *log);
+    auto server = std::make_unique<HttpServer>(httpSettings, maxBody, Routes(), *log, metrics);
+    try {
+        port = server->Listen(options.host, options.port);
+    } catch (...) {
         service.reset();
-        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) +
-                                 " (is the address right and the port free?)");
+        throw;
     }
-    // The HTTP library listens with a queue of 5 pending connections; many clients connecting at
-    // once would then wait seconds for retransmitted handshakes. Listening again widens the queue.
-    ::listen(*listening, SOMAXCONN);
-    listenEnded = false;
-    thread = std::thread([this] { Serve(); });
-    // Stop only takes effect once the accept loop runs, so do not return before it does.
-    while (!http->is_running() && !listenEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    this->log->Info("listening on " + BaseUrl() + " (content version " + (version.empty() ? "unknown" : version) +
-                    ")");
-}
-
-void BackendServer::Serve() {
-    http->listen_after_bind();
-    listenEnded = true;
+    http = std::move(server);
+    log->Info(LogLine()
+                  .Add("event", "listening")
+                  .Add("url", BaseUrl())
+                  .Add("content_version", version.empty() ? "unknown" : version)
+                  .Text());
 }
 
 void BackendServer::Stop() {
     if (!http) return;
-    http->stop();
-    if (thread.joinable()) thread.join();
+    http->Stop();
     http.reset();
     service.reset();
 }

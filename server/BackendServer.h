@@ -1,22 +1,20 @@
 #pragma once
 // The backend over HTTP: the standalone delvyn-server, and the game's embedded local backend
 // (started on 127.0.0.1 with port 0, its SQLite file in the game's data folder). Start binds the
-// port and serves on a background thread pool; Stop (or destruction) closes it and waits for the
-// requests in flight.
-#include <atomic>
+// port and serves on HttpServer's threads; Stop (or destruction) closes every connection and waits
+// for the requests being handled. Besides the backend's routes it answers the operator's:
+// "healthz" (the process is up), "readyz" (the database answers; 503 when not) and "metrics"
+// (Prometheus text).
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "BackendService.h"
+#include "HttpServer.h"
 #include "ServerLog.h"
+#include "ServerMetrics.h"
 #include "platform/Clock.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace delvyn::backend {
 
@@ -53,18 +51,23 @@ public:
     // "http://HOST:PORT/", the base URL the game's backend client appends paths to.
     std::string BaseUrl() const;
     BackendService& Service() { return *service; }
+    const ServerMetrics& Metrics() const { return metrics; }
+    // Connections open now (in total, and from one client address).
+    int OpenConnections() const { return http ? http->OpenConnections() : 0; }
+    int OpenConnectionsFrom(const std::string& address) const { return http ? http->OpenConnectionsFrom(address) : 0; }
 
 private:
-    void Serve();
     std::string DatabaseUrl() const;
+    HttpRoutes Routes();
+    std::optional<BackendResponse> OperatorAnswer(const BackendRequest& request) const;
+    BackendResponse Readiness();
 
     BackendServerOptions options;
+    ServerMetrics metrics;
     std::unique_ptr<Clock> ownClock;
     std::unique_ptr<ServerLog> log;
     std::unique_ptr<BackendService> service;
-    std::unique_ptr<httplib::Server> http;
-    std::thread thread;
-    std::atomic<bool> listenEnded{false};
+    std::unique_ptr<HttpServer> http;
     int port = 0;
 };
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "Credential.h"
+#include "LogLine.h"
 #include "PlayerEnvelope.h"
 #include "RequestError.h"
+#include "ServerMetrics.h"
 #include "SignInToken.h"
 #include "common/IsoDate.h"
 
@@ -36,17 +38,6 @@ bool SameRecord(const std::string& storedJson, const std::string& postedJson) {
     return nlohmann::json::parse(storedJson, nullptr, false) == nlohmann::json::parse(postedJson, nullptr, false);
 }
 
-// A refusal sentence for the log: it may quote a key from the request, so control characters are
-// blanked (no forged log lines) and the length is bounded.
-std::string ForLog(const std::string& sentence) {
-    constexpr size_t MAX_LENGTH = 200;
-    std::string line = sentence.substr(0, MAX_LENGTH);
-    for (char& c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-    }
-    return sentence.size() > MAX_LENGTH ? line + "..." : line;
-}
-
 }  // namespace
 
 BackendService::BackendService(ServerSettings settingsIn, ContentDocument contentIn,
@@ -59,7 +50,8 @@ BackendService::BackendService(ServerSettings settingsIn, ContentDocument conten
       clock(clockIn),
       log(logIn),
       parser(settings.limits),
-      limits(settings, clock) {}
+      limits(settings, clock),
+      validator(clock, settings.maxLastSyncAheadSeconds) {}
 
 BackendResponse BackendService::Handle(const BackendRequest& request) {
     auto started = std::chrono::steady_clock::now();
@@ -73,17 +65,19 @@ BackendResponse BackendService::Handle(const BackendRequest& request) {
             response.headers.emplace_back("Retry-After", std::to_string(refusal.RetryAfterSeconds()));
         }
     } catch (const std::exception& error) {
-        log.Error(request.method + " " + request.path + ": " + error.what());
+        log.Error(LogLine().Add("route", ServerMetrics::RouteOf(request.path)).Add("error", error.what()).Text());
         response = Refusal(500, "The server could not complete the request. Please try again later.");
     }
     if (!log.LogsRequests()) return response;
     double milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    char took[32];
-    std::snprintf(took, sizeof took, " (%.1f ms)", milliseconds);
-    std::string line = request.method + " " + request.path + " " + std::to_string(response.status);
-    if (player != 0) line += " player " + std::to_string(player);
-    if (response.status >= 400 && response.status != 500) line += ": " + ForLog(response.body);
-    log.Request(line + took);
+    // One line per request; a refusal's sentence may quote a key from the request, which LogLine
+    // keeps on the line and bounded.
+    LogLine line;
+    line.Add("method", request.method).Add("route", ServerMetrics::RouteOf(request.path)).Add("status", response.status);
+    if (player != 0) line.Add("player", player);
+    line.Milliseconds("ms", milliseconds).Add("client", request.remoteAddress);
+    if (response.status >= 400 && response.status != 500) line.Add("refusal", response.body);
+    log.Request(line.Text());
     return response;
 }
 
@@ -227,6 +221,7 @@ SignInVerifier::Result BackendService::TakeOnce(SignInVerifier::Result check) {
 BackendResponse BackendService::Register(const BackendRequest& request, int32_t& player) {
     limits.TakeRegistration(request.remoteAddress);
     PlayerRecord posted = WholePostedPlayer(request);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Registration);
     posted.ToAccountRecord();  // refuse wrong types before anything is stored
     std::string credential = Credential::Issue();
     std::string recordJson;
@@ -267,6 +262,7 @@ BackendResponse BackendService::Sync(const BackendRequest& request, int32_t& pla
     if (player <= 0) throw RequestError("The player record has no PlayerID.");
     RequireCredentialOf(request, player);
     limits.TakeForAccount(LimitedRequest::Sync, player);
+    validator.Check(posted.Object(), PlayerRecordValidator::Origin::Save, envelope.SubRecordProblem());
     AccountRecord account = posted.ToAccountRecord();
     // A sign-in id is newly linked only with the service's proof that the player owns it. Proofs are
     // taken (marked used) here, after every check that may refuse the sync: a refused sync leaves its

@@ -20,6 +20,7 @@
 #include "ContentDocument.h"
 #include "JsonBodyParser.h"
 #include "PlayerRecord.h"
+#include "PlayerRecordValidator.h"
 #include "RequestLimits.h"
 #include "ServerLog.h"
 #include "ServerSettings.h"
@@ -72,6 +73,7 @@ private:
     ServerLog& log;
     JsonBodyParser parser;
     RequestLimits limits;
+    PlayerRecordValidator validator;
 };
 
 }  // namespace delvyn::backend

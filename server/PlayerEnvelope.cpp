@@ -21,16 +21,17 @@ bool IsPlayerKey(std::string_view key) {
     return true;
 }
 
-// Streaming reader: keeps the player object's top-level fields only.
+// Streaming reader: keeps the player object's top-level fields and has its sub-records checked
+// on the way.
 class PlayerFieldsReader : public nlohmann::json_sax<Json> {
 public:
-    bool null() override { return Value(nullptr); }
-    bool boolean(bool value) override { return Value(value); }
-    bool number_integer(number_integer_t value) override { return Value(value); }
-    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
-    bool string(string_t& value) override { return Value(std::move(value)); }
-    bool binary(binary_t&) override { return Value(nullptr); }
+    bool null() override { return Scalar(nullptr); }
+    bool boolean(bool value) override { return Scalar(value); }
+    bool number_integer(number_integer_t value) override { return Scalar(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
+    bool string(string_t& value) override { return Scalar(std::move(value)); }
+    bool binary(binary_t&) override { return Scalar(nullptr); }
     bool start_object(std::size_t) override { return Open(Json::object()); }
     bool start_array(std::size_t) override { return Open(Json::array()); }
     bool end_object() override { return Close(); }
@@ -47,6 +48,8 @@ public:
             currentKey = std::move(name);
         } else if (depth == 2 && inProofs) {
             proofKey = std::move(name);
+        } else if (depth > 2 && inPlayer) {
+            subRecords.Key(name);
         }
         return true;
     }
@@ -58,6 +61,7 @@ public:
     Json fields = Json::object();
     std::map<std::string, std::string> proofs;
     bool proofsMalformed = false;
+    PlayerRecordValidator::SubRecordReader subRecords;
 
 private:
     static std::string Lowered(std::string_view text) {
@@ -79,6 +83,14 @@ private:
         return true;
     }
 
+    bool Scalar(Json value) {
+        if (depth > 2 && inPlayer) {
+            subRecords.Scalar(value);
+            return true;
+        }
+        return Value(std::move(value));
+    }
+
     bool Open(Json empty) {
         if (depth == 0) topIsObject = empty.is_object();
         if (depth == 1 && nextIsPlayer && empty.is_object()) {
@@ -86,13 +98,19 @@ private:
             sawPlayerObject = true;
         }
         if (depth == 1 && nextIsProofs && empty.is_object()) inProofs = true;
-        Value(std::move(empty));
+        if (depth == 2 && inPlayer) subRecords.OpenField(currentKey, empty.is_object());
+        if (depth > 2 && inPlayer) {
+            subRecords.Open(empty.is_object());
+        } else {
+            Value(std::move(empty));
+        }
         ++depth;
         return true;
     }
 
     bool Close() {
         --depth;
+        if (depth >= 2 && inPlayer) subRecords.Close();
         if (depth == 1) {
             inPlayer = false;
             inProofs = false;
@@ -175,7 +193,7 @@ PlayerEnvelope PlayerEnvelope::Read(std::string_view body, const JsonLimits& lim
         throw RequestError("The request must hold the player record under \"player\".");
     }
     return PlayerEnvelope(JsonRecord(std::move(reader.fields), "player record"), std::string(text),
-                          std::move(reader.proofs));
+                          std::move(reader.proofs), reader.subRecords.Problem());
 }
 
 }  // namespace delvyn::backend

@@ -25,6 +25,9 @@ public:
     // The id the record holds for the service; nothing when null or empty.
     std::optional<std::string> SignInId(SignInService service) const;
 
+    // The fields as read: a whole record, or a posted one's top-level fields (sub-records kept empty).
+    const JsonRecord::Json& Object() const { return record.Object(); }
+
     // Only for a whole record.
     void Set(std::string_view key, JsonRecord::Json value) { record.Set(key, std::move(value)); }
     // The record's text: as posted, or as changed.

@@ -24,7 +24,7 @@ void ServerLog::Request(const std::string& line) {
 }
 
 void ServerLog::Error(const std::string& line) {
-    Write("error: " + line);
+    Write("level=error " + line);
 }
 
 }  // namespace delvyn::backend

@@ -1,6 +1,7 @@
 #pragma once
-// The server's log: one line per request (method, path, status, player, time taken) and every
-// failure. Lines never hold request bodies, credentials, sign-in tokens or database URLs.
+// The server's log: one key=value line (LogLine) per request (method, route, status, player, time
+// taken, client address) and per failure. Lines never hold request bodies, credentials, sign-in
+// tokens or database URLs.
 // Safe to write from several request threads.
 #include <functional>
 #include <mutex>

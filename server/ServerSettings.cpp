@@ -5,6 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "PlayerRecordValidator.h"
+#include "RequestError.h"
+
 namespace delvyn::backend {
 namespace {
 
@@ -54,6 +57,11 @@ void ReadNewPlayer(const SettingsReader& reader, ServerSettings& settings) {
             reader.Fail(std::string("newPlayer.") + key + " is set by the server and cannot be configured");
         }
     }
+    try {
+        PlayerRecordValidator::CheckShape(settings.newPlayer, PlayerRecordValidator::Origin::Save);
+    } catch (const RequestError& refusal) {
+        reader.Fail(std::string("newPlayer: ") + refusal.what());
+    }
 }
 
 void ReadLimits(const SettingsReader& parent, ServerSettings& settings) {
@@ -64,6 +72,33 @@ void ReadLimits(const SettingsReader& parent, ServerSettings& settings) {
     reader.Number("maxJsonDepth", settings.limits.maxDepth, 4, 256);
     reader.Number("maxStringBytes", settings.limits.maxStringBytes, 64, 64.0 * 1024 * 1024);
     reader.Number("maxSignInIdBytes", settings.maxSignInIdBytes, 16, 4096);
+}
+
+void ReadHttp(const SettingsReader& parent, ServerSettings& settings) {
+    if (!parent.object.contains("http")) return;
+    SettingsReader reader(parent.object["http"], parent.source + ": http");
+    if (!reader.object.is_object()) parent.Fail("http must be an object");
+    HttpSettings& http = settings.http;
+    reader.Number("ioThreads", http.ioThreads, 1, 256);
+    reader.Number("workerThreads", http.workerThreads, 1, 1024);
+    reader.Number("headerTimeoutSeconds", http.headerTimeoutSeconds, 0.001, 3600);
+    reader.Number("bodyTimeoutSeconds", http.bodyTimeoutSeconds, 0.001, 3600);
+    reader.Number("writeTimeoutSeconds", http.writeTimeoutSeconds, 0.001, 3600);
+    reader.Number("idleTimeoutSeconds", http.idleTimeoutSeconds, 0.001, 86400);
+    reader.Number("requestsPerConnection", http.requestsPerConnection, 1, 1e9);
+    reader.Number("connectionsPerAddress", http.connectionsPerAddress, 1, 1e6);
+    reader.Number("maxConnections", http.maxConnections, 1, 1e6);
+    reader.Number("maxHeaderBytes", http.maxHeaderBytes, 1024, 1024.0 * 1024);
+    if (reader.object.contains("trustedProxies")) {
+        const auto& proxies = reader.object["trustedProxies"];
+        if (!proxies.is_array()) reader.Fail("trustedProxies must be a list of addresses");
+        for (const auto& proxy : proxies) {
+            if (!proxy.is_string() || proxy.get_ref<const std::string&>().empty()) {
+                reader.Fail("trustedProxies must hold addresses as texts, e.g. \"127.0.0.1\"");
+            }
+            http.trustedProxies.push_back(proxy.get<std::string>());
+        }
+    }
 }
 
 void ReadSignInKeys(const SettingsReader& reader, ServerSettings& settings) {
@@ -129,7 +164,8 @@ ServerSettings ServerSettings::FromJson(const nlohmann::ordered_json& document, 
                   static_cast<double>(SignInToken::MAX_LIFETIME_SECONDS));
     reader.Number("credentialsPerAccount", settings.credentialsPerAccount, 1, 1000);
     reader.Number("leaderboardSize", settings.leaderboardSize, 1, 1000);
-    reader.Number("httpThreads", settings.httpThreads, 1, 1024);
+    ReadHttp(reader, settings);
+    reader.Number("maxLastSyncAheadSeconds", settings.maxLastSyncAheadSeconds, 0, 366.0 * 24 * 3600);
     ReadSignInKeys(reader, settings);
     return settings;
 }

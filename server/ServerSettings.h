@@ -1,6 +1,7 @@
 #pragma once
 // The server's settings file (assets/server/settings.json): a new account's starting values, the
-// request limits, the rate limits, the longest sign-in token lifetime accepted, and the public keys
+// request limits, the HTTP layer's threads, deadlines and connection caps, the rate limits, the
+// longest sign-in token lifetime accepted, how far ahead a synced LastSync may be, and the public keys
 // of the local stand-in sign-in services.
 // Nothing in it is secret: only public keys are kept here.
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HttpSettings.h"
 #include "JsonLimits.h"
 #include "RateLimiter.h"
 #include "SignInService.h"
@@ -49,7 +51,10 @@ public:
     // Credentials kept per account (one per device); the oldest is dropped beyond this.
     int credentialsPerAccount = 10;
     int leaderboardSize = 50;
-    int httpThreads = 64;
+    HttpSettings http;
+    // How far a synced record's LastSync may lie ahead of the server's clock: room for devices whose
+    // clocks run a little fast, while a record saved "next year" cannot win every later merge.
+    double maxLastSyncAheadSeconds = 600;
     std::map<SignInService, SignInToken::PublicKey> signInKeys;
 };
 

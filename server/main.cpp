@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "BackendServer.h"
 #include "ServerCommandLine.h"
@@ -16,6 +17,15 @@ std::string DefaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/delvyn-server";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/delvyn-server";
     return "";
+}
+
+// Each connection holds a file descriptor; many systems start a process at 1,024 of them, below the
+// default connection cap. Take what the system allows.
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 int PrintNewKeyPair() {
@@ -74,6 +84,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    RaiseOpenFileLimit();
     delvyn::backend::BackendServer server(std::move(parsed.options));
     try {
         server.Start();

@@ -77,7 +77,7 @@ void MainBottomBarController::Build(Node& shellRoot) {
     health.SetPosition(120, 0);
     healthText = health.GetText();
 
-    combatButton = &UiKit::Button(*bar, "combatButton", "GEAR", {230, 120}, [this] {
+    combatButton = &UiKit::Button(*bar, "combatButton", GEAR_LABEL, {230, 120}, [this] {
         if (isExpanded) SlideCanvasDown();
         else SlideCanvasUp();
     });
@@ -86,6 +86,8 @@ void MainBottomBarController::Build(Node& shellRoot) {
                                    UiPalette::ButtonMuted());
     trinketButton->SetPosition(385, 0);
     trinketButton->SetActive(false);
+    // Sized to keep the word whole on its button.
+    if (Node* text = trinketButton->FindChild("label")) text->GetText()->SetFontSize(TRINKET_FONT_SIZE);
 
     Node& debug = bar->AddChild("debugButton");
     debug.SetSize(120, 120);
@@ -100,6 +102,12 @@ void MainBottomBarController::Setup() {
 }
 
 void MainBottomBarController::UpdateCombatInfo() {
+    RefreshFigures();
+    combatButton->SetActive(false);
+    trinketButton->SetActive(true);
+}
+
+void MainBottomBarController::RefreshFigures() {
     PlayerController* players = Find<PlayerController>();
     AssetStorage* catalogue = Find<AssetStorage>();
     const Player* player = players ? players->GetCurrentPlayer() : nullptr;
@@ -121,8 +129,6 @@ void MainBottomBarController::UpdateCombatInfo() {
     }
     weaponStatusIcon->GetImage()->sprite = statusIcon;
     weaponStatusIcon->SetActive(!statusIcon.empty());
-    combatButton->SetActive(false);
-    trinketButton->SetActive(true);
     ShowGear();
 }
 
@@ -147,17 +153,25 @@ void MainBottomBarController::SlideUp() {
 
 void MainBottomBarController::SlideDown() { mainAnim->SetBool("is_down", true); }
 
+// The drawer is opened and closed by the same button, which says which it will do: swapping it
+// for the trinket button here would leave an open drawer with no way to close it from the town.
 void MainBottomBarController::SlideCanvasUp() {
-    UpdateCombatInfo();
+    RefreshFigures();
     if (isExpanded) return;
     canvasAnim->SetTrigger("slide_in");
     isExpanded = true;
+    SetCombatLabel(CLOSE_LABEL);
 }
 
 void MainBottomBarController::SlideCanvasDown() {
     if (!isExpanded) return;
     canvasAnim->SetTrigger("slide_out");
     isExpanded = false;
+    SetCombatLabel(GEAR_LABEL);
+}
+
+void MainBottomBarController::SetCombatLabel(const char* label) {
+    if (Node* text = combatButton->FindChild("label")) text->GetText()->SetText(label);
 }
 
 void MainBottomBarController::WeaponPress() {

@@ -24,6 +24,9 @@ public:
     static constexpr float SLIDE_SECONDS = 0.3f;
     static constexpr float TAP_RESET_SECONDS = 3.0f;
     static constexpr int TAPS_TO_OPEN_LOG = 5;  // the log opens once the count exceeds this
+    static constexpr const char* GEAR_LABEL = "GEAR";
+    static constexpr const char* CLOSE_LABEL = "CLOSE";
+    static constexpr float TRINKET_FONT_SIZE = 36.0f;
 
     explicit MainBottomBarController(Node& shellRoot);
     static MainBottomBarController& Instance();
@@ -58,6 +61,8 @@ public:
     bool IsExpanded() const { return isExpanded; }
 
 private:
+    void RefreshFigures();
+    void SetCombatLabel(const char* label);
     void Build(Node& shellRoot);
     Sequence ResetTapCountLater();
     void ShowGear();

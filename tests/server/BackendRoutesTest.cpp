@@ -76,7 +76,7 @@ TEST_P(BackendRoutesTest, RegistrationGivesStartingValuesZonesAndACredential) {
     EXPECT_EQ(record["WeaponID"], 1);
     EXPECT_EQ(record["ArmorID"], 2);
     EXPECT_EQ(record["Stats"], "{}") << "other posted fields are kept";
-    EXPECT_EQ(record["CreationDate"], "1970-01-01T00:16:40.000Z");
+    EXPECT_EQ(record["CreationDate"], "2025-01-01T00:00:00.000Z");
     EXPECT_EQ(record["LastSync"], IsoDate::Format(IsoDate::MIN_VALUE)) << "a device's first save always wins";
     ASSERT_EQ(record["PlayerZones"].size(), 3u);
     const int zoneIDs[] = {11, 12, 21};
@@ -136,7 +136,7 @@ TEST_P(BackendRoutesTest, SyncForAnotherAccountIsRefusedAndStoresNothing) {
 
 TEST_P(BackendRoutesTest, SyncKeepsTheCopyWithTheLaterLastSync) {
     Registered player = Register();
-    // The device's clock is behind the server's (registered at 00:16:40): its first save still wins.
+    // The device's clock is far behind the server's (registered on 2025-01-01): its first save still wins.
     auto behind = SyncWith(player, {{"Coins", 120}, {"LastSync", "1970-01-01T00:10:00.000Z"}});
     ASSERT_EQ(behind.status, 200) << behind.body;
     EXPECT_EQ(behind.Json()["forceUpdate"], false);
@@ -456,7 +456,7 @@ TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
-    EXPECT_NE(log[1].find("POST players/register 200 player 1"), std::string::npos) << log[1];
+    EXPECT_NE(log[1].find("method=POST route=players/register status=200 player=1 ms="), std::string::npos) << log[1];
 }
 
 TEST_P(BackendRoutesTest, AssetsServesTheContentAndUnknownRoutesAreRefused) {

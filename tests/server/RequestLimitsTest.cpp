@@ -43,7 +43,7 @@ protected:
     }
 
     std::unique_ptr<TestDatabase> database = TestDatabase::Create(StoreKind::Sqlite);
-    delvyn::test::StepClock clock;
+    ServerTestClock clock;
     SignInToken::KeyPair keys = SignInToken::NewKeyPair();
     std::unique_ptr<TestService> service;
     int64_t stamp = 1'700'000'000;

@@ -29,6 +29,7 @@ TEST(ServerConfigurationTest, TheShippedSettingsAndContentLoad) {
     EXPECT_EQ(settings.maxSignInTokenLifetimeSeconds, 600);
     EXPECT_EQ(settings.syncLimits.perAccount.burst, 120);
     EXPECT_EQ(settings.signInLimits.perAddress.perMinute, 20);
+    EXPECT_EQ(settings.maxLastSyncAheadSeconds, 600);
     EXPECT_TRUE(settings.signInKeys.empty()) << "no built-in keys: each installation sets its own";
 
     std::string shipped = std::string(DELVYN_SOURCE_DIR) + "/assets/content/content.json";
@@ -61,6 +62,12 @@ TEST(ServerConfigurationTest, SettingsFaultsNameTheKey) {
          "unknown service myspace"},
         {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "signInPublicKeys": {"apple": "AAAA"}})",
          "signInPublicKeys.apple is not an Ed25519 public key"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2, "Coins": -100}})",
+         "newPlayer: Coins must be a whole number from 0 to 2147483647."},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2, "SeenEquipment": "1,2"}})",
+         "newPlayer: SeenEquipment must be null or the text of a JSON array"},
+        {R"({"newPlayer": {"Level": 1, "WeaponID": 1, "ArmorID": 2}, "maxLastSyncAheadSeconds": -1})",
+         "maxLastSyncAheadSeconds must be a number from 0"},
     };
     for (const auto& [text, expected] : faults) {
         std::string error = SettingsError(text);
@@ -71,10 +78,12 @@ TEST(ServerConfigurationTest, SettingsFaultsNameTheKey) {
     std::string key = SignInToken::KeyToText(keys.publicKey.data(), keys.publicKey.size());
     auto settings = ServerSettings::FromJson(
         ordered_json::parse(R"({"newPlayer": {"Level": 2, "WeaponID": 1, "ArmorID": 2, "Coins": 5},
+                                "maxLastSyncAheadSeconds": 90,
                                 "signInPublicKeys": {"playgames": ")" + key + R"(", "facebook": ""}})"),
         "settings.json");
     ASSERT_EQ(settings.signInKeys.size(), 1u);
     EXPECT_EQ(settings.signInKeys.at(SignInService::PlayGames), keys.publicKey);
+    EXPECT_EQ(settings.maxLastSyncAheadSeconds, 90);
     EXPECT_EQ(settings.newPlayer.begin().key(), "Level") << "fields keep the file's order";
 }
 

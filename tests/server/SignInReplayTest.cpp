@@ -41,7 +41,7 @@ protected:
     }
 
     std::unique_ptr<TestDatabase> database;
-    delvyn::test::StepClock clock;
+    ServerTestClock clock;
     SignInToken::KeyPair keys = SignInToken::NewKeyPair();
 };
 

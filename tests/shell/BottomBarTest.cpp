@@ -59,6 +59,26 @@ TEST_F(BottomBarTest, TheCombatFiguresShowTheBaseNumbersAndTheWeaponsStatus) {
     EXPECT_TRUE(bottom.TrinketButton().ActiveSelf());
 }
 
+// From the town the GEAR button opens the drawer and, reading CLOSE, shuts it again: it is never
+// swapped for another button while the drawer is out.
+TEST_F(BottomBarTest, TheGearDrawerClosesFromTheButtonThatOpenedIt) {
+    shell.AddPlayer();
+    MainOverlayController::Instance().Setup();
+    shell.Run(1.0);
+    auto label = [&] { return bottom.CombatButton().FindChild("label")->GetText()->Text(); };
+    ASSERT_TRUE(bottom.CombatButton().ActiveInHierarchy());
+    EXPECT_EQ(label(), "GEAR");
+    shell.Tap("shell/bottomBar/combatButton");
+    EXPECT_TRUE(bottom.IsExpanded());
+    EXPECT_TRUE(bottom.CombatButton().ActiveSelf()) << "the button that opened the drawer stays to close it";
+    EXPECT_FALSE(bottom.TrinketButton().ActiveSelf());
+    EXPECT_EQ(label(), "CLOSE");
+    shell.Run(1.0);
+    shell.Tap("shell/bottomBar/combatButton");
+    EXPECT_FALSE(bottom.IsExpanded());
+    EXPECT_EQ(label(), "GEAR");
+}
+
 TEST_F(BottomBarTest, SlidingTheBarAndItsDrawer) {
     bottom.Setup();
     bottom.SlideUp();

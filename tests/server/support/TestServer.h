@@ -1,7 +1,8 @@
 #pragma once
-// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock,
-// stand-in sign-in verifiers for Facebook and Apple (none for Google Play Games), and the log kept
-// in memory. Requests go over real HTTP.
+// A BackendServer on a loopback port for one test: fixture content and settings, a manual clock
+// starting on 2025-01-01, stand-in sign-in verifiers for Facebook and Apple (none for Google Play
+// Games), and the log kept in memory. Requests go over real HTTP.
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -27,6 +28,15 @@ inline int64_t UnixSeconds(const Clock& clock) {
     return std::chrono::duration_cast<std::chrono::seconds>(clock.UtcNow().time_since_epoch()).count();
 }
 
+// The server tests' manual clock. It starts on 2025-01-01, after every LastSync the tests post: a
+// device's saves lie before the server's now, and the server refuses one too far ahead of it.
+class ServerTestClock : public delvyn::test::StepClock {
+public:
+    static constexpr double START_SECONDS = 1'735'689'600;  // 2025-01-01T00:00:00Z
+
+    ServerTestClock() { Advance(START_SECONDS - RealtimeSeconds()); }
+};
+
 class TestServer {
 public:
     struct Answer {
@@ -36,11 +46,13 @@ public:
         nlohmann::json Json() const { return nlohmann::json::parse(body); }
     };
 
-    explicit TestServer(const std::string& databaseUrl) : keys(SignInToken::NewKeyPair()) {
+    explicit TestServer(const std::string& databaseUrl,
+                        const std::filesystem::path& settingsFile = FixturePath("settings.json"))
+        : keys(SignInToken::NewKeyPair()) {
         BackendServerOptions options;
         options.database = databaseUrl;
         options.contentFile = FixturePath("content.json");
-        options.settingsFile = FixturePath("settings.json");
+        options.settingsFile = settingsFile;
         options.clock = &clock;
         options.verifiers = BackendService::Verifiers{
             {SignInService::Facebook,
@@ -56,8 +68,7 @@ public:
     }
 
     Answer Post(const std::string& path, const std::string& body, const std::string& authorization = "",
-                const std::string& contentType = "application/json") {
-        httplib::Headers headers;
+                const std::string& contentType = "application/json", httplib::Headers headers = {}) {
         if (!authorization.empty()) headers.emplace("Authorization", authorization);
         auto result = client->Post(("/" + path).c_str(), headers, body, contentType.c_str());
         if (!result) return Answer{};
@@ -100,7 +111,7 @@ public:
         return logLines;
     }
 
-    delvyn::test::StepClock clock;
+    ServerTestClock clock;
     SignInToken::KeyPair keys;
     std::unique_ptr<BackendServer> server;
     std::unique_ptr<httplib::Client> client;
