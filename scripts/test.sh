@@ -72,10 +72,13 @@ cmake -S . -B build-tsan -G Ninja -DDELVYN_SANITIZE=thread -DDELVYN_WERROR=ON -D
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
 ninja -C build-tsan -j "$JOBS" delvyn_server_tests delvyn_thread_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+# The HTTP deadline tests time real connections against deadlines of a second or two, which
+# ThreadSanitizer's slowdown distorts; they run in the other stages.
+tsan_filter="--gtest_filter=-*Deadline"
 if [ -f scripts/with-postgres.sh ]; then
-  bash scripts/with-postgres.sh build-tsan/tests/delvyn_server_tests --gtest_brief=1
+  bash scripts/with-postgres.sh build-tsan/tests/delvyn_server_tests --gtest_brief=1 "$tsan_filter"
 else
-  build-tsan/tests/delvyn_server_tests --gtest_brief=1
+  build-tsan/tests/delvyn_server_tests --gtest_brief=1 "$tsan_filter"
 fi
 build-tsan/tests/delvyn_thread_tests --gtest_brief=1
 unset TSAN_OPTIONS

@@ -4,6 +4,7 @@
 // check that the routes, the registration limit, the log and the stores share nothing unguarded.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "AccountStoreFactory.h"
 #include "BackendService.h"
 #include "Credential.h"
+#include "common/IsoDate.h"
 #include "server/support/TestDatabase.h"
 #include "server/support/TestServer.h"
 #include "support/StepClock.h"
@@ -66,7 +68,8 @@ protected:
         device.playerID = record["PlayerID"].get<int>();
         for (int sync = 1; sync <= SYNCS_PER_DEVICE; ++sync) {
             record["Coins"] = 100 * sync;
-            record["LastSync"] = "2030-01-01T00:00:0" + std::to_string(sync) + ".000Z";
+            // Each save a second later than the last, as the device's clock runs on.
+            record["LastSync"] = IsoDate::Format(clock.UtcNow() + std::chrono::seconds(sync));
             BackendResponse synced = Post(device, "players/sync", json{{"player", record}});
             if (synced.status != 200) device.failures.push_back("sync: " + synced.body);
             else device.lastStoredCoins = json::parse(synced.body)["player"]["Coins"].get<int>();
