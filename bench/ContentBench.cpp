@@ -12,6 +12,7 @@
 #include "content/AssetStorage.h"
 #include "content/ContentChecker.h"
 #include "content/PictureManifest.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"

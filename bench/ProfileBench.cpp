@@ -12,6 +12,7 @@
 
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 #include "platform/desktop/DeviceKey.h"
 #include "platform/desktop/SodiumSecureStore.h"

@@ -8,10 +8,11 @@
 
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
-#include "run/RunBot.h"
-#include "run/RunSandbox.h"
+#include "app/RunBot.h"
+#include "app/RunSandbox.h"
 
 namespace delvyn {
 namespace {

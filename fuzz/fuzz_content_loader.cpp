@@ -9,6 +9,7 @@
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/ContentChecker.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"

@@ -1,22 +1,21 @@
 #include "app/GameApp.h"
 
 #include "app/DeviceStorage.h"
+#include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
-#include "common/DebugLog.h"
-#include "content/AssetStorage.h"
-#include "content/PictureManifest.h"
+#include "app/WorldBuilder.h"
+#include "audio/SoundCues.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
-#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
-#include "platform/FrameSystemOf.h"
 #include "platform/Scene.h"
-#include "platform/Tween.h"
 #include "platform/headless/MemoryKeyValueStore.h"
-#include "profile/PlayerController.h"
-#include "run/RunServices.h"
-#include "shell/ShellServices.h"
-#include "town/TownServices.h"
+#include "run/GameflowController.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -32,49 +31,26 @@ GameApp::~GameApp() {
 }
 
 void GameApp::BuildServices() {
-    // Platform services first: everything after them may use them while it is built.
-    world.Provide<Clock>(*platform.clock);
-    world.Provide<Random>(*platform.random);
-    world.Provide<KeyValueStore>(*platform.settings);
-    world.Provide<SecureStore>(*platform.secure);
-    if (platform.keyring) world.Provide<AccountKeyring>(*platform.keyring);
-    world.Provide<StorageReport>(platform.storage);
-    if (platform.http) world.Provide<HttpClient>(*platform.http);
-    if (platform.web) world.Provide<WebOpener>(*platform.web);
-    world.Add<DebugLog>();
-
-    engine = &world.Add<Engine>(*platform.clock);
-    engine->SetHttp(platform.http.get());
-    engine->SetRenderer(platform.renderer.get());
-    scene = &world.Add<Scene>();
-    TweenRunner& tweens = world.Add<TweenRunner>();
-    engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
-    SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
-    engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
-    engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
-
+    WorldBuilder build(world, {*platform.clock, *platform.random, *platform.settings, platform.secure.get(),
+                               platform.keyring.get(), &platform.storage, platform.http.get(), platform.web.get(),
+                               platform.renderer.get()});
+    build.WithEngine().WithPopups();
+    engine = &build.GetEngine();
+    scene = &build.GetScene();
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
-    world.Add<AutomationConsole>(*engine, *scene, *platform.settings, platform.advanceClock);
-    AddGameServices();
-    AddShellServices(world);
+    build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures().WithPlayers().WithShell();
     BuildOnlineServices();
-    AddRunServices(world);
-    AddTownServices(world);
+    GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
+    engine->SetBackDispatcher([&flow] { flow.Back(); });
+    build.WithRun(world.Get<SoundCues>(), flow).WithTown(flow, world.Get<SoundCues>());
+    flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
+                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {
         world.Get<NewLandingPageController>().SetTownSetup([this] { placeholder->ShowTown(); });
     }
-}
-
-void GameApp::AddGameServices() {
-    AssetStorage& catalogue = world.Add<AssetStorage>(*platform.settings, *platform.random, *platform.clock);
-    std::string error;
-    auto pictures = PictureManifest::Load(PictureManifest::DefaultPath(), &error);
-    if (!pictures) AddToLog("BUILT-IN PICTURES NOT READ: " + error);
-    catalogue.SetBuiltInPictures(pictures.value_or(std::vector<Sprite>{}));
-    world.Add<PlayerController>(*platform.secure, *platform.settings, *platform.clock, catalogue);
 }
 
 void GameApp::BuildOnlineServices() {

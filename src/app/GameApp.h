@@ -36,7 +36,6 @@ public:
 
 private:
     void BuildServices();
-    void AddGameServices();
     void BuildOnlineServices();
 
     Platform platform;

@@ -1,5 +1,7 @@
 #include "content/AccuracyTrinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<AccuracyTrinket>& AccuracyTrinket::Fields() {

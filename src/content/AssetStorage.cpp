@@ -6,6 +6,7 @@
 
 #include "common/DebugLog.h"
 #include "content/EncounterCardType.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 
 namespace delvyn {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "content/Background.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Background>& Background::Fields() {

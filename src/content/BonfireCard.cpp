@@ -1,5 +1,7 @@
 #include "content/BonfireCard.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<BonfireCard>& BonfireCard::Fields() {

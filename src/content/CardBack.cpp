@@ -1,5 +1,7 @@
 #include "content/CardBack.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CardBack>& CardBack::Fields() {

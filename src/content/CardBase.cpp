@@ -1,5 +1,7 @@
 #include "content/CardBase.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CardBase>& CardBase::Fields() {

@@ -3,7 +3,7 @@
 // built-in picture registered under it.
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

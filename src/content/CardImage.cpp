@@ -1,5 +1,7 @@
 #include "content/CardImage.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CardImage>& CardImage::Fields() {

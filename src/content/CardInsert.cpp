@@ -1,5 +1,7 @@
 #include "content/CardInsert.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CardInsert>& CardInsert::Fields() {

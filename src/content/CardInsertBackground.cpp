@@ -1,5 +1,7 @@
 #include "content/CardInsertBackground.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CardInsertBackground>& CardInsertBackground::Fields() {

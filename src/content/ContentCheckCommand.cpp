@@ -7,6 +7,7 @@
 
 #include "content/ContentChecker.h"
 #include "content/PictureManifest.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

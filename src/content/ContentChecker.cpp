@@ -16,6 +16,7 @@
 #include "content/TreasureCard.h"
 #include "content/UpgradeQuest.h"
 #include "content/WeaponTypeQuest.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

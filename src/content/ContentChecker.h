@@ -12,7 +12,7 @@
 #include "content/ContentDocument.h"
 #include "content/ContentProblem.h"
 #include "content/Sprite.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -20,6 +20,7 @@
 #include "content/UpgradeQuest.h"
 #include "content/Water.h"
 #include "content/WeaponTypeQuest.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

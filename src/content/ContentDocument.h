@@ -33,7 +33,7 @@
 #include "content/TrinketBagImage.h"
 #include "content/Version.h"
 #include "content/Zone.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

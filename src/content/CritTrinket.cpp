@@ -1,5 +1,7 @@
 #include "content/CritTrinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<CritTrinket>& CritTrinket::Fields() {

@@ -1,5 +1,7 @@
 #include "content/DamageTrinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<DamageTrinket>& DamageTrinket::Fields() {

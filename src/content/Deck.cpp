@@ -5,6 +5,7 @@
 
 #include "content/AssetStorage.h"
 #include "content/EncounterCardType.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

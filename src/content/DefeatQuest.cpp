@@ -1,5 +1,7 @@
 #include "content/DefeatQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<DefeatQuest>& DefeatQuest::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Dungeon.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 std::optional<std::vector<std::string>> Dungeon::GetSongsList() const {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Zone.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

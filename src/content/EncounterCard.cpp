@@ -1,5 +1,7 @@
 #include "content/EncounterCard.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<EncounterCard>& EncounterCard::Fields() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/EncounterCardType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

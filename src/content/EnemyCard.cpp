@@ -1,5 +1,7 @@
 #include "content/EnemyCard.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<EnemyCard>& EnemyCard::Fields() {

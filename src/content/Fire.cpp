@@ -1,5 +1,7 @@
 #include "content/Fire.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Fire>& Fire::Fields() {

@@ -1,5 +1,7 @@
 #include "content/FleeWithQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<FleeWithQuest>& FleeWithQuest::Fields() {

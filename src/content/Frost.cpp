@@ -1,5 +1,7 @@
 #include "content/Frost.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Frost>& Frost::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Gift.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Gift>& Gift::Fields() {

@@ -1,5 +1,7 @@
 #include "content/HealthTrinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<HealthTrinket>& HealthTrinket::Fields() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/DebugLog.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "content/LevelUp.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<LevelUp>& LevelUp::Fields() {

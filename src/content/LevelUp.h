@@ -1,7 +1,7 @@
 #pragma once
 // One row of the level table: the experience a player of Level must gather to reach the
 // next level.
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

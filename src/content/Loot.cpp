@@ -1,5 +1,7 @@
 #include "content/Loot.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Loot>& Loot::Fields() {

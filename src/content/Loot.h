@@ -6,7 +6,7 @@
 #include "content/LootType.h"
 #include "content/Rarity.h"
 #include "content/WeaponType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "content/LootGroup.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<LootGroup>& LootGroup::Fields() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/LootGroupItem.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

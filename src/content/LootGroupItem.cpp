@@ -1,5 +1,7 @@
 #include "content/LootGroupItem.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<LootGroupItem>& LootGroupItem::Fields() {

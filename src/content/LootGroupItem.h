@@ -1,6 +1,6 @@
 #pragma once
 // One weighted entry of a loot group: the loot it yields and its relative weight.
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "content/PictureManifest.h"
 
+#include "platform/Json.h"
+
 #include <fstream>
 #include <sstream>
 

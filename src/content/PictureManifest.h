@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Sprite.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

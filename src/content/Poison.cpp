@@ -1,5 +1,7 @@
 #include "content/Poison.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Poison>& Poison::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Potion.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Potion>& Potion::Fields() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/PotionType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

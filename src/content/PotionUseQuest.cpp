@@ -1,5 +1,7 @@
 #include "content/PotionUseQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<PotionUseQuest>& PotionUseQuest::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Quest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Quest>& Quest::Fields() {

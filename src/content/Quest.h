@@ -7,7 +7,7 @@
 #include "content/QuestDifficulty.h"
 #include "content/QuestRewardType.h"
 #include "content/QuestType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "content/ResistTrinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<ResistTrinket>& ResistTrinket::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Shock.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Shock>& Shock::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Status.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Status>& Status::Fields() {

@@ -3,7 +3,7 @@
 // is picked by StatusType when the content is read; Bleed is stored as the Poison kind and
 // types above Bleed keep only these fields.
 #include "content/StatusType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

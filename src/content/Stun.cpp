@@ -1,5 +1,7 @@
 #include "content/Stun.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Stun>& Stun::Fields() {

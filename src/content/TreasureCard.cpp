@@ -1,5 +1,7 @@
 #include "content/TreasureCard.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<TreasureCard>& TreasureCard::Fields() {

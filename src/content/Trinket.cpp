@@ -1,5 +1,7 @@
 #include "content/Trinket.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Trinket>& Trinket::Fields() {

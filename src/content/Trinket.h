@@ -5,7 +5,7 @@
 
 #include "content/Rarity.h"
 #include "content/TrinketType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

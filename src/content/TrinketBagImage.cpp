@@ -1,5 +1,7 @@
 #include "content/TrinketBagImage.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<TrinketBagImage>& TrinketBagImage::Fields() {

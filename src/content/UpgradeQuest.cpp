@@ -1,5 +1,7 @@
 #include "content/UpgradeQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<UpgradeQuest>& UpgradeQuest::Fields() {

@@ -1,5 +1,7 @@
 #include "content/Version.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Version>& Version::Fields() {

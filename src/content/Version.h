@@ -3,7 +3,7 @@
 // application's own version when the content is loaded (ContentVersion).
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

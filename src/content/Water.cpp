@@ -1,5 +1,7 @@
 #include "content/Water.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Water>& Water::Fields() {

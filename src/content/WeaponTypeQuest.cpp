@@ -1,5 +1,7 @@
 #include "content/WeaponTypeQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<WeaponTypeQuest>& WeaponTypeQuest::Fields() {

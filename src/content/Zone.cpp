@@ -1,5 +1,7 @@
 #include "content/Zone.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<Zone>& Zone::Fields() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/ZoneType.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -12,7 +12,6 @@
 #include "app/HeadlessPlatform.h"
 #include "audio/AudioPlayerController.h"
 #include "audio/SoundEffectUtility.h"
-#include "frontend/CardClips.h"
 #include "frontend/DesktopWebOpener.h"
 #include "frontend/ScreenshotService.h"
 #include "frontend/SdlLibraries.h"
@@ -141,7 +140,6 @@ int RunDesktop(const AppOptions& options) {
     }
     platform->web = std::make_unique<DesktopWebOpener>();
     GameApp app(std::move(*platform), options);
-    CardClips::Register(app.GetScene().Clips());
 
     FontBook fonts;
     PictureFactory pictures = PictureFactory::LoadDefault();
@@ -167,6 +165,11 @@ int RunDesktop(const AppOptions& options) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) running = false;
+            // Escape on a desktop, the back key on a phone: both close the top popup.
+            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+                app.GetEngine().QueueBack();
+            }
             windowRenderer.HandleEvent(event);
             pointer.Handle(event);
         }

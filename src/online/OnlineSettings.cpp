@@ -5,6 +5,7 @@
 
 #include "common/DebugLog.h"
 #include "online/TextUtility.h"
+#include "platform/Json.h"
 #include "platform/ShippedData.h"
 
 namespace delvyn {

@@ -1,14 +1,15 @@
 #include "online/PopupLayout.h"
 
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
+
 namespace delvyn {
 
 namespace {
 constexpr Color DIM{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color PANEL{0.16f, 0.13f, 0.2f, 1.0f};
-constexpr Color BUTTON{0.45f, 0.3f, 0.12f, 1.0f};
-constexpr float BUTTON_WIDTH = 420.0f;
 constexpr float BUTTON_HEIGHT = 130.0f;
 constexpr float LABEL_MARGIN = 60.0f;
+constexpr float BUTTON_FONT_SIZE = 42.0f;
 }  // namespace
 
 Node& PopupLayout::Root(Scene& scene, const std::string& name, int layer) {
@@ -31,7 +32,8 @@ Node& PopupLayout::Background(Node& popup, std::function<void()> onTap) {
 Node& PopupLayout::Panel(Node& popup, float width, float height) {
     Node& panel = popup.AddChild("panel");
     panel.SetSize(width, height);
-    panel.AddImage().tint = PANEL;
+    // The same rounded panel and raised buttons as every other window of the game.
+    panel.AddImage(UiKit::PANEL).tint = UiPalette::Panel();
     return panel;
 }
 
@@ -48,16 +50,17 @@ Node& PopupLayout::Label(Node& parent, const std::string& name, const std::strin
 }
 
 Node& PopupLayout::Button(Node& parent, const std::string& name, const std::string& label, float x, float y,
-                          std::function<void()> onTap) {
+                          std::function<void()> onTap, float width) {
     Node& button = parent.AddChild(name);
     button.SetPosition(x, y);
-    button.SetSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-    button.AddImage().tint = BUTTON;
+    button.SetSize(width, BUTTON_HEIGHT);
+    button.AddImage(UiKit::BUTTON).tint = UiPalette::Button();
     button.AddButton(std::move(onTap));
     Node& text = button.AddChild("label");
-    text.SetSize(BUTTON_WIDTH - 20, BUTTON_HEIGHT - 20);
+    text.SetSize(width - 20, BUTTON_HEIGHT - 20);
     RichText& rich = text.AddText(label);
     rich.SetAlign(TextAlign::Center);
+    rich.SetFontSize(BUTTON_FONT_SIZE);
     return button;
 }
 

@@ -75,6 +75,12 @@ json AutomationConsole::Handle(const json& request) {
     const std::string cmd = request["cmd"].get<std::string>();
     if (cmd == "tree") return Tree(request);
     if (cmd == "tap") return Tap(request);
+    if (cmd == "back") {
+        // The back key, as the front end sends it: dispatched in the next frame, like a tap.
+        engine.QueueBack();
+        engine.Step();
+        return json{{"ok", true}};
+    }
     if (cmd == "advance") return Advance(request);
     if (cmd == "setting") return Setting(request);
     if (cmd == "state") return State();

@@ -43,8 +43,13 @@ void Engine::DispatchInput() {
     if (taps.empty()) return;
     std::vector<PendingTap> pending;
     pending.swap(taps);
-    if (!tapDispatcher) return;
-    for (const auto& tap : pending) tapDispatcher(tap.x, tap.y);
+    for (const auto& input : pending) {
+        if (input.back) {
+            if (backDispatcher) backDispatcher();
+        } else if (tapDispatcher) {
+            tapDispatcher(input.x, input.y);
+        }
+    }
 }
 
 void Engine::RunUpdates(float scaledDelta) {

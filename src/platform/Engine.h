@@ -58,11 +58,14 @@ public:
     void AddSystem(FrameSystem& system) { systems.push_back(&system); }
     void RemoveSystem(FrameSystem& system);
 
-    // Input: taps are queued by the front end or the automation console and dispatched at the
-    // start of the next frame.
+    // Input: taps and back presses (Escape, a phone's back key) are queued by the front end or the
+    // automation console and dispatched in order at the start of the next frame.
     using TapDispatcher = std::function<void(float x, float y)>;
+    using BackDispatcher = std::function<void()>;
     void SetTapDispatcher(TapDispatcher dispatcher) { tapDispatcher = std::move(dispatcher); }
-    void QueueTap(float x, float y) { taps.push_back({x, y}); }
+    void SetBackDispatcher(BackDispatcher dispatcher) { backDispatcher = std::move(dispatcher); }
+    void QueueTap(float x, float y) { taps.push_back({x, y, false}); }
+    void QueueBack() { taps.push_back({0.0f, 0.0f, true}); }
 
     // Per-frame updates; the returned id removes it again.
     using Update = std::function<void(float scaledDelta)>;
@@ -87,6 +90,7 @@ public:
 private:
     struct PendingTap {
         float x, y;
+        bool back;
     };
     struct UpdateEntry {
         int id;
@@ -102,6 +106,7 @@ private:
     Renderer* renderer = nullptr;
     std::vector<FrameSystem*> systems;
     TapDispatcher tapDispatcher;
+    BackDispatcher backDispatcher;
     std::vector<PendingTap> taps;
     std::vector<UpdateEntry> updates;
     int nextUpdateId = 1;

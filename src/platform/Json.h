@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/IsoDate.h"
+#include "platform/JsonFwd.h"
 #include "platform/json/FieldTable.h"
 #include "platform/json/JsonReadError.h"
 #include "platform/json/JsonRepair.h"
@@ -27,9 +28,6 @@
 #include "platform/json/ListString.h"
 
 namespace delvyn {
-
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Reads one record from a JSON object. The error text starts with recordName, or the
 // table's name when none is given. On failure out may be partly filled; discard it.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Json.h"
 #include "platform/json/JsonTextWriter.h"
 #include "platform/json/ListString.h"
 #include "profile/ListStrings.h"

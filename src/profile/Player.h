@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/IsoDate.h"
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 #include "profile/PlayerPotionCount.h"
 #include "profile/PlayerQuest.h"
 #include "profile/PlayerZone.h"

@@ -11,6 +11,7 @@
 #include "content/Loot.h"
 #include "content/Potion.h"
 #include "content/Trinket.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"

@@ -1,5 +1,7 @@
 #include "profile/PlayerPotionCount.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Potions the player owns, one count per potion type (in the potion type's order).
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "profile/PlayerQuest.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<PlayerQuest>& PlayerQuest::Fields() {

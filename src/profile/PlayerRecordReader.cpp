@@ -1,6 +1,7 @@
 #include "profile/PlayerRecordReader.h"
 
 #include "common/DebugLog.h"
+#include "platform/Json.h"
 
 namespace delvyn {
 

@@ -1,5 +1,7 @@
 #include "profile/PlayerZone.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<PlayerZone>& PlayerZone::Fields() {

@@ -1,7 +1,7 @@
 #pragma once
 // The player's progress in one zone: its lock state, runs started there and what was brought out.
 // The backend creates one entry per zone of the content; the player service changes them.
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 #include "profile/ZoneStatus.h"
 
 namespace delvyn {

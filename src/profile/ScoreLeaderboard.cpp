@@ -1,5 +1,7 @@
 #include "profile/ScoreLeaderboard.h"
 
+#include "platform/Json.h"
+
 namespace delvyn {
 
 const FieldTable<ScoreLeaderboard>& ScoreLeaderboard::Fields() {

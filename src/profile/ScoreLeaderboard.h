@@ -2,7 +2,7 @@
 // One row of the endless leaderboard, as the backend lists it and as built for the current player.
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/JsonFwd.h"
 
 namespace delvyn {
 

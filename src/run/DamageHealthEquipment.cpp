@@ -1,6 +1,7 @@
 #include "run/DamageHealthEquipment.h"
 
 #include "common/TextFormat.h"
+#include "platform/Scene.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {

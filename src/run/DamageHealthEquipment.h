@@ -8,7 +8,7 @@
 #include <string>
 
 #include "content/LootType.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/Comparing.h"
 
 namespace delvyn {

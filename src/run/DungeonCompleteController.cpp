@@ -1,13 +1,15 @@
 #include "run/DungeonCompleteController.h"
 
+#include "audio/SoundCues.h"
 #include "common/TextFormat.h"
 #include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-DungeonCompleteController::DungeonCompleteController(Node& node)
-    : panel(&node),
+DungeonCompleteController::DungeonCompleteController(Node& node, SoundCues& cues)
+    : sounds(cues),
+      panel(&node),
       shield(&RequireAnimator(node, "shield")),
       text(&RequireAnimator(node, "text")),
       buttonStrip(&RequireAnimator(node, "buttonStrip")) {
@@ -29,7 +31,7 @@ void DungeonCompleteController::Setup(float mult, int retryNum) {
 Sequence DungeonCompleteController::Lower() {
     co_await Wait(shieldTime);
     shield->SetTrigger("lower");
-    RunHooks::Instance().Sfx("Zone_Complete", 3, 0.5f);
+    sounds.Play("Zone_Complete", 3, 0.5f);
     co_await Wait(textTime);
     text->SetTrigger("lower");
     co_await Wait(dropDownTime);

@@ -8,11 +8,13 @@
 
 namespace delvyn {
 
+class SoundCues;
+
 class DungeonCompleteController : public SequenceOwner {
 public:
     static constexpr float RAISE_SECONDS = 0.8f;
 
-    explicit DungeonCompleteController(Node& panel);
+    DungeonCompleteController(Node& panel, SoundCues& sounds);
 
     // Layout times.
     float shieldTime = 0.3f;
@@ -30,6 +32,7 @@ public:
     static std::string MultiplierLine(float mult);
 
 private:
+    SoundCues& sounds;
     Sequence Lower();
     Sequence Raise();
 

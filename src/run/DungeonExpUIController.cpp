@@ -5,7 +5,7 @@
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
 #include "profile/PlayerController.h"
-#include "run/RunHooks.h"
+#include "run/RunEvents.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -14,8 +14,9 @@ namespace {
 float FillOf(float exp, int required) { return required > 0 ? exp / static_cast<float>(required) : 0.0f; }
 }  // namespace
 
-DungeonExpUIController::DungeonExpUIController(Node& expBar, Engine& e)
+DungeonExpUIController::DungeonExpUIController(Node& expBar, Engine& e, RunEvents& runEvents)
     : engine(e),
+      events(runEvents),
       container(&expBar),
       playerCurrentExpBar(&RequireImage(expBar, "playerCurrentExpBar")),
       dungeonExpBar(&RequireImage(expBar, "dungeonExpBar")),
@@ -173,7 +174,7 @@ Sequence DungeonExpUIController::LevelUp() {
     ++levelUpsShown;
     levelUpParticles->SetActive(false);
     levelUpParticles->SetActive(true);
-    RunHooks::Instance().Effect("LevelUp", *container);
+    events.effect.Emit("LevelUp", *container);
     PlayerController& players = PlayerController::Instance();
     players.AddGemsToPlayer(RewardGems(currentLevel));
     players.AddCoinsToPlayer(RewardCoins(currentLevel));

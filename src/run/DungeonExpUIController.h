@@ -11,12 +11,14 @@
 
 namespace delvyn {
 
+struct RunEvents;
+
 class DungeonExpUIController : public SequenceOwner, public FrameSystem {
 public:
     static constexpr float FULL_PARTICLES_SECONDS = 1.0f;
     static constexpr float LEVEL_UP_PAUSE_SECONDS = 0.5f;
 
-    DungeonExpUIController(Node& expBar, Engine& engine);
+    DungeonExpUIController(Node& expBar, Engine& engine, RunEvents& events);
     ~DungeonExpUIController() override;
 
     float inGameSpeed = 0.366f;
@@ -69,6 +71,7 @@ private:
     int RequirementOf(int level) const;
 
     Engine& engine;
+    RunEvents& events;
     Node* container;
     Image* playerCurrentExpBar;
     Image* dungeonExpBar;

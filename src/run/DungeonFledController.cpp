@@ -1,11 +1,13 @@
 #include "run/DungeonFledController.h"
 
+#include "audio/SoundCues.h"
 #include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-DungeonFledController::DungeonFledController(Node& panel) : fledText(&RequireNode(panel, "fledText")) {
+DungeonFledController::DungeonFledController(Node& panel, SoundCues& cues)
+    : sounds(cues), fledText(&RequireNode(panel, "fledText")) {
     RequireAnimator(panel, "fledText");
     fledText->SetActive(false);
 }
@@ -17,7 +19,7 @@ void DungeonFledController::StartFlee(std::function<void()> afterFlee) {
 
 Sequence DungeonFledController::Flee(std::function<void()> afterFlee) {
     fledText->SetActive(true);
-    RunHooks::Instance().Sfx("Zone_Flee", 4, 0.65f);
+    sounds.Play("Zone_Flee", 4, 0.65f);
     co_await Wait(SHOW_SECONDS);
     fledText->GetAnimator()->SetTrigger("exit");
     co_await Wait(EXIT_SECONDS);

@@ -7,17 +7,20 @@
 
 namespace delvyn {
 
+class SoundCues;
+
 class DungeonFledController : public SequenceOwner {
 public:
     static constexpr float SHOW_SECONDS = 2.0f;
     static constexpr float EXIT_SECONDS = 1.0f;
 
-    explicit DungeonFledController(Node& panel);
+    DungeonFledController(Node& panel, SoundCues& sounds);
 
     void StartFlee(std::function<void()> afterFlee);
     bool IsShown() const { return fledText->ActiveSelf(); }
 
 private:
+    SoundCues& sounds;
     Sequence Flee(std::function<void()> afterFlee);
 
     Node* fledText;

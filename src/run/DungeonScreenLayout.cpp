@@ -75,6 +75,13 @@ void BuildPlayerCard(Node& dungeon) {
     Picture(card, "missMark", 0, -140, 260, 260, "miss_mark").SetActive(false);
 }
 
+// The fight's last two blows, between the hero's card and the choices.
+void BuildFightLog(Node& dungeon) {
+    Node& log = Part(dungeon, "fightLog", 0, DungeonScreenLayout::FIGHT_LOG_Y, 1040, 90);
+    Label(log, "earlierText", 0, -22, 1040, 40, "", 28, UiPalette::TextDim());
+    Label(log, "latestText", 0, 20, 1040, 44, "", 32, UiPalette::Parchment());
+}
+
 void BuildChoiceButtons(Node& dungeon) {
     Node& buttons = Part(dungeon, "choiceButtons", 0, 0, 1080, 1920);
     buttons.AddAnimator();
@@ -150,6 +157,7 @@ Node& DungeonScreenLayout::Build(Node& parent) {
     Part(dungeon, "deck", 0, DECK_Y, 420, 600).AddAnimator();
     Label(dungeon, "questInfo", 0, -478, 980, 44, "", 30, UiPalette::TextDim());
     BuildPlayerCard(dungeon);
+    BuildFightLog(dungeon);
     BuildChoiceButtons(dungeon);
     BuildTreasure(dungeon);
     BuildExpBar(dungeon);

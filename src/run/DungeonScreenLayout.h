@@ -8,13 +8,14 @@
 //                 healthStatusIcon,
 //                 flyoff/{flyoffText, flyoffStatusIcon}, missMark,
 //                 weaponButton, armorButton, trinketButton}
+//     fightLog/{earlierText, latestText}
 //     choiceButtons/{continueButton, deckButton, leaveButton, potionButton}
 //     treasure/{plate, treasureIcon, treasureText, coinsIcon, coinsText, treasureBurst, coinsBurst, treasureFallOff, coinsFallOff}
 //     expBar/{track, dungeonExpBar, playerCurrentExpBar, levelBadge, levelText, glow, fullBarParticles, levelUpParticles}
 //     playerDeath/{deathMark, defeatText}
 //     fled/fledText
 //     dungeonComplete/{window, shield, text/{retryText, multiplierText}, buttonStrip/{continueButton, leaveButton}}
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 
@@ -26,6 +27,7 @@ struct DungeonScreenLayout {
     static constexpr float PLAYER_FLYOFF_Y = -60.0f;  // on the hero's card, rising over the portrait
     static constexpr float GEAR_ROW_Y = 28.0f;  // inside the hero's card
     static constexpr float CHOICE_ROW_Y = 850.0f;
+    static constexpr float FIGHT_LOG_Y = 734.0f;  // between the hero's card and the choices
 
     static Node& Build(Node& parent);
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The run's treasure display: the gear and coin counters with their chest bursts, drained on
 // death. Its nodes are built by DungeonScreenLayout under "dungeon/treasure".
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/LootExplosionController.h"
 #include "run/TreasureCounter.h"
 

@@ -1,5 +1,6 @@
 #include "run/EncounterCardController.h"
 
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
@@ -12,6 +13,7 @@
 #include "content/TreasureCard.h"
 #include "content/Water.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EncounterCardLayout.h"
@@ -26,8 +28,9 @@ namespace {
 int Roll() { return delvyn::Instance<Random>().Range(0, 100); }
 }  // namespace
 
-EncounterCardController::EncounterCardController(Node& cardNode)
-    : node(&cardNode),
+EncounterCardController::EncounterCardController(Node& cardNode, SoundCues& cues)
+    : sounds(cues),
+      node(&cardNode),
       animator(&RequireAnimator(cardNode, "")),
       cardBackAnimation(&RequireNode(cardNode, "cardBack/cardBackAnimation")),
       flyoff(&RequireNode(cardNode, "flyoff")),
@@ -177,7 +180,7 @@ bool EncounterCardController::IsGoldenEnemy(int deckID) {
 // ---------------------------------------------------------------- animations
 
 void EncounterCardController::Flip() {
-    RunHooks::Instance().Sfx("Card_Flip2", 0);
+    sounds.Play("Card_Flip2", 0);
     animator->SetTrigger("flip");
 }
 

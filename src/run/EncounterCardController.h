@@ -10,11 +10,13 @@
 #include "content/EncounterCard.h"
 #include "content/Loot.h"
 #include "content/StatusSlot.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/CardBackType.h"
 #include "content/StatusSpriteController.h"
 
 namespace delvyn {
+
+class SoundCues;
 
 class EncounterCardController : public SequenceOwner {
 public:
@@ -25,7 +27,7 @@ public:
     static constexpr const char* GOLDEN_BORDER = "golden_border";
 
     // Takes over `cardNode` (built by EncounterCardLayout); the node is destroyed with the card.
-    explicit EncounterCardController(Node& cardNode);
+    EncounterCardController(Node& cardNode, SoundCues& sounds);
     ~EncounterCardController() override;
 
     std::shared_ptr<const EncounterCard> card;
@@ -86,6 +88,7 @@ public:
     static constexpr int CARD_BACK_SORTING_LAYER = 10;
 
 private:
+    SoundCues& sounds;
     void SetupTreasure(float mult);
     void SetupEnemy(float mult, int deckID);
     void ShowSprite(const char* part, const std::string& key);

@@ -1,5 +1,6 @@
 #include "run/EncounterCardLayout.h"
 
+#include "platform/Scene.h"
 #include "run/RunColors.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"

@@ -16,7 +16,7 @@
 //     missMark, critMark, deathMark
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,5 +1,6 @@
 #include "run/EndGameLootAreaController.h"
 
+#include "audio/SoundCues.h"
 #include "common/TextFormat.h"
 #include "content/AssetStorage.h"
 #include "content/StatusSpriteController.h"
@@ -10,6 +11,7 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/LootUtility.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "platform/World.h"
 #include "shell/NewTopBarController.h"
@@ -27,8 +29,10 @@ std::string StampFor(Rarity rarity) {
 }
 }  // namespace
 
-EndGameLootAreaController::EndGameLootAreaController(Node& root)
-    : area(&root),
+EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues)
+    : sounds(cues),
+      area(&root),
+      events(runEvents),
       foundCard(&RequireNode(root, "foundCard")),
       equippedCard(&RequireNode(root, "equippedCard")),
       foundBadge(RequireNode(root, "foundCard/badge")),
@@ -161,9 +165,9 @@ void EndGameLootAreaController::SellLootButton() {
     if (!equippedOrSoldList[lootIndex].IsOpen()) return;
     SetButtons(false);
     const Loot item = endGameLoot[lootIndex];
-    RunHooks::Instance().Sfx("Coins_Clink", 1);
+    sounds.Play("Coins_Clink", 1);
     if (inGameLootController) inGameLootController->ShowSoldCoins(item.Value);
-    RunHooks::Instance().Quest(QuestType::Sell, 0);
+    events.questProgress.Emit(QuestType::Sell, 0);
     PlayerController& players = PlayerController::Instance();
     players.AddCoinsToPlayerZone(item.Value, zoneID);
     RefreshTopBarCoins();
@@ -200,7 +204,7 @@ void EndGameLootAreaController::ActuallyEquip(int index) {
     if (exiting || index < 0 || index >= static_cast<int>(endGameLoot.size())) return;
     if (!equippedOrSoldList[index].IsOpen()) return;
     const Loot item = endGameLoot[index];
-    RunHooks::Instance().Sfx("Equip_Armor", 1);
+    sounds.Play("Equip_Armor", 1);
     PlayerController::Instance().UpdatePlayerLoot(item);
     inGamePlayerController->UpdatePlayerLoot(item);
     equippedOrSoldList[index].equipped = true;

@@ -10,7 +10,7 @@
 
 #include "content/Loot.h"
 #include "content/StatusSpriteController.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/DamageHealthEquipment.h"
 #include "run/EquipmentFlipController.h"
 #include "run/EquippedOrSold.h"
@@ -19,6 +19,9 @@ namespace delvyn {
 
 class InGameLootController;
 class InGamePlayerController;
+struct RunEvents;
+
+class SoundCues;
 
 class EndGameLootAreaController : public SequenceOwner {
 public:
@@ -30,7 +33,8 @@ public:
     static constexpr float AFTER_SLIDE_WAIT = 0.5f;
     static constexpr float EQUIP_FLIP_WAIT = 0.5f;
 
-    explicit EndGameLootAreaController(Node& area);
+    EndGameLootAreaController(Node& area, RunEvents& events, SoundCues& sounds);
+    SoundCues& Sounds() const { return sounds; }
 
     std::vector<Loot> endGameLoot;
     std::vector<EquippedOrSold> equippedOrSoldList;
@@ -70,6 +74,7 @@ public:
     const std::string& FoundNameText() const;
 
 private:
+    SoundCues& sounds;
     bool AnyOpen() const;
     void SetButtons(bool active);
     void ShowStatus(Node& card, StatusSpriteController& icon, int statusID);
@@ -77,6 +82,7 @@ private:
     Sequence ExitBackToTown(float additionalTime);
 
     Node* area;
+    RunEvents& events;
     Node* foundCard;
     Node* equippedCard;
     DamageHealthEquipment foundBadge;

@@ -1,18 +1,20 @@
 #include "run/EndGameLootScreenController.h"
 
+#include "audio/SoundCues.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/GameflowController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
 EndGameLootScreenController::EndGameLootScreenController(Node& screen, EndGameLootAreaController& lootArea,
-                                                         Node& dungeonScreen)
-    : lootScreen(&screen), area(lootArea), dungeon(&dungeonScreen) {
+                                                         Node& dungeonScreen, RunEvents& runEvents)
+    : lootScreen(&screen), area(lootArea), dungeon(&dungeonScreen), events(runEvents) {
     for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"}) RequireAnimator(*dungeon, path);
 }
 
@@ -28,15 +30,15 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
     KeyValueStore& settings = delvyn::Instance<KeyValueStore>();
     if (settings.GetInt(FIRST_TIME_LOOT_SCREEN) == 0) {
         const Player* player = PlayerController::Instance().GetCurrentPlayer();
-        if (player && player->Level == 1) hooks.Tutorial(FIRST_TIME_LOOT_SCREEN, nullptr);
+        if (player && player->Level == 1) events.firstTime.Emit(FIRST_TIME_LOOT_SCREEN, nullptr);
         settings.SetInt(FIRST_TIME_LOOT_SCREEN, 1);
     }
     // The slide-out panel plays the opening sounds and shows the screen; without one it shows here.
     if (hooks.spawnLootScreen) {
         hooks.spawnLootScreen(*lootScreen);
     } else {
-        hooks.Sfx("Bag_Open", 1, 0.4f);
-        hooks.Sfx("Paper_Slide_Down", 5);
+        area.Sounds().Play("Bag_Open", 1, 0.4f);
+        area.Sounds().Play("Paper_Slide_Down", 5);
         lootScreen->SetActive(true);
         lootScreen->SetAsLastSibling();
     }

@@ -12,13 +12,14 @@ namespace delvyn {
 class EndGameLootAreaController;
 class InGameLootController;
 class InGamePlayerController;
+struct RunEvents;
 
 class EndGameLootScreenController : public SequenceOwner {
 public:
     static constexpr const char* FIRST_TIME_LOOT_SCREEN = "FIRST_TIME_LOOT_SCREEN";
     static constexpr float RETURN_WAIT = 1.0f;
 
-    EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon);
+    EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon, RunEvents& events);
 
     void ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID, InGamePlayerController& pController,
                     InGameLootController& lootController);
@@ -38,6 +39,7 @@ private:
     Node* lootScreen;
     EndGameLootAreaController& area;
     Node* dungeon;
+    RunEvents& events;
 };
 
 }  // namespace delvyn

@@ -1,5 +1,6 @@
 #include "run/EquipmentFlipController.h"
 
+#include "audio/SoundCues.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/RunHooks.h"
 
@@ -8,11 +9,11 @@ namespace delvyn {
 namespace {
 constexpr float MIDPOINT = 0.5f;
 
-void FlipSound() { RunHooks::Instance().Sfx("Card_Flip2", 0); }
 }  // namespace
 
 EquipmentFlipController::EquipmentFlipController(Node& foundCard, Node& equippedCard, EndGameLootAreaController& area)
-    : found(foundCard.GetAnimator() ? foundCard.GetAnimator() : &foundCard.AddAnimator()),
+    : sounds(area.Sounds()),
+      found(foundCard.GetAnimator() ? foundCard.GetAnimator() : &foundCard.AddAnimator()),
       equipped(equippedCard.GetAnimator() ? equippedCard.GetAnimator() : &equippedCard.AddAnimator()) {
     found->AddEvent("flip_left", MIDPOINT, "flip_left_middle");
     found->AddEvent("flip_right", MIDPOINT, "flip_right_middle");
@@ -25,12 +26,12 @@ EquipmentFlipController::EquipmentFlipController(Node& foundCard, Node& equipped
 }
 
 void EquipmentFlipController::LeftArrowButton() {
-    FlipSound();
+    sounds.Play("Card_Flip2", 0);
     found->SetTrigger("flip_left");
 }
 
 void EquipmentFlipController::RightArrowButton() {
-    FlipSound();
+    sounds.Play("Card_Flip2", 0);
     found->SetTrigger("flip_right");
 }
 
@@ -38,12 +39,12 @@ void EquipmentFlipController::EquippedTimedExternal(float waitTime) { StartSeque
 
 Sequence EquipmentFlipController::FlipEquippedAfter(float waitTime) {
     co_await Wait(waitTime);
-    FlipSound();
+    sounds.Play("Card_Flip2", 0);
     found->SetTrigger("flip_equipped");
 }
 
 void EquipmentFlipController::EquippedFlip() {
-    FlipSound();
+    sounds.Play("Card_Flip2", 0);
     equipped->SetTrigger("flip");
 }
 

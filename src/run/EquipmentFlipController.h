@@ -7,6 +7,8 @@ namespace delvyn {
 
 class EndGameLootAreaController;
 
+class SoundCues;
+
 class EquipmentFlipController : public SequenceOwner {
 public:
     EquipmentFlipController(Node& foundCard, Node& equippedCard, EndGameLootAreaController& area);
@@ -17,6 +19,7 @@ public:
     void EquippedFlip();
 
 private:
+    SoundCues& sounds;
     Sequence FlipEquippedAfter(float waitTime);
 
     Animator* found;

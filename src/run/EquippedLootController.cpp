@@ -1,8 +1,10 @@
 #include "run/EquippedLootController.h"
 
+#include "audio/SoundCues.h"
 #include "content/AssetStorage.h"
 #include "content/StatusSpriteController.h"
 #include "content/StatusUtility.h"
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EquippedPopupLayout.h"
@@ -13,8 +15,9 @@
 
 namespace delvyn {
 
-EquippedLootController::EquippedLootController(Node& parent)
-    : popup(&EquippedPopupLayout::Build(parent)),
+EquippedLootController::EquippedLootController(Node& parent, SoundCues& cues)
+    : sounds(cues),
+      popup(&EquippedPopupLayout::Build(parent)),
       background(&RequireNode(*popup, "background")),
       closeButton(&RequireNode(*popup, "closeButton")),
       panel(&RequireNode(*popup, "panel")),
@@ -29,9 +32,8 @@ EquippedLootController::EquippedLootController(Node& parent)
 EquippedLootController& EquippedLootController::Instance() { return delvyn::Instance<EquippedLootController>(); }
 
 void EquippedLootController::ShowEquippedWeapon(LootType lootType) {
-    const RunHooks& hooks = RunHooks::Instance();
-    hooks.Sfx("Paper_Slide_Down_Fast", 4);
-    hooks.Sfx("Bag_Open", 1, 0.1f);
+    sounds.Play("Paper_Slide_Down_Fast", 4);
+    sounds.Play("Bag_Open", 1, 0.1f);
     popup->SetActive(true);
     popup->SetAsLastSibling();
     background->SetBlocksTaps(true);
@@ -41,7 +43,7 @@ void EquippedLootController::ShowEquippedWeapon(LootType lootType) {
 }
 
 void EquippedLootController::ClosePopup() {
-    RunHooks::Instance().Sfx("Paper_Slide_Down_Fast", 3);
+    sounds.Play("Paper_Slide_Down_Fast", 3);
     background->SetBlocksTaps(false);
     closeButton->SetActive(false);
     popup->GetAnimator()->SetTrigger("close");

@@ -6,15 +6,17 @@
 
 #include "content/LootType.h"
 #include "content/StatusSpriteController.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "run/DamageHealthEquipment.h"
 
 namespace delvyn {
 
+class SoundCues;
+
 class EquippedLootController {
 public:
     // Builds the popup's nodes under `parent` (the scene root).
-    explicit EquippedLootController(Node& parent);
+    EquippedLootController(Node& parent, SoundCues& sounds);
     static EquippedLootController& Instance();
 
     void ShowEquippedWeapon(LootType lootType);
@@ -27,6 +29,7 @@ public:
     const std::string& BoostText() const;
 
 private:
+    SoundCues& sounds;
     void ShowGear(LootType lootType, int currentBoost, bool isUpgrade);
     void ShowTrinket();
     void ShowPicture(const std::string& key);

@@ -7,7 +7,7 @@
 //     panel/{rarityFrame, nameText, boostText, picture, statusIcon, statusText,
 //            descriptionText, functionalDescriptionText, badge}
 //     closeButton/label
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "platform/scene/Vec2.h"
 
 namespace delvyn {

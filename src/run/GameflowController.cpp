@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/EmptyHook.h"
+#include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
@@ -18,6 +20,8 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/PlayerDeathController.h"
+#include "run/RunEvents.h"
+#include "run/RunExits.h"
 #include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
@@ -60,7 +64,11 @@ GameflowController::GameflowController(Parts parts)
       fled(parts.fled),
       death(parts.death),
       lootScreen(parts.lootScreen),
-      animations(parts.animations) {
+      animations(parts.animations),
+      sounds(parts.sounds),
+      events(parts.events),
+      exits(parts.exits),
+      fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
                              "dungeonComplete/buttonStrip/leaveButton"}) {
@@ -148,9 +156,8 @@ bool GameflowController::Setup(Zone zone) {
         return false;
     }
 
-    const RunHooks& hooks = RunHooks::Instance();
     if (currentRetry == 0) {
-        hooks.Quest(QuestType::ZoneAttempts, 0);
+        events.questProgress.Emit(QuestType::ZoneAttempts, 0);
         dungeon.SetActive(false);
     }
     death.ResetDeath();
@@ -175,7 +182,7 @@ bool GameflowController::Setup(Zone zone) {
         std::shared_ptr<const EncounterCard> record = catalogue.GetCardByID(*id);
         if (!record) continue;
         Node& cardNode = EncounterCardLayout::Build(deckNode, "card" + std::to_string(cardSerial++));
-        auto controller = std::make_unique<EncounterCardController>(cardNode);
+        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds);
         controller->Setup(record, currentMultiplier, zone.DeckID);
         controller->TurnOffSorting();
         controller->OnCardBackHide();
@@ -199,29 +206,29 @@ void GameflowController::StartDungeon() {
         dungeon.SetActive(true);
         const RunHooks& hooks = RunHooks::Instance();
         if (hooks.slideTopBarDown) hooks.slideTopBarDown();
+        else ReportEmptyHook("RunHooks::slideTopBarDown");
     }
     DeactivateChoiceButtons();
     StartSequence(StartAnimating());
 }
 
 Sequence GameflowController::StartAnimating() {
-    const RunHooks& hooks = RunHooks::Instance();
     state = RunState::Dealing;
     const bool firstPass = currentMultiplier == 1.0f;
-    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(true);
+    if (firstPass) events.dungeonIntro.Emit(true);
     co_await Wait(DEAL_START_WAIT);
     for (EncounterCardController* card : std::vector<EncounterCardController*>(remainingCards)) {
         card->FlyIn();
-        hooks.Sfx("Card_Place", 4, 0.3f);
+        sounds.Play("Card_Place", 4, 0.3f);
         co_await Wait(DEAL_CARD_WAIT);
     }
     co_await Wait(DEAL_END_WAIT);
     UpdateCardBackAnimations();
-    if (firstPass && hooks.dungeonIntroTimeline) hooks.dungeonIntroTimeline(false);
+    if (firstPass) events.dungeonIntro.Emit(false);
     state = RunState::Choosing;
     ActivateChoiceButtons();
     if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
-        if (PlayerIsLevelOne() && hooks.startDungeonTutorial) hooks.startDungeonTutorial(TutorialTargets());
+        if (PlayerIsLevelOne()) events.dungeonTutorialStarted.Emit(TutorialTargets());
         Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 1);
     }
 }
@@ -239,13 +246,12 @@ void GameflowController::RemoveTopCard() {
 void GameflowController::ContinueButton() {
     // The controls are the only way in; a call while they are off does what a tap would: nothing.
     if (!choiceButtonsActive) return;
-    const RunHooks& hooks = RunHooks::Instance();
     if (Settings().GetInt(FIRST_TIME_DUNGEON_TUTORIAL) <= 1) {
-        if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+        if (PlayerIsLevelOne()) events.tutorialStepDone.Emit();
         Settings().SetInt(FIRST_TIME_DUNGEON_TUTORIAL, 2);
     }
     if (state == RunState::Choosing) {
-        hooks.Quest(QuestType::Continue, 0);
+        events.questProgress.Emit(QuestType::Continue, 0);
         StartSequence(StartDeckTurn());
     } else if (state == RunState::DeckComplete) {
         ResetGame();
@@ -274,7 +280,7 @@ Sequence GameflowController::StartDeckTurn() {
 
 Sequence GameflowController::Treasure() {
     if (FirstTimeKey(FIRST_TIME_LOOT)) {
-        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_LOOT, &RequireNode(dungeon, "treasure"));
+        if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_LOOT, &RequireNode(dungeon, "treasure"));
         Settings().SetInt(FIRST_TIME_LOOT, 1);
     }
     co_await GiveTreasure();
@@ -284,8 +290,8 @@ Sequence GameflowController::GiveTreasure() {
     EncounterCardController& card = *GetCurrentCard();
     const RunHooks& hooks = RunHooks::Instance();
     PlayerController& players = PlayerController::Instance();
-    hooks.Sfx("Treasure", 1);
-    hooks.Quest(QuestType::Loot, 0);
+    sounds.Play("Treasure", 1);
+    events.questProgress.Emit(QuestType::Loot, 0);
     players.AddToStat(PlayerStatistics::CHESTS_OPENED, 1);
     const std::vector<Loot> gear = card.loot;
     const int amount = card.currencyAmount;
@@ -297,7 +303,9 @@ Sequence GameflowController::GiveTreasure() {
     co_await Wait(TREASURE_WAIT);
     if (!gear.empty()) loot.AddTreasure(gear);
     if (amount > 0) {
-        int coins = CeilToInt(hooks.CoinBoostMultiplier() * static_cast<float>(amount));
+        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+        const float boost = RunHooks::BoostMultiplier(owner ? owner->CoinBoost : 0);
+        int coins = CeilToInt(boost * static_cast<float>(amount));
         if (player.IsFortunate()) coins += CeilToInt(hooks.FortuneCoinMultiplier() * static_cast<float>(coins));
         loot.AddCoins(coins);
     }
@@ -309,7 +317,7 @@ Sequence GameflowController::GiveTreasure() {
 
 Sequence GameflowController::Heal() {
     if (FirstTimeKey(FIRST_TIME_REST)) {
-        if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_REST, &RequireNode(dungeon, "playerCard/healthText"));
+        if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_REST, &RequireNode(dungeon, "playerCard/healthText"));
         Settings().SetInt(FIRST_TIME_REST, 1);
     }
     co_await HealPlayer();
@@ -354,7 +362,7 @@ Sequence GameflowController::WinState() {
     co_await Wait(COMPLETE_PANEL_WAIT);
     if (FirstTimeKey(FIRST_TIME_COMPLETE)) {
         if (PlayerIsLevelOne()) {
-            RunHooks::Instance().Tutorial(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton"));
+            events.firstTime.Emit(FIRST_TIME_COMPLETE, &RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton"));
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }
@@ -377,9 +385,8 @@ Sequence GameflowController::ActuallyResetGame() {
 void GameflowController::LeaveButton() {
     if (!choiceButtonsActive) return;
     PlayerController& players = PlayerController::Instance();
-    const RunHooks& hooks = RunHooks::Instance();
     players.AddToStat(PlayerStatistics::TIMES_FLED, 1);
-    if (PlayerIsLevelOne() && hooks.advanceTutorial) hooks.advanceTutorial();
+    if (PlayerIsLevelOne()) events.tutorialStepDone.Emit();
     const int zoneID = currentZone ? currentZone->ZoneID : 0;
     if (currentRetry > 0) players.FinishPlayerZone(zoneID);
     DeactivateChoiceButtons();
@@ -438,10 +445,10 @@ void GameflowController::TransitionBackToTown() {
     dungeon.SetActive(false);
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.slideTopBarUp) hooks.slideTopBarUp();
+    else ReportEmptyHook("RunHooks::slideTopBarUp");
     PlayerController::Instance().UpdateServerPlayer();
-    if (hooks.prepareTown) hooks.prepareTown();
     ++townReturns;
-    if (hooks.portalZoomOut) hooks.portalZoomOut([] {}, [] {});
+    exits.ReturnToTown();
 }
 
 // ---------------------------------------------------------------- clairvoyance and card backs
@@ -451,6 +458,7 @@ void GameflowController::ClairvoyanceCard() { StartSequence(ShowClairvoyanceCard
 Sequence GameflowController::ShowClairvoyanceCard() {
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.playClairvoyanceRune) hooks.playClairvoyanceRune();
+    else ReportEmptyHook("RunHooks::playClairvoyanceRune");
     TurnOffAnimatedCardBacks();
     co_await Wait(CLAIRVOYANCE_WAIT);
     if (EncounterCardController* card = GetCurrentCard()) card->ClairvoyanceCard();

@@ -15,6 +15,7 @@
 #include "content/Zone.h"
 #include "platform/Scene.h"
 #include "run/FightState.h"
+#include "run/FightLog.h"
 #include "run/RunState.h"
 #include "run/StrikeResult.h"
 
@@ -28,6 +29,9 @@ class InGameLootController;
 class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
+class SoundCues;
+struct RunEvents;
+class RunExits;
 
 class GameflowController : public SequenceOwner {
 public:
@@ -52,6 +56,9 @@ public:
         PlayerDeathController& death;
         EndGameLootScreenController& lootScreen;
         OnTopAnimationsController& animations;
+        SoundCues& sounds;
+        RunEvents& events;
+        RunExits& exits;
     };
 
     explicit GameflowController(Parts parts);
@@ -95,6 +102,8 @@ public:
     int TownReturns() const { return townReturns; }
     int CardsPlayed() const { return cardsPlayed; }
     Node& DungeonRoot() const { return dungeon; }
+    const FightLog& GetFightLog() const { return fightLog; }
+    RunExits& Exits() const { return exits; }
 
 private:
     Sequence StartAnimating();
@@ -137,7 +146,11 @@ private:
     PlayerDeathController& death;
     EndGameLootScreenController& lootScreen;
     OnTopAnimationsController& animations;
+    SoundCues& sounds;
+    RunEvents& events;
+    RunExits& exits;
 
+    FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;
     bool choiceButtonsActive = false;

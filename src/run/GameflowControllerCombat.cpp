@@ -1,17 +1,21 @@
 // The fight of a campaign run: rounds of one strike each way, in an order fixed at the start,
 // with poison and bleed, until one side is down. Part of GameflowController.
+#include "platform/EmptyHook.h"
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/EnemyCard.h"
 #include "content/Poison.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "profile/ListStrings.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "ui/RequireNode.h"
@@ -47,6 +51,7 @@ Sequence GameflowController::StartCombat() {
     fight.noMisses = true;
     fight.enemyIsGolden = enemyCard.isGolden;
     fight.playerFirst = player.PlayerGoesFirst();
+    fightLog.Clear();
 
     while (true) {
         ++fight.round;
@@ -87,7 +92,7 @@ Sequence GameflowController::StartCombat() {
                 fight.isEnemyDead = true;
                 enemyCard.DeathAnim();
                 if (FirstTimeKey(FIRST_TIME_ENEMY)) {
-                    if (PlayerIsLevelOne()) RunHooks::Instance().Tutorial(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
+                    if (PlayerIsLevelOne()) events.firstTime.Emit(FIRST_TIME_ENEMY, &RequireNode(dungeon, "expBar"));
                     delvyn::Instance<KeyValueStore>().SetInt(FIRST_TIME_ENEMY, 1);
                 }
             }
@@ -96,7 +101,7 @@ Sequence GameflowController::StartCombat() {
                 co_await Wait(ROUND_WAIT);
                 enemyCard.PhysicalAttack();
                 co_await Wait(ATTACK_LUNGE_WAIT);
-                RunHooks::Instance().WeaponHit(WeaponType::Axe);
+                sounds.WeaponHit(WeaponType::Axe);
                 if (EnemyAttack(enemyCard)) {
                     fight.isPlayerDead = true;
                     break;
@@ -110,7 +115,9 @@ Sequence GameflowController::StartCombat() {
 
         if (fight.playerPoison) {
             co_await Wait(POISON_WAIT);
+            const int before = player.currentHealth;
             fight.isPlayerDead = player.DamagePlayer(PoisonDamageOf(*fight.playerPoison), fight.playerPoison->StatusType);
+            fightLog.Add(FightLog::StatusTick(fight.playerPoison->StatusType, "you", before - player.currentHealth));
         }
         player.CheckStatusAfterCombat();
         fight.isCombatOver = fight.isPlayerDead || fight.isEnemyDead;
@@ -136,23 +143,27 @@ Sequence GameflowController::StartCombat() {
 }
 
 void GameflowController::DealPoisonToEnemy(EncounterCardController& enemyCard, const Status& poison) {
+    const int before = enemyCard.currentHealth;
     enemyCard.TakeDamage(PoisonDamageOf(poison), poison.StatusType, 0.0f, false);
+    fightLog.Add(FightLog::StatusTick(poison.StatusType, enemyCard.card->CardName, before - enemyCard.currentHealth));
 }
 
 Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     PlayerController& players = PlayerController::Instance();
     const RunHooks& hooks = RunHooks::Instance();
     const int cardID = enemyCard.card->CardID;
-    if (hooks.updateDefeatQuests) hooks.updateDefeatQuests(cardID, fight.noMisses);
+    events.enemyDefeated.Emit(cardID, fight.noMisses);
     players.AddToStat(PlayerStatistics::ENEMIES_DEFEATED, 1);
 
     if (fight.enemyIsGolden) {
-        if (players.GetTotalGoldenEnemies() == 0 && hooks.showFirstGoldenPopup) hooks.showFirstGoldenPopup();
+        if (players.GetTotalGoldenEnemies() == 0) events.firstGoldenEnemy.Emit();
         players.AddDefeatedGoldenEnemyByID(cardID);
-        const bool owned = hooks.ownsCardBack && hooks.ownsCardBack(ALL_GOLDEN_CARD_BACK);
+        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+        const bool owned = owner && ListStrings::ContainsInt(owner->PurchasedCardBacks, ALL_GOLDEN_CARD_BACK);
+        if (players.IsLastGolden() && !owned && !hooks.addCardBackToPlayer) ReportEmptyHook("RunHooks::addCardBackToPlayer");
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
-            if (hooks.showAllGoldenPopup) hooks.showAllGoldenPopup();
+            events.allGoldenEnemies.Emit();
         }
     }
 
@@ -161,7 +172,9 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     UpdateCardBackAnimations();
 
     const float given = fight.enemy ? static_cast<float>(fight.enemy->ExperienceGiven) : 0.0f;
-    loot.AddExperience(CeilToInt(currentMultiplier * given * hooks.ExpBoostMultiplier()));
+    const Player* earner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
+    const float boost = RunHooks::BoostMultiplier(earner ? earner->ExperienceBoost : 0);
+    loot.AddExperience(CeilToInt(currentMultiplier * given * boost));
 
     if (!remainingCards.empty()) {
         co_await EnableChoicesAfter(CHOICE_WAIT);
@@ -172,7 +185,6 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
 }
 
 StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     int damage = player.PlayerAttack(enemyCard.currentArmor);
     const bool crit = player.IsCrit();
     if (crit) damage = CeilToInt(CRIT_MULTIPLIER * static_cast<float>(damage));
@@ -183,28 +195,37 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
     StrikeResult result;
     float x = 0.0f;
     bool inflicted = false;
+    const std::string& foe = enemyCard.card->CardName;
+    const int healthBefore = enemyCard.currentHealth;
     if (stunned) {
-        hooks.StatusSound(StatusType::Stun);
+        sounds.Status(StatusType::Stun);
         x = animations.SpawnAnimationByType(weapon, StatusType::None);
         result.didEnemyDie = enemyCard.TakeDamage(0, StatusType::None, x - MARK_OFFSET, crit);
+        fightLog.Add(FightLog::PlayerMiss(foe, true));
     } else if (selfHit == 0) {
         result.didEnemyDie = enemyCard.TakeDamage(damage, StatusType::None, -MARK_OFFSET, crit);
+        StatusType applied = StatusType::None;
         if (damage > 0) {
             if (std::shared_ptr<const Status> status = player.PlayerApplyStatuses()) {
                 const StatusType type = status->StatusType;
+                applied = type;
                 enemyCard.ApplyStatusesToEnemy(std::move(status));
                 inflicted = true;
-                hooks.StatusSound(type);
+                sounds.Status(type);
                 x = animations.SpawnAnimationByType(weapon, type);
-                hooks.Quest(QuestType::ElementalAttacks, 0);
+                events.questProgress.Emit(QuestType::ElementalAttacks, 0);
             } else {
-                hooks.WeaponHit(weapon);
+                sounds.WeaponHit(weapon);
                 x = animations.SpawnAnimationByType(weapon, StatusType::None);
             }
         }
+        fightLog.Add(damage > 0 ? FightLog::PlayerHit(foe, healthBefore - enemyCard.currentHealth, crit, applied)
+                                : FightLog::PlayerMiss(foe, false));
     } else {
-        hooks.StatusSound(StatusType::Shock);
+        sounds.Status(StatusType::Shock);
+        const int before = player.currentHealth;
         player.DamagePlayer(selfHit, StatusType::Shock);
+        fightLog.Add(FightLog::PlayerShocked(before - player.currentHealth));
         result.didEnemyDie = false;
         x = SHOCKED_WAIT;
     }
@@ -219,7 +240,6 @@ StrikeResult GameflowController::PlayerAttack(EncounterCardController& enemyCard
 }
 
 bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
-    const RunHooks& hooks = RunHooks::Instance();
     const int amount = enemyCard.DealDamage();
     const bool stunned = enemyCard.WasEnemyStunned();
     const int selfHit = enemyCard.WasEnemyShocked();
@@ -227,23 +247,30 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
 
     bool dead = false;
     bool landed = false;
+    const std::string& foe = enemyCard.card->CardName;
     if (stunned) {
         dead = player.DamagePlayer(0, StatusType::Stun);
+        fightLog.Add(FightLog::EnemyStunned(foe));
     } else if (selfHit > 0) {
+        const int before = enemyCard.currentHealth;
         enemyCard.TakeDamage(selfHit, StatusType::Shock, 0.0f, false);
-        hooks.WeaponHit(WeaponType::Axe);
+        sounds.WeaponHit(WeaponType::Axe);
+        fightLog.Add(FightLog::EnemyShocked(foe, before - enemyCard.currentHealth));
     } else if (player.BlockedDamage()) {
         player.BlockDamage();
+        fightLog.Add(FightLog::EnemyBlocked(foe));
     } else {
         landed = true;
+        const int before = player.currentHealth;
         dead = player.DamagePlayer(amount, StatusType::None);
+        fightLog.Add(FightLog::EnemyHit(foe, before - player.currentHealth, rolled ? rolled->StatusType : StatusType::None));
         if (rolled) {
             const StatusType type = rolled->StatusType;
             player.ApplyStatusToPlayer(rolled);
             animations.SpawnAnimationByType(player.currentWeapon.WeaponType, type);
-            hooks.StatusSound(type);
+            sounds.Status(type);
         } else {
-            hooks.WeaponHit(WeaponType::Axe);
+            sounds.WeaponHit(WeaponType::Axe);
             player.TickDownAfterTakeDamageStatus();
         }
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/EmptyHook.h"
+#include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AccuracyTrinket.h"
 #include "content/AssetStorage.h"
@@ -37,7 +39,8 @@ std::optional<float> StrikeReduction(const StatusSlot& slot) {
 }
 }  // namespace
 
-InGamePlayerController::InGamePlayerController(PlayerCardController& card) : playerCard(card) {
+InGamePlayerController::InGamePlayerController(PlayerCardController& card, SoundCues& cues)
+    : sounds(cues), playerCard(card) {
     status.onStatusApplied = [this](const Status& applied) { playerCard.SetHealthStatusSprite(applied); };
     status.onStatusRemoved = [this] { playerCard.RemoveHealthStatusSprite(); };
 }
@@ -120,12 +123,13 @@ bool InGamePlayerController::BlockedDamage() {
     if (--barrierDuration == 0) {
         const RunHooks& hooks = RunHooks::Instance();
         if (hooks.setBarrierBlocking) hooks.setBarrierBlocking(false);
+        else ReportEmptyHook("RunHooks::setBarrierBlocking");
     }
     return true;
 }
 
 void InGamePlayerController::BlockDamage() {
-    RunHooks::Instance().Sfx("Block", 1);
+    sounds.Play("Block", 1);
     playerCard.SetBlockedFlyoff();
     playerCard.DamageFlyoffAnimation();
 }
@@ -164,7 +168,7 @@ void InGamePlayerController::HealPlayer(int amount) {
     if (healed <= 0) return;
     currentHealth += healed;
     PlayerController::Instance().AddToStat(PlayerStatistics::TIMES_RESTED, 1);
-    RunHooks::Instance().Sfx("Rest", 1);
+    sounds.Play("Rest", 1);
     playerCard.SetHealFlyoff(healed);
     RefreshHealth();
     playerCard.DamageFlyoffAnimation();

@@ -16,9 +16,11 @@ namespace delvyn {
 
 class PlayerCardController;
 
+class SoundCues;
+
 class InGamePlayerController {
 public:
-    explicit InGamePlayerController(PlayerCardController& playerCard);
+    InGamePlayerController(PlayerCardController& playerCard, SoundCues& sounds);
     static InGamePlayerController& Instance();
 
     Loot currentWeapon;
@@ -84,6 +86,7 @@ public:
     void RefreshHealth();
 
 private:
+    SoundCues& sounds;
     void TakeDamage(int damageAmount);
 
     PlayerCardController& playerCard;

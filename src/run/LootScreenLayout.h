@@ -11,7 +11,7 @@
 //                  badgePlate, badge, soldOverlay/stamp, equippedOverlay}
 //       equippedCard/{rarityFrame, nameText, boostText, picture, statusIcon, statusText, badgePlate, badge}
 //       sellButton, equipButton, leftArrow, rightArrow, returnButton
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,5 +1,6 @@
 #include "run/PlayerCardController.h"
 
+#include "platform/EmptyHook.h"
 #include "common/TextFormat.h"
 #include "run/EquippedLootController.h"
 #include "run/RunColors.h"
@@ -93,6 +94,7 @@ void PlayerCardController::ShowTrinketPopup() { equippedPopup.ShowEquippedWeapon
 void PlayerCardController::ShowPotionPopup() {
     const RunHooks& hooks = RunHooks::Instance();
     if (hooks.openPotionScreen) hooks.openPotionScreen();
+    else ReportEmptyHook("RunHooks::openPotionScreen");
 }
 
 const std::string& PlayerCardController::FlyoffText() const { return flyoffText->Text(); }

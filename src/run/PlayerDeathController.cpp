@@ -1,12 +1,15 @@
 #include "run/PlayerDeathController.h"
 
+#include "audio/SoundCues.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-PlayerDeathController::PlayerDeathController(Node& node)
-    : panel(&node), deathMark(&RequireNode(node, "deathMark")), defeatText(&RequireNode(node, "defeatText")) {
+PlayerDeathController::PlayerDeathController(Node& node, RunEvents& runEvents, SoundCues& cues)
+    : sounds(cues),
+      panel(&node), events(runEvents), deathMark(&RequireNode(node, "deathMark")), defeatText(&RequireNode(node, "defeatText")) {
     ResetDeath();
 }
 
@@ -21,8 +24,8 @@ Sequence PlayerDeathController::Death(std::function<void()> afterDeath) {
     co_await Wait(textTime);
     defeatText->SetActive(true);
     co_await Wait(animationLength);
-    RunHooks::Instance().Sfx("Defeated", 1);
-    RunHooks::Instance().Effect("Defeat", *panel);
+    sounds.Play("Defeated", 1);
+    events.effect.Emit("Defeat", *panel);
     co_await Wait(AFTER_EFFECT_SECONDS);
     if (afterDeath) afterDeath();
 }

@@ -7,11 +7,15 @@
 
 namespace delvyn {
 
+struct RunEvents;
+
+class SoundCues;
+
 class PlayerDeathController : public SequenceOwner {
 public:
     static constexpr float AFTER_EFFECT_SECONDS = 1.0f;
 
-    explicit PlayerDeathController(Node& panel);
+    PlayerDeathController(Node& panel, RunEvents& events, SoundCues& sounds);
 
     // Layout times.
     float deathMarkTime = 0.5f;
@@ -25,9 +29,11 @@ public:
     bool TextShown() const { return defeatText->ActiveSelf(); }
 
 private:
+    SoundCues& sounds;
     Sequence Death(std::function<void()> afterDeath);
 
     Node* panel;
+    RunEvents& events;
     Node* deathMark;
     Node* defeatText;
 };

@@ -11,7 +11,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
-#include "run/RunHooks.h"
+#include "run/RunExits.h"
 #include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {
@@ -140,8 +140,7 @@ json RunAutomation::StartZone(GameflowController& gameflow, const json& request)
     if (!zone) return Fail("There is no zone " + std::to_string(request["zoneID"].get<int>()) + ".");
     const PlayerZone* progress = players->GetPlayerZoneByZoneID(zone->ZoneID);
     if (!progress || progress->PlayerZoneStatus == ZoneStatus::Locked) return Fail("That zone is locked.");
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hooks.leaveTown) hooks.leaveTown();
+    gameflow.Exits().LeaveTown();
     gameflow.ResetDungeonStats();
     if (!gameflow.Setup(*zone)) return Fail("That zone's deck cannot be laid out.");
     gameflow.StartDungeon();

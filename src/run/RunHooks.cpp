@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 
@@ -9,36 +10,15 @@ namespace delvyn {
 
 RunHooks& RunHooks::Instance() { return delvyn::Instance<RunHooks>(); }
 
-void RunHooks::Sfx(std::string_view baseName, int priority, float delay) const {
-    if (playSfx) playSfx(baseName, priority, delay);
-}
-
-void RunHooks::WeaponHit(WeaponType weaponType, int priority) const {
-    if (playWeaponHit) playWeaponHit(weaponType, priority);
-}
-
-void RunHooks::StatusSound(StatusType statusType, int priority) const {
-    if (playStatusSound) playStatusSound(statusType, priority);
-}
-
-void RunHooks::Quest(QuestType type, int amount) const {
-    if (reportQuest) reportQuest(type, amount);
-}
-
-void RunHooks::Tutorial(std::string_view key, Node* target) const {
-    if (showTutorial) showTutorial(key, target);
-}
-
-void RunHooks::Effect(std::string_view effect, Node& at) const {
-    if (spawnEffect) spawnEffect(effect, at);
-}
-
 void RunHooks::PotionOverlay(PotionType type, bool shown) const {
     if (setPotionOverlay) setPotionOverlay(type, shown);
+    else ReportEmptyHook("RunHooks::setPotionOverlay");
 }
 
 CardBackType RunHooks::CardBackTypeOf(int cardBackID) const {
-    return cardBackType ? cardBackType(cardBackID) : CardBackType::Basic;
+    if (cardBackType) return cardBackType(cardBackID);
+    ReportEmptyHook("RunHooks::cardBackType");
+    return CardBackType::Basic;
 }
 
 namespace {
@@ -54,18 +34,6 @@ float RunHooks::BoostMultiplier(int boostLevel) { return 1.0f + 0.1f * static_ca
 float RunHooks::FortuneMultiplierForLevel(int level) {
     const int step = std::clamp(level / 5, 1, 10);
     return 0.2f + 0.1f * static_cast<float>(step);
-}
-
-float RunHooks::CoinBoostMultiplier() const {
-    if (coinBoostMultiplier) return coinBoostMultiplier();
-    const Player* player = CurrentPlayer();
-    return BoostMultiplier(player ? player->CoinBoost : 0);
-}
-
-float RunHooks::ExpBoostMultiplier() const {
-    if (expBoostMultiplier) return expBoostMultiplier();
-    const Player* player = CurrentPlayer();
-    return BoostMultiplier(player ? player->ExperienceBoost : 0);
 }
 
 float RunHooks::FortuneCoinMultiplier() const {

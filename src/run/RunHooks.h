@@ -1,6 +1,6 @@
 #pragma once
-// The run's calls into features that are built on top of it: sounds, quests, tutorials, the shell's
-// bars and panels, the town's return, card backs, boosts and potions. Each feature fills its hooks
+// The run's calls into features that are built on top of it: the shell's
+// bars and panels, card backs, boosts and potions. Each feature fills its hooks
 // when it is wired up; an empty hook does nothing, and the value hooks fall back to the rules
 // computed from the player record, so a run plays on its own (tests, the simulator). A World service.
 #include <functional>
@@ -9,8 +9,6 @@
 
 #include "content/PotionType.h"
 #include "content/QuestType.h"
-#include "content/StatusType.h"
-#include "content/WeaponType.h"
 #include "run/CardBackType.h"
 
 namespace delvyn {
@@ -21,70 +19,33 @@ struct Player;
 struct RunHooks {
     static RunHooks& Instance();
 
-    // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
-    std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
-    // A random hit sound of a weapon's set, and a status's own sound.
-    std::function<void(WeaponType weaponType, int priority)> playWeaponHit;
-    std::function<void(StatusType statusType, int priority)> playStatusSound;
-
-    // Quest progress: the general events with their amount, and enemy defeats.
-    std::function<void(QuestType type, int amount)> reportQuest;
-    std::function<void(int enemyID, bool noMisses)> updateDefeatQuests;
-
-    // Tutorials: the first-dungeon walk-through with its eight targets, one step on, and the
-    // first-time popups by their setting key ("FIRST_TIME_LOOT", ...) shown at a target.
-    std::function<void(const std::vector<Node*>& targets)> startDungeonTutorial;
-    std::function<void()> advanceTutorial;
-    std::function<void(std::string_view key, Node* target)> showTutorial;
-    std::function<void()> showFirstGoldenPopup;
-    std::function<void()> showAllGoldenPopup;
 
     // Shell: the top bar slides with the dungeon; the slide-out panel hosts the loot screen and
-    // the potion screen; one-shot effects (defeat, level-up) spawn at a node.
+    // the potion screen.
     std::function<void()> slideTopBarDown;
     std::function<void()> slideTopBarUp;
     std::function<void(Node& lootScreen)> spawnLootScreen;
     std::function<void(Node& lootScreen)> slideUpLootScreen;
     std::function<void()> openPotionScreen;
-    std::function<void(std::string_view effect, Node& at)> spawnEffect;
-    std::function<void(bool running)> dungeonIntroTimeline;
-
-    // Town: prepared before the return, then the portal zoom-out; the fade's end rebuilds the
-    // overlay and the zoom's end enters the town. Without a hook both run at once.
-    std::function<void()> prepareTown;
-    // The town steps aside for a run started without the zone selection (the automation console).
-    std::function<void()> leaveTown;
-    std::function<void(std::function<void()> onFadeEnd, std::function<void()> onZoomEnd)> portalZoomOut;
 
     // Card backs.
     std::function<CardBackType(int cardBackID)> cardBackType;
-    std::function<bool(int cardBackID)> ownsCardBack;
     std::function<void(int cardBackID)> addCardBackToPlayer;
 
     // Boosts and potions.
-    std::function<float()> coinBoostMultiplier;
-    std::function<float()> expBoostMultiplier;
     std::function<float()> fortuneCoinMultiplier;
     std::function<void(PotionType type, bool shown)> setPotionOverlay;
     std::function<void(bool blocking)> setBarrierBlocking;
     std::function<void()> playClairvoyanceRune;
 
     // Calls that skip empty hooks.
-    void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
-    void WeaponHit(WeaponType weaponType, int priority = 1) const;
-    void StatusSound(StatusType statusType, int priority = 1) const;
-    void Quest(QuestType type, int amount = 0) const;
-    void Tutorial(std::string_view key, Node* target) const;
-    void Effect(std::string_view effect, Node& at) const;
     void PotionOverlay(PotionType type, bool shown) const;
     CardBackType CardBackTypeOf(int cardBackID) const;
 
-    // 1 + 0.1 x the owned boost level unless a hook says otherwise.
-    float CoinBoostMultiplier() const;
-    float ExpBoostMultiplier() const;
     // 0.2 + 0.1 x clamp(floor(level / 5), 1, 10) unless a hook says otherwise.
     float FortuneCoinMultiplier() const;
 
+    // 1 + 0.1 x an owned boost level (coins, experience).
     static float BoostMultiplier(int boostLevel);
     static float FortuneMultiplierForLevel(int level);
 };

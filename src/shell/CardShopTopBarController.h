@@ -1,7 +1,7 @@
 #pragma once
 // The card-back shop's numbers on the top bar: gems and tickets, counting to their new values.
 // A World service.
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "ui/CountingNumber.h"
 
 namespace delvyn {

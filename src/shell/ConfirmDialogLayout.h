@@ -8,7 +8,7 @@
 //     confirmButton/label
 //     noButton/label
 //     closeButton/label
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

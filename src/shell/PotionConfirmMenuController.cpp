@@ -1,5 +1,6 @@
 #include "shell/PotionConfirmMenuController.h"
 
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "shell/ConfirmDialogLayout.h"
 #include "ui/RequireNode.h"

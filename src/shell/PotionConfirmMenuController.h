@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "shell/ConfirmType.h"
 
 namespace delvyn {

@@ -1,5 +1,7 @@
 #include "shell/SettingsPopup.h"
 
+#include "ui/PopupStack.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -48,14 +50,13 @@ Node& VolumeRow(Node& window, const std::string& name, const std::string& title,
 
 }  // namespace
 
-SettingsPopup::SettingsPopup(Scene& scene) { Build(scene); }
+SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack) : popups(stack) { Build(scene); }
 
 SettingsPopup& SettingsPopup::Instance() { return delvyn::Instance<SettingsPopup>(); }
 
 void SettingsPopup::Build(Scene& scene) {
     popup = &UiKit::Screen(scene.Root(), "settingsPopup");
     popup->SetSorting(ShellDrawOrder::SETTINGS_LAYER, 0);
-    popup->SetBlocksTaps(true);
     Node& dim = popup->AddChild("dim");
     dim.SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     dim.AddImage(UiKit::RECT).tint = {0.0f, 0.0f, 0.0f, 0.65f};
@@ -110,9 +111,13 @@ void SettingsPopup::OpenButton() {
         SFXButtonCheck(sfx);
     }
     popup->SetActive(true);
+    popups.Push(*popup, [this] { ExitButton(); });
 }
 
-void SettingsPopup::ExitButton() { popup->SetActive(false); }
+void SettingsPopup::ExitButton() {
+    popup->SetActive(false);
+    popups.Pop(*popup);
+}
 
 void SettingsPopup::SyncButton() {
     if (openAccountLinkOffer) openAccountLinkOffer();

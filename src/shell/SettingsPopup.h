@@ -7,9 +7,11 @@
 //                         syncButton, exitButton, creditText}
 #include <functional>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
+
+class PopupStack;
 
 class SettingsPopup {
 public:
@@ -18,7 +20,7 @@ public:
     static constexpr const char* ICON_CREDIT =
         "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
 
-    explicit SettingsPopup(Scene& scene);
+    SettingsPopup(Scene& scene, PopupStack& popups);
     static SettingsPopup& Instance();
 
     void OpenButton();
@@ -42,6 +44,7 @@ private:
     void Build(Scene& scene);
     static void SetButtons(Node& minus, Node& plus, float amount);
 
+    PopupStack& popups;
     Node* popup = nullptr;
     Node* bgMinus = nullptr;
     Node* bgPlus = nullptr;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "audio/AudioPlayerController.h"
+#include "audio/EffectSoundCues.h"
 #include "audio/SoundEffectUtility.h"
 #include "common/DebugLog.h"
 #include "platform/AutomationConsole.h"
@@ -21,6 +22,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/SettingsPopup.h"
+#include "ui/PopupStack.h"
 #include "shell/ShellAnimationClips.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/SlideOutScreenController.h"
@@ -141,6 +143,7 @@ void AddShellServices(World& world) {
     audio.Start();
     engine.AddUpdate([&audio, &engine](float) { audio.Update(engine.UnscaledDeltaTime()); });
     auto& sounds = world.Add<SoundEffectUtility>(ShellServices::Names(index.sfx), presentation);
+    world.Provide<SoundCues>(world.Add<EffectSoundCues>(sounds));
 
     // Screens.
     Node& shell = UiKit::Screen(scene.Root(), "shell");
@@ -157,7 +160,7 @@ void AddShellServices(World& world) {
         world.Add<OnTopAnimationsController>(onTop);
     }
     world.Add<TapBlocker>(scene);
-    auto& settings = world.Add<SettingsPopup>(scene);
+    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world));
     auto& log = world.Add<LogPanelController>(scene);
 
     topBar.SetSettingsAction([&settings, &sounds] {

@@ -2,7 +2,7 @@
 // Turns the slide-out panel's animation events into the shell's steps: "HideCanvas" and
 // "ShowCanvas" hide and show the top bar's lower canvas where the panel covers and uncovers it;
 // "OnSlideDownFinished" and "OnSlideUpFinished" end the two slides.
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,5 +1,6 @@
 #include "shell/TapBlocker.h"
 
+#include "platform/Scene.h"
 #include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
 

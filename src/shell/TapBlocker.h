@@ -1,7 +1,7 @@
 #pragma once
 // A full-screen transparent node that swallows every tap while on, so nothing can be started
 // while a panel moves. It starts off. A World service: TapBlocker::Instance().
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The town numbers of the top bar: the experience bar (mirrored by the run's experience bar),
 // the level, and the coins and gems that count to their new values. A World service.
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "ui/CountingNumber.h"
 
 namespace delvyn {

@@ -10,7 +10,7 @@
 //     balloonAnchor
 #include <functional>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,4 +1,5 @@
 #include "town/DungeonZoneSelectController.h"
+#include "audio/SoundCues.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -12,6 +13,7 @@
 #include "town/EndlessDungeonPlateController.h"
 #include "town/PortalController.h"
 #include "town/PurchasePopup.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -25,9 +27,6 @@ constexpr float HEADER_Y = -640.0f;
 constexpr float LIST_TOP = -530.0f;
 constexpr float LIST_VIEW_HEIGHT = 1015.0f;
 
-void Sfx(std::string_view name, int priority = 4) {
-    if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx(name, priority);
-}
 
 Node& AddLabelledButton(Node& parent, const char* name, Vec2 position, Vec2 size, const char* label,
                         std::function<void()> onTap) {
@@ -48,7 +47,9 @@ std::string LowerCase(std::string text) {
 }
 }  // namespace
 
-DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
+DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvents& townEvents, TownExits& townExits,
+                                                         PopupStack& popups, SoundCues& cues)
+    : events(townEvents), exits(townExits), sounds(cues) {
     root = &parent.AddChild("dungeonSelect");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
 
@@ -77,7 +78,7 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent) {
     // In the header row, opposite the back button: the plate list may run down to the portal.
     replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY", [this] { TapReplayButton(); });
     replayButton->SetActive(false);
-    purchasePopup = std::make_unique<PurchasePopup>(*root);
+    purchasePopup = std::make_unique<PurchasePopup>(*root, popups);
 
     root->SetActive(false);
     AttachTo(*root);
@@ -134,8 +135,8 @@ void DungeonZoneSelectController::FillDungeonList() {
     if (TownTutorialState::FirstVisitKey() > 1 || !TownTutorialState::PlayerIsLevelOne()) {
         endlessPlate = std::make_unique<EndlessDungeonPlateController>(*plateList);
         endlessPlate->Setup(*this);
-    } else if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->firstTimeDungeonSelect) {
-        hooks->firstTimeDungeonSelect(TutorialHighlights());
+    } else {
+        events.firstDungeonSelect.Emit(TutorialHighlights());
     }
     for (const auto& dungeon : AssetStorage::Instance().GetDungeons()) {
         auto plate = std::make_unique<DungeonPlateController>(*plateList, dungeon);
@@ -197,9 +198,9 @@ void DungeonZoneSelectController::OnPlateTap(DungeonPlateController& dPlateCont)
     auto found = std::find_if(plates.begin(), plates.end(), [&](const auto& p) { return p.get() == &dPlateCont; });
     if (found == plates.end()) return;
     HideReplayButton();
-    Sfx("Generic_Button");
+    sounds.Play("Generic_Button", 4);
     SetBackAction([this] {
-        Sfx("Generic_Button");
+        sounds.Play("Generic_Button", 4);
         BackToDungeonSelect();
     });
     const int dungeonID = dPlateCont.GetDungeon().DungeonID;
@@ -214,9 +215,9 @@ void DungeonZoneSelectController::OnPlateTap(DungeonPlateController& dPlateCont)
 void DungeonZoneSelectController::OnEndlessPlateTap(EndlessDungeonPlateController& plate) {
     if (endlessPlate.get() != &plate) return;
     HideReplayButton();
-    Sfx("Generic_Button");
+    sounds.Play("Generic_Button", 4);
     SetBackAction([this] {
-        Sfx("Generic_Button");
+        sounds.Play("Generic_Button", 4);
         BackToDungeonSelect();
     });
     SetupZoneMapByID(ZoneMapController::ENDLESS_DUNGEON_ID);
@@ -235,7 +236,7 @@ void DungeonZoneSelectController::ShowZoneMapAfterGlide(int dungeonID) {
 
 Sequence DungeonZoneSelectController::TutorialStepLater() {
     co_await Wait(TUTORIAL_STEP_DELAY);
-    if (TownHooks* hooks = TownHooks::Find()) hooks->MoveToNextStep();
+    events.tutorialStepDone.Emit();
 }
 
 void DungeonZoneSelectController::BackToDungeonSelect() {

@@ -38,6 +38,11 @@ class PortalController;
 class PurchasePopup;
 class ZoneMapController;
 
+struct TownEvents;
+class TownExits;
+class PopupStack;
+class SoundCues;
+
 class DungeonZoneSelectController : public Behaviour {
 public:
     static constexpr const char* REPLAY_ZONE = "REPLAY_ZONE";
@@ -50,7 +55,8 @@ public:
     static constexpr float SCROLL_MARGIN = 40.0f;
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
-    explicit DungeonZoneSelectController(Node& parent);
+    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups,
+                                SoundCues& sounds);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();
@@ -79,6 +85,9 @@ public:
 
     PurchasePopup& GetPurchasePopup() const { return *purchasePopup; }
     PortalController& GetPortal() const { return *portal; }
+    TownEvents& Events() const { return events; }
+    TownExits& Exits() const { return exits; }
+    SoundCues& Sounds() const { return sounds; }
     DungeonPlateContainerController& GetHolder() const { return *holder; }
     ZoneMapController* GetZoneMap(int dungeonID) const;
     const std::vector<std::unique_ptr<DungeonPlateController>>& Plates() const { return plates; }
@@ -100,6 +109,9 @@ private:
     Sequence TutorialStepLater();
     std::vector<Node*> TutorialHighlights() const;
 
+    TownEvents& events;
+    TownExits& exits;
+    SoundCues& sounds;
     Node* root;
     Node* headerText;
     Node* backButton;

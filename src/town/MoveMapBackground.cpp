@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Scene.h"
+
 namespace delvyn {
 
 MoveMapBackground::MoveMapBackground(Node& picturesNode, const Node& frameNode)

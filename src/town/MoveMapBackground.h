@@ -2,7 +2,7 @@
 // Lets the player drag a map picture that is larger than its frame. The allowed offsets are
 // ±(picture − frame) / 2 on each axis, measured when the drag begins; a move that would take an
 // axis out of its range leaves that axis where it is, while the other axis still follows.
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

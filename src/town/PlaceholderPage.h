@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -1,13 +1,14 @@
 #include "town/PortalCardController.h"
 
+#include "audio/SoundCues.h"
 #include "common/TextFormat.h"
 #include "town/TownHooks.h"
 
 namespace delvyn {
 
 PortalCardController::PortalCardController(Node& parent, const std::string& name, const std::string& sprite,
-                                           bool sounds)
-    : playsSound(sounds) {
+                                           bool withSound, SoundCues& cues)
+    : sounds(cues), playsSound(withSound) {
     node = &parent.AddChild(name);
     node->SetSize(WIDTH, HEIGHT);
     node->AddImage(sprite);
@@ -69,9 +70,7 @@ void PortalCardController::ShowFace() {
     endlessSymbol->SetActive(shownEndless);
     countText->SetActive(!shownEndless);
     countText->GetText()->SetText(shownEndless ? std::string() : WithThousands(shownCount));
-    if (playsSound) {
-        if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx("Portal_Cards", 3);
-    }
+    if (playsSound) sounds.Play("Portal_Cards", 3);
 }
 
 }  // namespace delvyn

@@ -14,6 +14,8 @@
 
 namespace delvyn {
 
+class SoundCues;
+
 class PortalCardController {
 public:
     static constexpr const char* SHOW_FACE_EVENT = "show_face";
@@ -21,7 +23,8 @@ public:
     static constexpr float HEIGHT = 182.0f;
     static constexpr float DEAL_SECONDS = 0.4f;
 
-    PortalCardController(Node& parent, const std::string& name, const std::string& sprite, bool playsSound);
+    PortalCardController(Node& parent, const std::string& name, const std::string& sprite, bool playsSound,
+                         SoundCues& sounds);
 
     void Deal(int count, bool endless);
     void Change(int count, bool endless);
@@ -33,6 +36,7 @@ public:
     Node& Root() const { return *node; }
 
 private:
+    SoundCues& sounds;
     static void RegisterClips(ClipLibrary& clips);
     void Prepare(int count, bool endless);
     void ShowFace();

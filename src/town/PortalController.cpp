@@ -7,6 +7,8 @@
 #include "town/DungeonZoneSelectController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "town/TownEvents.h"
+#include "town/TownExits.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -15,22 +17,6 @@ namespace delvyn {
 
 namespace {
 TownHooks* Hooks() { return TownHooks::Find(); }
-
-// Without a transition in the world (tests of the panel alone) both steps run at once.
-void Zoom(bool endless, std::function<void()> onFaded, std::function<void()> onFinished) {
-    World* world = World::Current();
-    if (PortalTransitionController* transition = world ? world->TryGet<PortalTransitionController>() : nullptr) {
-        transition->ZoomIn(endless, std::move(onFaded), std::move(onFinished));
-        return;
-    }
-    if (onFaded) onFaded();
-    if (onFinished) onFinished();
-}
-
-void LeaveTown() {
-    World* world = World::Current();
-    if (TownController* town = world ? world->TryGet<TownController>() : nullptr) town->LeaveTown();
-}
 
 // The portal's face: a ring of its colour around a paler heart.
 Node& AddLook(Node& parent, const char* name, Color tint) {
@@ -61,9 +47,9 @@ PortalController::PortalController(Node& parent, DungeonZoneSelectController& se
 
     Node& cardRow = root->AddChild("cards");
     cardRow.SetSize(1000, 300);
-    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_enemy", true);
-    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_chest", false);
-    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_rest", false);
+    cards[0] = std::make_unique<PortalCardController>(cardRow, "enemyCard", "portal_enemy", true, panel.Sounds());
+    cards[1] = std::make_unique<PortalCardController>(cardRow, "treasureCard", "portal_chest", false, panel.Sounds());
+    cards[2] = std::make_unique<PortalCardController>(cardRow, "restCard", "portal_rest", false, panel.Sounds());
     cards[0]->Root().SetPosition(-360, -40);
     cards[1]->Root().SetPosition(300, -40);
     cards[2]->Root().SetPosition(440, -40);
@@ -151,63 +137,31 @@ void PortalController::EnterZone() {
     const std::shared_ptr<const Zone> zone = selectedZone;
     panel.SetReplayZoneID(zone->ZoneID);
     if (TownTutorialState::FirstVisitKey() <= 1) {
-        if (TownTutorialState::PlayerIsLevelOne() && hooks) hooks->MoveToNextStep();
+        if (TownTutorialState::PlayerIsLevelOne()) panel.Events().tutorialStepDone.Emit();
         TownTutorialState::Settings().SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL,
                                              TownTutorialState::ENTERED_A_ZONE);
     }
     if (hooks && selectedDungeon && hooks->loadSongList) {
         if (auto songs = selectedDungeon->GetSongsList()) hooks->loadSongList(*songs);
     }
-    if (!hooks || !hooks->campaignSetup || !hooks->campaignSetup(*zone)) {
-        AddToLog("ZONE " + std::to_string(zone->ZoneID) + " COULD NOT BE LAID OUT");
-        return;
-    }
-    Zoom(
-        false,
-        [hooks] {
-            LeaveTown();
-            TownHooks::Run(hooks->dungeonTopBar);
-        },
-        [hooks] { TownHooks::Run(hooks->campaignStart); });
+    if (!panel.Exits().EnterZone(*zone)) AddToLog("ZONE " + std::to_string(zone->ZoneID) + " COULD NOT BE LAID OUT");
 }
 
 void PortalController::EnterEndless() {
-    TownHooks* hooks = Hooks();
-    if (!hooks || !hooks->endlessSetup) {
-        if (World::Current() && World::Current()->TryGet<TownController>()) {
-            TownController::Instance().ShowPlaceholderPage("ENDLESS DUNGEON");
-        }
-        return;
+    TownExits& exits = panel.Exits();
+    if (exits.EndlessOpen()) {
+        panel.SetReplayZoneID(-1);
+        if (TownHooks* hooks = Hooks(); hooks && hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
     }
-    panel.SetReplayZoneID(-1);
-    if (hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
-    Zoom(
-        true,
-        [hooks] {
-            LeaveTown();
-            TownHooks::Run(hooks->endlessSetup);
-            TownHooks::Run(hooks->endlessTopBar);
-        },
-        [hooks] { TownHooks::Run(hooks->endlessStart); });
+    exits.EnterEndless(false);
 }
 
 void PortalController::StartEndlessDirectly() {
-    TownHooks* hooks = Hooks();
-    if (!hooks || !hooks->endlessSetup) {
-        if (World::Current() && World::Current()->TryGet<TownController>()) {
-            TownController::Instance().ShowPlaceholderPage("ENDLESS DUNGEON");
-        }
-        return;
+    TownExits& exits = panel.Exits();
+    if (exits.EndlessOpen()) {
+        if (TownHooks* hooks = Hooks(); hooks && hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
     }
-    if (hooks->loadSongList) hooks->loadSongList({ENDLESS_SONG});
-    hooks->endlessSetup();
-    Zoom(
-        true,
-        [hooks] {
-            LeaveTown();
-            TownHooks::Run(hooks->endlessTopBar);
-        },
-        [hooks] { TownHooks::Run(hooks->endlessStart); });
+    exits.EnterEndless(true);
 }
 
 void PortalController::SwitchToNormalSprite() {

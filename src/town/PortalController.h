@@ -18,7 +18,7 @@
 #include "content/Deck.h"
 #include "content/Dungeon.h"
 #include "content/Zone.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "town/PortalCardController.h"
 
 namespace delvyn {
@@ -33,6 +33,9 @@ public:
 
     PortalController(Node& parent, DungeonZoneSelectController& panel);
     ~PortalController() override;
+
+    // The dungeon-selection panel the portal belongs to.
+    DungeonZoneSelectController& Panel() const { return panel; }
 
     void ChangeSelectedZone(int zoneID, ZoneMapController& zMap);
     void ChangeToEndlessSelected();

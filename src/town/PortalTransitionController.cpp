@@ -1,4 +1,5 @@
 #include "town/PortalTransitionController.h"
+#include "audio/SoundCues.h"
 #include "ui/UiKit.h"
 
 #include "platform/World.h"
@@ -47,7 +48,7 @@ AnimationClip ZoomClip(float portalFrom, float portalTo) {
 }
 }  // namespace
 
-PortalTransitionController::PortalTransitionController(Node& parent) {
+PortalTransitionController::PortalTransitionController(Node& parent, SoundCues& cues) : sounds(cues) {
     root = &parent.AddChild("portalTransition");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(DRAW_LAYER, 0);
@@ -99,7 +100,7 @@ void PortalTransitionController::Start(bool isEndless, const char* trigger, std:
     root->SetBlocksTaps(true);
     root->SetAsLastSibling();
     root->GetAnimator()->SetTrigger(trigger);
-    if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx("Portal_Transition", 2);
+    sounds.Play("Portal_Transition", 2);
 }
 
 void PortalTransitionController::SetPictures(bool isEndless) {

@@ -15,6 +15,8 @@
 
 namespace delvyn {
 
+class SoundCues;
+
 class PortalTransitionController : public Behaviour {
 public:
     static constexpr int DRAW_LAYER = 150;
@@ -26,7 +28,7 @@ public:
     static constexpr const char* FINISHED_EVENT = "finished";
 
     // Builds the transition's nodes under `root` and its clips in the scene's clip library.
-    explicit PortalTransitionController(Node& root);
+    PortalTransitionController(Node& root, SoundCues& sounds);
     ~PortalTransitionController() override;
 
     static PortalTransitionController& Instance();
@@ -39,6 +41,7 @@ public:
     Node& Root() const { return *root; }
 
 private:
+    SoundCues& sounds;
     void Start(bool isEndless, const char* trigger, std::function<void()> onFaded, std::function<void()> onFinished);
     void SetPictures(bool isEndless);
     void OnFaded();

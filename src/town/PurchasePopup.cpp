@@ -8,6 +8,7 @@
 #include "profile/PlayerController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "town/TownHooks.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -26,11 +27,10 @@ Node& AddButton(Node& parent, const char* name, Vec2 position, const std::string
 }
 }  // namespace
 
-PurchasePopup::PurchasePopup(Node& parent) {
+PurchasePopup::PurchasePopup(Node& parent, PopupStack& stack) : popups(stack) {
     node = &parent.AddChild("purchasePopup");
     node->SetSize(1080, 1920);
     node->SetSorting(DRAW_LAYER, 0);
-    node->SetBlocksTaps(true);
     node->AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
     Node& title = node->AddChild("titleText");
     title.SetPosition(0, -220);
@@ -55,6 +55,7 @@ void PurchasePopup::Setup(std::function<void()> after, int dungeonID) {
     coinLabel->SetText(Colorize(WithThousands(dungeon->CoinsRequired) + " COINS", COIN_COLOR));
     node->SetActive(true);
     node->SetAsLastSibling();
+    popups.Push(*node, [this] { ExitButton(); });
 }
 
 void PurchasePopup::OnGemButtonClick() {
@@ -100,6 +101,9 @@ void PurchasePopup::Unlock(bool withGems) {
     ExitButton();
 }
 
-void PurchasePopup::ExitButton() { node->SetActive(false); }
+void PurchasePopup::ExitButton() {
+    node->SetActive(false);
+    popups.Pop(*node);
+}
 
 }  // namespace delvyn

@@ -15,15 +15,17 @@
 #include <string>
 
 #include "content/Dungeon.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
+
+class PopupStack;
 
 class PurchasePopup {
 public:
     static constexpr int DRAW_LAYER = 120;
 
-    explicit PurchasePopup(Node& parent);
+    PurchasePopup(Node& parent, PopupStack& popups);
 
     void Setup(std::function<void()> afterFinished, int dungeonID);
     void OnGemButtonClick();
@@ -39,6 +41,7 @@ public:
 private:
     void Unlock(bool withGems);
 
+    PopupStack& popups;
     Node* node;
     RichText* gemLabel;
     RichText* coinLabel;

@@ -14,7 +14,9 @@
 #include "town/CardBackShopTownController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderPage.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "ui/PopupStack.h"
 #include "town/TownTutorialState.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
@@ -66,7 +68,8 @@ DateTime LocalMidnight(int year, unsigned month, unsigned day) {
 }
 }  // namespace
 
-TownController::TownController(Node& parent) {
+TownController::TownController(Node& parent, TownEvents& townEvents, PopupStack& stack)
+    : events(townEvents), popups(stack) {
     root = &parent.AddChild("town");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(ShellDrawOrder::SCREEN_LAYER, 0);
@@ -76,7 +79,6 @@ TownController::TownController(Node& parent) {
     BuildBuildings();
     placeholderPopup = std::make_unique<PlaceholderPage>(*root, "placeholderPopup", "", [this] { HidePlaceholderPage(); });
     placeholderPopup->Root().SetSorting(ShellDrawOrder::POPUP_LAYER, 0);
-    placeholderPopup->Root().SetBlocksTaps(true);
     placeholderPopup->Root().SetActive(false);
     root->SetActive(false);
     AttachTo(*root);
@@ -240,14 +242,12 @@ TownGreeting TownController::Greeting() {
     lastGreeting = TownGreeting::None;
     if (TownTutorialState::PlayerIsLevelOne()) {
         if (TownTutorialState::FirstVisitKey() < TownTutorialState::ENTERED_A_ZONE) {
-            if (hooks.firstTimeInTown) {
-                hooks.firstTimeInTown(*portalButton, *portalButton->Find("sparkles"), *portalButton->Find("lines"));
-            }
+            events.firstVisit.Emit(*portalButton, *portalButton->Find("sparkles"), *portalButton->Find("lines"));
             settings.SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL, 1);
             return lastGreeting = TownGreeting::FirstVisitTutorial;
         }
         if (settings.GetInt(TownTutorialState::FIRST_TIME_BACK_TUTORIAL, 0) == 0) {
-            if (hooks.firstTimeBack) hooks.firstTimeBack(BackTownObjects(), BackBarObjects());
+            events.firstTimeBack.Emit(BackTownObjects(), BackBarObjects());
             lastGreeting = TownGreeting::FirstTimeBackTutorial;
         }
         settings.SetInt(TownTutorialState::FIRST_TIME_BACK_TUTORIAL, 1);
@@ -292,7 +292,7 @@ std::vector<Node*> TownController::BackBarObjects() const {
 // ---- The buildings ----
 
 void TownController::ShowDungeonSelect() {
-    if (TownTutorialState::InFirstVisit()) Hooks().MoveToNextStep();
+    if (TownTutorialState::InFirstVisit()) events.tutorialStepDone.Emit();
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) {
         slideOut->SpawnDungeonZone();
         return;
@@ -352,9 +352,13 @@ void TownController::ShowPlaceholderPage(const std::string& title) {
     placeholderPopup->SetTitle(title);
     placeholderPopup->Root().SetActive(true);
     placeholderPopup->Root().SetAsLastSibling();
+    popups.Push(placeholderPopup->Root(), [this] { HidePlaceholderPage(); });
 }
 
-void TownController::HidePlaceholderPage() { placeholderPopup->Root().SetActive(false); }
+void TownController::HidePlaceholderPage() {
+    placeholderPopup->Root().SetActive(false);
+    popups.Pop(placeholderPopup->Root());
+}
 
 bool TownController::PlaceholderShown() const { return placeholderPopup->Root().ActiveInHierarchy(); }
 

@@ -34,12 +34,15 @@ class PlaceholderPage;
 // What a town arrival showed.
 enum class TownGreeting { None, FirstVisitTutorial, FirstTimeBackTutorial, Anniversary, DailyLogin, Gift, SyncPrompt };
 
+class PopupStack;
+struct TownEvents;
+
 class TownController : public Behaviour {
 public:
     static constexpr const char* ONE_YEAR_ANNIVERSARY = "ONE_YEAR_ANNIVERSARY";
     static constexpr int ANNIVERSARY_CARD_BACK = 39;
 
-    explicit TownController(Node& parent);
+    TownController(Node& parent, TownEvents& events, PopupStack& popups);
     ~TownController() override;
 
     static TownController& Instance();
@@ -89,6 +92,8 @@ private:
     std::vector<Node*> BackTownObjects() const;
     std::vector<Node*> BackBarObjects() const;
 
+    TownEvents& events;
+    PopupStack& popups;
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;

@@ -1,5 +1,6 @@
 #include "town/TownHooks.h"
 
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 
 namespace delvyn {
@@ -11,11 +12,7 @@ TownHooks* TownHooks::Find() {
     return world ? world->TryGet<TownHooks>() : nullptr;
 }
 
-void TownHooks::Sfx(std::string_view baseName, int priority, float delay) const {
-    if (playSfx) playSfx(baseName, priority, delay);
-}
 
-void TownHooks::MoveToNextStep() const { Run(moveToNextStep); }
 
 void TownHooks::Run(const std::function<void()>& hook) {
     if (hook) hook();

@@ -1,7 +1,7 @@
 #pragma once
-// The town's calls into features built beside or on top of it: sounds and music, the top bar,
-// tutorials, the daily calendar and gifts, card backs, balloons, the quest board, the
-// account-link offer and the two run state machines. Each feature fills its hooks when it is wired
+// The town's calls into features built beside or on top of it: music, the top bar,
+// the daily calendar and gifts, card backs, balloons, the quest board, the
+// account-link offer. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
 // question answers "no", so the town opens and works on its own (tests, early builds). A World
 // service.
@@ -24,24 +24,12 @@ struct TownHooks {
     // The current world's hooks, or null outside a world that has them.
     static TownHooks* Find();
 
-    // Sound effects by base name: a random variant, its priority (channel) and a delay in seconds.
-    std::function<void(std::string_view baseName, int priority, float delay)> playSfx;
-
     // Music: a dungeon's song list (track names).
     std::function<void(const std::vector<std::string>& songs)> loadSongList;
 
-    // The top bar: its run layouts, and the town counters counting to the player's coins and gems.
-    std::function<void()> dungeonTopBar;
-    std::function<void()> endlessTopBar;
+    // The top bar: the town counters counting to the player's coins and gems.
     std::function<void()> updateTownCoins;
     std::function<void()> updateTownGems;
-
-    // Tutorials: the first visit (portal highlights), the first time back (town signs and top bar),
-    // the first dungeon selection (its highlight objects), one step on.
-    std::function<void(Node& portalCanvas, Node& sparkles, Node& lines)> firstTimeInTown;
-    std::function<void(const std::vector<Node*>& townObjects, const std::vector<Node*>& barObjects)> firstTimeBack;
-    std::function<void(const std::vector<Node*>& highlights)> firstTimeDungeonSelect;
-    std::function<void()> moveToNextStep;
 
     // Greeting popups: the daily calendar, gifts, the anniversary popup, the account-link offer.
     std::function<bool()> shouldShowDailyLoginPopup;
@@ -64,16 +52,7 @@ struct TownHooks {
     // The quest board.
     std::function<void()> openQuestMenu;
 
-    // Runs: the campaign's deck laid out for a zone (false when it cannot be) and dealt; the endless
-    // attempt set up and started.
-    std::function<bool(const Zone& zone)> campaignSetup;
-    std::function<void()> campaignStart;
-    std::function<void()> endlessSetup;
-    std::function<void()> endlessStart;
-
     // Calls that skip empty hooks.
-    void Sfx(std::string_view baseName, int priority = 0, float delay = 0.0f) const;
-    void MoveToNextStep() const;
     static void Run(const std::function<void()>& hook);
     static bool Ask(const std::function<bool()>& question);
 };

@@ -1,7 +1,6 @@
 #include "town/TownServices.h"
 
 #include "audio/AudioPlayerController.h"
-#include "audio/SoundEffectUtility.h"
 #include "online/NewLandingPageController.h"
 #include "online/OneYearPopupController.h"
 #include "online/PlayerAccounts.h"
@@ -12,7 +11,6 @@
 #include "platform/devservices/DevSignInServices.h"
 #include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
-#include "run/RunHooks.h"
 #include "shell/LogPanelController.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/MainOverlayController.h"
@@ -25,7 +23,9 @@
 #include "town/PortalTransitionController.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "ui/PopupStack.h"
 
 namespace delvyn {
 
@@ -36,35 +36,16 @@ T* Find() {
     return world ? world->TryGet<T>() : nullptr;
 }
 
-// Sounds, music and the top bar are looked up when used, so their order in the world does not matter.
+// Music and the top bar are looked up when used, so their order in the world does not matter.
 void WireShell(TownHooks& hooks) {
-    hooks.playSfx = [](std::string_view baseName, int priority, float delay) {
-        if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom(baseName, priority, delay);
-    };
     hooks.loadSongList = [](const std::vector<std::string>& songs) {
         if (AudioPlayerController* audio = Find<AudioPlayerController>()) audio->LoadPlayerWithSongList(songs);
-    };
-    hooks.dungeonTopBar = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupDungeonTopBar();
-    };
-    hooks.endlessTopBar = [] {
-        if (NewTopBarController* bar = Find<NewTopBarController>()) bar->SetupEndlessTopBar();
     };
     hooks.updateTownCoins = [] {
         if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownCoins();
     };
     hooks.updateTownGems = [] {
         if (NewTopBarController* bar = Find<NewTopBarController>()) bar->UpdateTownGems();
-    };
-}
-
-void WireCampaign(TownHooks& hooks) {
-    hooks.campaignSetup = [](const Zone& zone) {
-        GameflowController* gameflow = Find<GameflowController>();
-        return gameflow && gameflow->Setup(zone);
-    };
-    hooks.campaignStart = [] {
-        if (GameflowController* gameflow = Find<GameflowController>()) gameflow->StartDungeon();
     };
 }
 
@@ -86,29 +67,6 @@ void WireBottomBar(World& world) {
     bottom->onWeaponPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Weapon); };
     bottom->onArmorPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Armor); };
     bottom->onTrinketPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Trinket); };
-}
-
-// The way back from a run: the town's music first, then the portal closes over the dungeon; the
-// town and its bars are under the cover when it lifts, and the town greets the player when the
-// zoom is over.
-void WireRunReturn(World& world, TownController& town, PortalTransitionController& transition) {
-    RunHooks* run = world.TryGet<RunHooks>();
-    if (!run) return;
-    run->prepareTown = [&town] { town.BeforeEnterTown(); };
-    run->leaveTown = [&town] { town.LeaveTown(); };
-    run->portalZoomOut = [&town, &transition](std::function<void()> onFadeEnd, std::function<void()> onZoomEnd) {
-        transition.ZoomOut(
-            false,
-            [&town, onFadeEnd] {
-                town.Root().SetActive(true);
-                if (MainOverlayController* overlay = Find<MainOverlayController>()) overlay->Setup();
-                if (onFadeEnd) onFadeEnd();
-            },
-            [&town, onZoomEnd] {
-                if (onZoomEnd) onZoomEnd();
-                town.EnterTown();
-            });
-    };
 }
 
 void WireLanding(World& world, TownController& town, PortalTransitionController& transition) {
@@ -166,21 +124,21 @@ void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
 }
 }  // namespace
 
-void AddTownServices(World& world) {
+void AddTownServices(World& world, TownExits& exits, SoundCues& sounds) {
     Node& root = world.Get<Scene>().Root();
     TownHooks& hooks = world.Add<TownHooks>();
+    TownEvents& events = world.Add<TownEvents>();
     WireShell(hooks);
-    WireCampaign(hooks);
     WireTravelShop(world);
     WireBottomBar(world);
     WireOnline(world, hooks);
 
-    PortalTransitionController& transition = world.Add<PortalTransitionController>(root);
-    TownController& town = world.Add<TownController>(root);
-    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root);
+    PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
+    TownController& town = world.Add<TownController>(root, events, PopupStack::In(world));
+    DungeonZoneSelectController& select =
+        world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
-    WireRunReturn(world, town, transition);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);
 }

@@ -1,12 +1,16 @@
 #pragma once
 // Adds the town to a world: its hooks, the portal transition, the town hub, the dungeon selection
 // (hosted by the slide-out panel when the shell is there), stand-in pages for the menus not in the
-// game yet, and the wiring to the shell, the campaign run, the landing screen and the automation
-// console for the services already in the world. Call it after those services are added.
+// game yet, and the wiring to the shell, the landing screen and the automation console for the
+// services already in the world. The portal leads through `exits` (the game flow) and the town
+// speaks through `sounds`. Call it after
+// those services are added.
 namespace delvyn {
 
+class SoundCues;
+class TownExits;
 class World;
 
-void AddTownServices(World& world);
+void AddTownServices(World& world, TownExits& exits, SoundCues& sounds);
 
 }  // namespace delvyn

@@ -3,7 +3,8 @@
 #include "ui/UiPalette.h"
 
 #include "town/PortalController.h"
-#include "town/TownHooks.h"
+#include "town/DungeonZoneSelectController.h"
+#include "town/TownEvents.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
 
@@ -83,7 +84,7 @@ void ZoneButtonController::SelectThisZone() {
         return;
     }
     if (TownTutorialState::InFirstVisit()) {
-        if (TownHooks* hooks = TownHooks::Find()) hooks->MoveToNextStep();
+        portal->Panel().Events().tutorialStepDone.Emit();
     }
     glow->SetActive(true);
     zoneMap->ResetSelected(this);

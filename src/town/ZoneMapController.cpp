@@ -1,4 +1,6 @@
 #include "town/ZoneMapController.h"
+#include "audio/SoundCues.h"
+#include "town/DungeonZoneSelectController.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -118,7 +120,7 @@ void ZoneMapController::SlideDown() {
     node->SetActive(true);
     node->SetAsLastSibling();
     HideMask();
-    if (TownHooks* hooks = TownHooks::Find()) hooks->Sfx("Paper_Slide_Down_Fast", 4);
+    portal.Panel().Sounds().Play("Paper_Slide_Down_Fast", 4);
     node->GetAnimator()->ResetTrigger("reset");
     node->GetAnimator()->SetTrigger("slide_in");
 }

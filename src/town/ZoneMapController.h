@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "content/Dungeon.h"
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 #include "town/MoveMapBackground.h"
 #include "town/ZoneButtonController.h"
 

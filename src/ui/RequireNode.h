@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Scene.h"
+#include "platform/scene/Node.h"
 
 namespace delvyn {
 

@@ -5,6 +5,7 @@
 
 #include "PlayerRecordValidator.h"
 #include "RequestError.h"
+#include "platform/Json.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
 #include "profile/Player.h"

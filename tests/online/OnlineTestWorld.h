@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "app/WorldBuilder.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
-#include "content/PictureManifest.h"
 #include "online/EmbeddedBackend.h"
 #include "online/GenericErrorController.h"
 #include "online/LoginController.h"
@@ -94,23 +94,15 @@ public:
     TestLaunch(TestDevice& phone, TestBackend& server, std::string appVersion = "1.0.0",
                OnlineSettings settings = TestOnlineSettings())
         : device(phone), backend(server) {
-        world.MakeCurrent();
-        world.Provide<Clock>(backend.clock);
-        world.Provide<Random>(random);
-        world.Provide<KeyValueStore>(device.settings);
-        world.Provide<SecureStore>(device.secure);
-        world.Provide<AccountKeyring>(device.keyring);
-        world.Provide<StorageReport>(device.storage);
-        world.Provide<HttpClient>(device.http);
-        log = &world.Add<DebugLog>();
-        engine = &world.Add<Engine>(backend.clock);
-        engine->SetHttp(&device.http);
+        WorldBuilder build(world, {backend.clock, random, device.settings, &device.secure, &device.keyring,
+                                   &device.storage, &device.http});
+        build.WithEngine().WithCatalogue(appVersion).WithBuiltInPictures().WithPlayers();
+        log = &world.Get<DebugLog>();
+        engine = &build.GetEngine();
         engine->SetClampDelta(false);
-        scene = &world.Add<Scene>();
-        engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
-        catalogue = &world.Add<AssetStorage>(device.settings, random, backend.clock, appVersion);
-        catalogue->SetBuiltInPictures(PictureManifest::Load(PictureManifest::DefaultPath()).value_or(std::vector<Sprite>{}));
-        players = &world.Add<PlayerController>(device.secure, device.settings, backend.clock, *catalogue);
+        scene = &build.GetScene();
+        catalogue = &build.Catalogue();
+        players = &build.Players();
 
         OnlineSetup setup;
         setup.http = &device.http;

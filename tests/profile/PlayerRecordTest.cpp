@@ -1,6 +1,7 @@
 // The player record: its repairs, its JSON form and the statistics text.
 #include <gtest/gtest.h>
 
+#include "platform/Json.h"
 #include "profile/Player.h"
 #include "profile/PlayerStatistics.h"
 

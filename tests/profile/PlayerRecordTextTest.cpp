@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/Json.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
 

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <string>
 
+#include "app/WorldBuilder.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/World.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
@@ -103,9 +105,10 @@ class ProfileTest : public testing::Test {
 protected:
     ProfileTest()
         : clock(At(9, 12)),
-          log(world.Add<DebugLog>()),
-          catalogue(world.Add<AssetStorage>(settings, random, clock, "1.0.0")),
-          controller(world.Add<PlayerController>(secure, settings, clock, catalogue)) {
+          build(world, {clock, random, settings, &secure}),
+          log(world.Get<DebugLog>()),
+          catalogue(build.WithCatalogue("1.0.0").Catalogue()),
+          controller(build.WithPlayers().Players()) {
         EXPECT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
         controller.SetSender(&sender);
         controller.SetSupportEmail("help@delvyn.test");
@@ -137,6 +140,7 @@ protected:
     SeededRandom random{1};
     RecordingProfileSender sender;
     World world;
+    WorldBuilder build;  // the profile's services alone: no frame loop
     DebugLog& log;
     AssetStorage& catalogue;
     PlayerController& controller;

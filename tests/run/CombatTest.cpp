@@ -27,6 +27,14 @@ protected:
         });
     }
     std::shared_ptr<const Status> StatusRecord(int id) { return catalogue.GetStatusByID(id); }
+    // The fight's own sounds so far, in order: weapon hits and status sounds.
+    std::vector<std::string> FightCues() const {
+        std::vector<std::string> fightCues;
+        for (const std::string& name : sounds.Names()) {
+            if (name.starts_with("hit:") || name.starts_with("status:")) fightCues.push_back(name);
+        }
+        return fightCues;
+    }
 };
 
 Player WithTrinket(int trinketID) {
@@ -102,6 +110,10 @@ TEST_F(CombatTest, ACriticalStrikeDealsHalfAgainRoundedUpAndWaitsLonger) {
     ASSERT_TRUE(UntilRound(2));
     EXPECT_NEAR(Now() - struck, 0.35 + 1.0 + 0.5 + 0.6 + 1.0, 0.02);
     EXPECT_TRUE(Top().CritShown());
+    // The fight log reads the round back: the brute's blow, then the critical.
+    const std::string& brute = Top().card->CardName;
+    EXPECT_EQ(gameflow.GetFightLog().Latest(), "Critical! You hit " + brute + " for 15.");
+    EXPECT_EQ(gameflow.GetFightLog().Earlier(), brute + " hits you for 1.");
 }
 
 TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {
@@ -110,10 +122,10 @@ TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {
     Begin(1, record);
     int reportedEnemy = 0;
     bool reportedNoMisses = false;
-    hooks.updateDefeatQuests = [&](int enemyID, bool noMisses) {
+    Connection defeats = events.enemyDefeated.Connect([&](int enemyID, bool noMisses) {
         reportedEnemy = enemyID;
         reportedNoMisses = noMisses;
-    };
+    });
     Script({50, 50});
     gameflow.ContinueButton();
     ASSERT_TRUE(FightOver());
@@ -125,6 +137,34 @@ TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {
     EXPECT_EQ(players.GetStatByName(PlayerStatistics::ENEMIES_DEFEATED), 1);
     EXPECT_TRUE(players.SeenEnemy(100));
     EXPECT_EQ(gameflow.remainingCards.size(), 1u);
+}
+
+TEST_F(CombatTest, EachPlainStrikeSoundsTheStrikersWeapon) {
+    Begin(1);
+    Script({50, 50});
+    gameflow.ContinueButton();
+    ASSERT_TRUE(FightOver());
+    // The rat strikes first with the enemies' axe set, then the rusty sword kills it.
+    EXPECT_EQ(FightCues(), (std::vector<std::string>{"hit:Axe", "hit:Sword"}));
+}
+
+TEST_F(CombatTest, AStatusThatLandsSoundsInsteadOfTheWeapon) {
+    Begin(27, WithWeapon(8));  // venom dagger against brutes
+    Script({50, 50, 0});       // round 1: hit, no critical, poison lands
+    gameflow.ContinueButton();
+    ASSERT_TRUE(UntilRound(2));
+    Script({50, 50, 99});  // round 2: hit, no poison this time
+    ASSERT_TRUE(UntilRound(3));
+    EXPECT_EQ(FightCues(), (std::vector<std::string>{"hit:Axe", "status:Poison", "hit:Axe", "hit:Dagger"}));
+}
+
+TEST_F(CombatTest, AShockSoundsWhenItLandsAndWhenItTurnsTheStrikeAround) {
+    Begin(25);             // eels inflict shock
+    Script({0});           // shock lands on the player
+    Script({50, 50, 10});  // the player's strike turns on the player
+    gameflow.ContinueButton();
+    ASSERT_TRUE(UntilRound(2));
+    EXPECT_EQ(FightCues(), (std::vector<std::string>{"status:Shock", "status:Shock"}));
 }
 
 TEST_F(CombatTest, AStunnedStrikeMissesButDoesNotCountAsAMiss) {

@@ -14,7 +14,7 @@ protected:
     EncounterCardController& LayOut(int cardID, float mult, int deckID = 1) {
         Node& deck = RequireNode(gameflow.DungeonRoot(), "deck");
         Node& node = EncounterCardLayout::Build(deck, "testCard" + std::to_string(cards.size()));
-        cards.push_back(std::make_unique<EncounterCardController>(node));
+        cards.push_back(std::make_unique<EncounterCardController>(node, sounds));
         cards.back()->Setup(catalogue.GetCardByID(cardID), mult, deckID);
         return *cards.back();
     }

@@ -23,9 +23,7 @@ struct Played {
 class EquippedPopupTest : public RunTest {
 protected:
     EquippedPopupTest() : popup(world.Get<EquippedLootController>()) {
-        hooks.playSfx = [this](std::string_view name, int priority, float delay) {
-            played.push_back({std::string(name), priority, delay});
-        };
+        sounds.onCue = [this](const RecordingSoundCues::Cue& cue) { played.push_back({cue.name, cue.channel, cue.delay}); };
     }
     Node& Panel() { return RequireNode(popup.Root(), "panel"); }
     Node& PanelPart(const char* path) { return RequireNode(Panel(), path); }

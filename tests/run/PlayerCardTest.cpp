@@ -58,12 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayerCardTest, ABlockedHitSoundsAndFliesOff) {
     SetUpPlayer();
     player.SetupPlayer();
-    std::vector<std::pair<std::string, int>> sounds;
-    hooks.playSfx = [&](std::string_view name, int priority, float) { sounds.emplace_back(std::string(name), priority); };
+    std::vector<std::pair<std::string, int>> heard;
+    sounds.onCue = [&](const RecordingSoundCues::Cue& cue) { heard.emplace_back(cue.name, cue.channel); };
     player.AddBarrierForDuration(1);
     ASSERT_TRUE(player.BlockedDamage());
     player.BlockDamage();
-    EXPECT_EQ(sounds, (std::vector<std::pair<std::string, int>>{{"Block", 1}}));
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, int>>{{"Block", 1}}));
     EXPECT_EQ(FlyoffText().Text(), "BLOCKED");
     EXPECT_EQ(RequireNode(node, "flyoff").GetAnimator()->TimesTriggered("fly_off"), 1);
     EXPECT_EQ(player.currentHealth, player.maxHealth);

@@ -231,12 +231,30 @@ TEST_F(RunFlowTest, AttemptsAreCountedOnceWithTheirStatistic) {
     EXPECT_EQ(ZoneProgress(2).Attempts, 1);
     EXPECT_EQ(players.GetStatByName(PlayerStatistics::ZONE_ATTEMPTS), 1);
     int zoneAttemptEvents = 0;
-    hooks.reportQuest = [&](QuestType type, int) { zoneAttemptEvents += type == QuestType::ZoneAttempts; };
+    Connection quests = events.questProgress.Connect([&](QuestType type, int) { zoneAttemptEvents += type == QuestType::ZoneAttempts; });
     while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
     gameflow.ContinueButton();
     ASSERT_TRUE(RunUntil([&] { return gameflow.state == RunState::Choosing; }));
     EXPECT_EQ(ZoneProgress(2).Attempts, 1);
     EXPECT_EQ(zoneAttemptEvents, 0);
+}
+
+TEST_F(RunFlowTest, AFirstRunTellsItsListenersWhatHappensInOrder) {
+    SetUpPlayer();
+    settings.SetInt("FIRST_TIME_DUNGEON_TUTORIAL", 0);
+    std::vector<std::string> heard;
+    std::vector<Connection> recorders;
+    recorders.push_back(events.questProgress.Connect(
+        [&](QuestType type, int amount) { heard.push_back("quest " + std::to_string(static_cast<int>(type)) + "/" + std::to_string(amount)); }));
+    recorders.push_back(events.dungeonIntro.Connect([&](bool running) { heard.push_back(running ? "intro" : "intro done"); }));
+    recorders.push_back(events.dungeonTutorialStarted.Connect([&](const std::vector<Node*>&) { heard.push_back("walk-through"); }));
+    recorders.push_back(events.tutorialStepDone.Connect([&] { heard.push_back("step"); }));
+    StartZone(2);          // three coin chests
+    ASSERT_TRUE(PlayTopCard());
+    gameflow.LeaveButton();
+    ASSERT_TRUE(UntilTown());
+    EXPECT_EQ(heard, (std::vector<std::string>{"quest 7/0", "intro", "intro done", "walk-through", "step", "quest 4/0",
+                                               "quest 1/0", "step"}));
 }
 
 TEST_F(RunFlowTest, FirstTimeKeysShowTheirTutorialsAtLevelOneOnly) {
@@ -245,8 +263,9 @@ TEST_F(RunFlowTest, FirstTimeKeysShowTheirTutorialsAtLevelOneOnly) {
     settings.SetInt("FIRST_TIME_DUNGEON_TUTORIAL", 0);
     std::vector<std::string> shown;
     int dungeonTargets = 0;
-    hooks.showTutorial = [&](std::string_view key, Node*) { shown.emplace_back(key); };
-    hooks.startDungeonTutorial = [&](const std::vector<Node*>& targets) { dungeonTargets = static_cast<int>(targets.size()); };
+    Connection firstTimes = events.firstTime.Connect([&](std::string_view key, Node*) { shown.emplace_back(key); });
+    Connection walkThrough = events.dungeonTutorialStarted.Connect(
+        [&](const std::vector<Node*>& targets) { dungeonTargets = static_cast<int>(targets.size()); });
     StartZone(2);
     EXPECT_EQ(dungeonTargets, 8);
     EXPECT_EQ(settings.GetInt("FIRST_TIME_DUNGEON_TUTORIAL"), 1);

@@ -59,12 +59,11 @@ TEST_F(RunPresentationTest, APlayedChestFlipsAndLeavesTheTable) {
     SetUpPlayer();
     StartZone(2);
     EncounterCardController* chest = &Top();
-    int flipSounds = 0;
-    hooks.playSfx = [&](std::string_view name, int, float) { flipSounds += name == "Card_Flip2"; };
+    const int flipsBefore = sounds.Count("Card_Flip2");
     ASSERT_TRUE(PlayTopCard());
     EXPECT_EQ(chest->GetAnimator().TimesTriggered("flip"), 1);
     EXPECT_EQ(chest->GetAnimator().TimesTriggered("exit"), 1);
-    EXPECT_EQ(flipSounds, 1);
+    EXPECT_EQ(sounds.Count("Card_Flip2") - flipsBefore, 1);
     EXPECT_NE(&Top(), chest);
 }
 
@@ -73,18 +72,13 @@ TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
     std::vector<std::string> calls;
     hooks.slideTopBarDown = [&] { calls.push_back("down"); };
     hooks.slideTopBarUp = [&] { calls.push_back("up"); };
-    hooks.prepareTown = [&] { calls.push_back("prepare"); };
-    hooks.portalZoomOut = [&](std::function<void()> fade, std::function<void()> zoom) {
-        calls.push_back("zoom");
-        fade();
-        zoom();
-    };
+    exits.into = &calls;
     StartZone(6);  // two empty chests
     while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
     sender.sent.clear();
     gameflow.LeaveButton();
     ASSERT_TRUE(UntilTown());
-    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "prepare", "zoom"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"down", "up", "return"}));
     EXPECT_FALSE(gameflow.InDungeon());
     EXPECT_EQ(sender.sent.size(), 2u);  // the finished zone, then the whole profile at the return
     Node& expBar = RequireNode(gameflow.DungeonRoot(), "expBar");

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/RunSandbox.h"
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
+#include "platform/Json.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/RecordingProfileSender.h"
@@ -23,8 +25,10 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/RunEvents.h"
 #include "run/RunHooks.h"
-#include "run/RunSandbox.h"
+#include "support/RecordingRunExits.h"
+#include "support/RecordingSoundCues.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn::test {
@@ -175,7 +179,7 @@ class RunTest : public testing::Test {
 protected:
     RunTest()
         : random(new ScriptedRandom(11)),
-          sandbox(std::unique_ptr<Random>(random)),
+          sandbox(std::unique_ptr<Random>(random), sounds, exits),
           world(sandbox.GetWorld()),
           catalogue(sandbox.Catalogue()),
           players(sandbox.Players()),
@@ -183,6 +187,7 @@ protected:
           player(world.Get<InGamePlayerController>()),
           loot(world.Get<InGameLootController>()),
           hooks(world.Get<RunHooks>()),
+          events(world.Get<RunEvents>()),
           settings(sandbox.Settings()) {
         EXPECT_TRUE(catalogue.LoadDocument(RunTestContent()));
         players.SetSender(&sender);
@@ -249,6 +254,8 @@ protected:
     EncounterCardController& Top() { return *gameflow.GetCurrentCard(); }
 
     RecordingProfileSender sender;
+    RecordingSoundCues sounds;
+    RecordingRunExits exits;
     ScriptedRandom* random;
     RunSandbox sandbox;
     World& world;
@@ -258,6 +265,7 @@ protected:
     InGamePlayerController& player;
     InGameLootController& loot;
     RunHooks& hooks;
+    RunEvents& events;
     KeyValueStore& settings;
 };
 

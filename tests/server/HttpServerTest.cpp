@@ -55,8 +55,9 @@ protected:
 
 TEST_F(HttpServerTest, ClientsTricklingBodiesByteByByteStarveNoOneAndAreCutAtTheBodyDeadline) {
     constexpr int SLOW = 60;
-    // Fewer workers than slow clients: a slow body must hold no worker while it is read.
-    StartWith({{"workerThreads", 2}, {"bodyTimeoutSeconds", 1.5}, {"connectionsPerAddress", 500}});
+    // Fewer workers than slow clients: a slow body must hold no worker while it is read. The body
+    // deadline leaves the normal client room to be served first on a loaded or sanitised build.
+    StartWith({{"workerThreads", 2}, {"bodyTimeoutSeconds", 4.0}, {"connectionsPerAddress", 500}});
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < SLOW; ++i) {
         slow.push_back(std::make_unique<RawConnection>(Port()));

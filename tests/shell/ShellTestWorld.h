@@ -7,14 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/WorldBuilder.h"
 #include "audio/AudioPlayerController.h"
 #include "audio/SoundEffectUtility.h"
-#include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
-#include "platform/FrameSystemOf.h"
+#include "platform/Json.h"
 #include "platform/Scene.h"
-#include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/ManualClock.h"
@@ -23,7 +22,6 @@
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/ProfileTestWorld.h"
-#include "shell/ShellServices.h"
 
 namespace delvyn::test {
 
@@ -38,22 +36,14 @@ inline const std::vector<std::string>& ShellTestEffects() {
 class ShellTestWorld {
 public:
     ShellTestWorld() : clock(At(9, 12)) {
-        world.MakeCurrent();
-        world.Add<DebugLog>();
-        world.Provide<Clock>(clock);
-        world.Provide<KeyValueStore>(settings);
-        world.Provide<Random>(random);
-        engine = &world.Add<Engine>(clock);
+        WorldBuilder build(world, {clock, random, settings});
+        build.WithEngine();
+        engine = &build.GetEngine();
         engine->SetClampDelta(false);
-        scene = &world.Add<Scene>();
-        TweenRunner& tweens = world.Add<TweenRunner>();
-        engine->AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
-        SceneAnimators& animators = world.Add<SceneAnimators>(*scene);
-        engine->AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
-        engine->SetTapDispatcher([this](float x, float y) { scene->DispatchTap(x, y); });
+        scene = &build.GetScene();
         for (const std::string& clip : ShellTestEffects()) audio.AddClip(clip, 1.0f);
         world.Provide<AudioDevice>(audio);
-        AddShellServices(world);
+        build.WithShell();
         Instance<SoundEffectUtility>().SetSoundEffects(ShellTestEffects());
     }
 

@@ -2,7 +2,9 @@
 // zone buttons, the portal's cards, entering a zone through the transition, and the replay button.
 #include "common/RichTextColor.h"
 #include "profile/PlayerStatistics.h"
+#include "run/GameflowController.h"
 #include "shell/LogPanelController.h"
+#include "shell/NewTopBarController.h"
 #include "town/DungeonPlateContainerController.h"
 #include "town/EndlessDungeonPlateController.h"
 #include "town/MoveMapBackground.h"
@@ -16,12 +18,13 @@ using State = DungeonPlateController::State;
 
 class DungeonSelectTest : public TownTest {
 protected:
-    DungeonSelectTest() {
-        hooks.campaignSetup = [this](const Zone& zone) {
-            entered.push_back("setup:" + std::to_string(zone.ZoneID) + (town.IsShown() ? " in town" : " away"));
-            return true;
-        };
-        hooks.campaignStart = [this] { entered.push_back("start"); };
+    // How far the run has got with the zone entered: "laid out 2 in town", "laid out 2 away", "dealt 2".
+    std::string Run() {
+        const GameflowController& run = world.Get<GameflowController>();
+        if (!run.currentZone) return "nothing";
+        const std::string zone = std::to_string(run.currentZone->ZoneID);
+        if (run.InDungeon()) return "dealt " + zone;
+        return "laid out " + zone + (town.IsShown() ? " in town" : " away");
     }
 
     void TapPlate(int dungeonID) { Plate(dungeonID)->Root().GetButton()->onTap(); }
@@ -143,10 +146,10 @@ TEST_P(EndlessPlateTest, EndlessPlateByLevelAndFirstVisit) {
     settings.SetInt(TownTutorialState::FIRST_TIME_IN_TOWN_TUTORIAL, c.firstVisitKey);
     int tutorials = 0;
     size_t highlights = 0;
-    hooks.firstTimeDungeonSelect = [&](const std::vector<Node*>& objects) {
+    Connection tutorial = events.firstDungeonSelect.Connect([&](const std::vector<Node*>& objects) {
         ++tutorials;
         highlights = objects.size();
-    };
+    });
     OpenDungeonSelect();
 
     EndlessDungeonPlateController* endless = select.GetEndlessPlate();
@@ -413,7 +416,7 @@ TEST_F(DungeonSelectTest, EnteringAZoneLaysItOutLeavesTheTownWhenFadedAndDealsWh
     TapPortal();
 
     PortalTransitionController& transition = world.Get<PortalTransitionController>();
-    EXPECT_EQ(entered, std::vector<std::string>{"setup:2 in town"});
+    EXPECT_EQ(Run(), "laid out 2 in town");
     EXPECT_TRUE(transition.IsRunning());
     EXPECT_FALSE(transition.ShowsEndless());
     EXPECT_EQ(settings.GetInt(DungeonZoneSelectController::REPLAY_ZONE), 2);
@@ -421,9 +424,9 @@ TEST_F(DungeonSelectTest, EnteringAZoneLaysItOutLeavesTheTownWhenFadedAndDealsWh
 
     ASSERT_TRUE(RunUntil([&] { return !town.IsShown(); }, 5.0));
     EXPECT_TRUE(transition.IsRunning()) << "the town is left while the screen is covered";
-    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_EQ(Run(), "laid out 2 away");
     ASSERT_TRUE(RunUntil([&] { return !transition.IsRunning(); }, 5.0));
-    EXPECT_EQ(entered, (std::vector<std::string>{"setup:2 in town", "start"}));
+    EXPECT_EQ(Run(), "dealt 2");
 }
 
 TEST_F(DungeonSelectTest, PortalWithNothingSelectedDoesNothing) {
@@ -432,7 +435,7 @@ TEST_F(DungeonSelectTest, PortalWithNothingSelectedDoesNothing) {
     TapPortal();
     ChooseDungeon(1);
     TapPortal();
-    EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(Run(), "nothing");
     EXPECT_FALSE(world.Get<PortalTransitionController>().IsRunning());
     EXPECT_EQ(settings.GetInt(DungeonZoneSelectController::REPLAY_ZONE), 0);
 }
@@ -449,9 +452,8 @@ TEST_F(DungeonSelectTest, ReplayButtonReentersTheLastZoneEnteredAndIsHiddenOnAFr
     OpenDungeonSelect();
     EXPECT_TRUE(replay.ActiveSelf());
     EXPECT_FALSE(portal.ShowsEndlessLook());
-    entered.clear();
     replay.GetButton()->onTap();
-    EXPECT_EQ(entered, std::vector<std::string>{"setup:2 in town"});
+    EXPECT_EQ(Run(), "laid out 2 in town");
 
     // The game starting again forgets it.
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
@@ -472,8 +474,11 @@ TEST_F(DungeonSelectTest, ChoosingADungeonHidesTheReplayButton) {
 class EndlessEntryTest : public DungeonSelectTest {
 protected:
     EndlessEntryTest() {
-        hooks.endlessSetup = [this] { entered.push_back(std::string("endlessSetup") + (town.IsShown() ? " in town" : " away")); };
-        hooks.endlessStart = [this] { entered.push_back("endlessStart"); };
+        flow.endlessSetup = [this] { entered.push_back(std::string("endlessSetup") + (town.IsShown() ? " in town" : " away")); };
+        flow.endlessStart = [this] {
+            const bool endlessBar = world.Get<NewTopBarController>().Layout() == TopBarLayout::Endless;
+            entered.push_back(std::string("endlessStart") + (endlessBar ? " with the endless bar" : ""));
+        };
         Player player = TownTestPlayer();
         player.Level = 10;
         SetUpPlayer(player);
@@ -499,7 +504,7 @@ TEST_F(EndlessEntryTest, EndlessDungeonIsEnteredWithTheEndlessLookAndReplayedFro
     EXPECT_TRUE(world.Get<PortalTransitionController>().ShowsEndless());
     EXPECT_EQ(settings.GetInt(DungeonZoneSelectController::REPLAY_ZONE), -1);
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
-    EXPECT_EQ(entered, (std::vector<std::string>{"endlessSetup away", "endlessStart"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"endlessSetup away", "endlessStart with the endless bar"}));
 
     town.EnterTown();
     town.ShowDungeonSelect();
@@ -510,7 +515,7 @@ TEST_F(EndlessEntryTest, EndlessDungeonIsEnteredWithTheEndlessLookAndReplayedFro
     entered.clear();
     select.TapReplayButton();
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
-    EXPECT_EQ(entered, (std::vector<std::string>{"endlessSetup away", "endlessStart"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"endlessSetup away", "endlessStart with the endless bar"}));
 }
 
 TEST_F(EndlessEntryTest, TheLogsShortcutSetsUpTheEndlessRunThenZoomsInWithItsMusicAndBar) {
@@ -519,20 +524,19 @@ TEST_F(EndlessEntryTest, TheLogsShortcutSetsUpTheEndlessRunThenZoomsInWithItsMus
         songs = list;
         entered.push_back("songs");
     };
-    hooks.endlessTopBar = [this] { entered.push_back(std::string("endlessTopBar") + (town.IsShown() ? " in town" : " away")); };
     world.Get<LogPanelController>().Open();
     world.Get<LogPanelController>().GetNode().Find("endlessButton")->GetButton()->onTap();
     EXPECT_EQ(songs, std::vector<std::string>{"endless_music_1"});
     EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town"}));
     EXPECT_TRUE(world.Get<PortalTransitionController>().ShowsEndless());
     ASSERT_TRUE(RunUntil([&] { return !world.Get<PortalTransitionController>().IsRunning(); }, 10.0));
-    EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town", "endlessTopBar away", "endlessStart"}));
+    EXPECT_EQ(entered, (std::vector<std::string>{"songs", "endlessSetup in town", "endlessStart with the endless bar"}));
     EXPECT_FALSE(town.IsShown());
     EXPECT_EQ(settings.GetInt(DungeonZoneSelectController::REPLAY_ZONE), 0) << "the shortcut is no replay";
 }
 
 TEST_F(EndlessEntryTest, WithoutTheEndlessRunThePortalShowsAStandInPage) {
-    hooks.endlessSetup = {};
+    flow.endlessSetup = {};
     OpenDungeonSelect();
     ChooseEndless();
     select.GetZoneMap(ZoneMapController::ENDLESS_DUNGEON_ID)->Buttons().front()->SelectThisZone();

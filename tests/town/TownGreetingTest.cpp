@@ -16,12 +16,12 @@ namespace {
 class TownGreetingTest : public TownTest {
 protected:
     TownGreetingTest() {
-        hooks.firstTimeInTown = [this](Node& portalCanvas, Node&, Node&) {
+        tutorials.push_back(events.firstVisit.Connect([this](Node& portalCanvas, Node&, Node&) {
             opened.push_back("firstTimeInTown:" + portalCanvas.Name());
-        };
-        hooks.firstTimeBack = [this](const std::vector<Node*>& townObjects, const std::vector<Node*>&) {
+        }));
+        tutorials.push_back(events.firstTimeBack.Connect([this](const std::vector<Node*>& townObjects, const std::vector<Node*>&) {
             opened.push_back("firstTimeBack:" + std::to_string(townObjects.size()));
-        };
+        }));
         hooks.shouldShowDailyLoginPopup = [this] { return streakReady; };
         hooks.openDailiesMenu = [this] { opened.push_back("dailies"); };
         hooks.giftForPlayer = [this]() -> std::optional<Gift> { return waitingGift; };
@@ -44,6 +44,7 @@ protected:
     }
 
     std::vector<std::string> opened;
+    std::vector<Connection> tutorials;
     bool streakReady = false;
     std::optional<Gift> waitingGift;
     int cardBackCount = 0;

@@ -20,6 +20,7 @@
 #include "app/Platform.h"
 #include "content/AssetStorage.h"
 #include "online/NewLandingPageController.h"
+#include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/headless/ManualClock.h"
 #include "profile/PlayerController.h"
@@ -31,6 +32,8 @@
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
+#include "app/GameFlow.h"
+#include "town/TownEvents.h"
 #include "town/TownHooks.h"
 #include "town/TownTutorialState.h"
 #include "town/ZoneMapController.h"
@@ -135,6 +138,8 @@ protected:
           settings(world.Get<KeyValueStore>()),
           clock(dynamic_cast<ManualClock&>(world.Get<Clock>())),
           hooks(world.Get<TownHooks>()),
+          events(world.Get<TownEvents>()),
+          flow(world.Get<GameFlow>()),
           town(world.Get<TownController>()),
           select(world.Get<DungeonZoneSelectController>()),
           portal(select.GetPortal()),
@@ -196,6 +201,8 @@ protected:
     KeyValueStore& settings;
     ManualClock& clock;
     TownHooks& hooks;
+    TownEvents& events;
+    GameFlow& flow;
     TownController& town;
     DungeonZoneSelectController& select;
     PortalController& portal;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "run/RunResult.h"
+#include "app/RunResult.h"
 
 namespace delvyn::sim {
 

@@ -6,12 +6,13 @@
 #include <iostream>
 #include <sstream>
 
-#include "run/RunBot.h"
+#include "app/RunBot.h"
 #include "SimLoadout.h"
 #include "SimOptions.h"
 #include "SimTable.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 
 using namespace delvyn;

@@ -8,8 +8,10 @@ DevPlayGamesSignIn::DevPlayGamesSignIn(const DevIdentities& users, const DevSign
     : identities(users), key(signingKey), clock(time) {}
 
 void DevPlayGamesSignIn::Initialize() {
+    // A desktop has no game service that signs the player in on its own: the stand-in account is
+    // signed in only when the player asks for it (a link, or a login on a new device).
     initialized = true;
-    authenticated = !identities.For(SignInProvider::GooglePlayGames).userId.empty();
+    authenticated = false;
 }
 
 void DevPlayGamesSignIn::Authenticate(std::function<void(bool success)> done) {

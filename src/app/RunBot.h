@@ -5,9 +5,9 @@
 // loot screen sells every item (or leaves them). The simulator and the benchmark use it.
 #include "content/Zone.h"
 #include "profile/Player.h"
-#include "run/RunBotPolicy.h"
-#include "run/RunResult.h"
-#include "run/RunSandbox.h"
+#include "app/RunBotPolicy.h"
+#include "app/RunResult.h"
+#include "app/RunSandbox.h"
 
 namespace delvyn {
 

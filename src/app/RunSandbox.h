@@ -3,11 +3,14 @@
 // and scene, the run's services, a catalogue and a player service. The simulator, the benchmark
 // and the run's tests drive it; the clock only moves when they fast-forward it, so a whole run
 // takes microseconds. The world is made current when built; with several sandboxes, call
-// MakeCurrent before using one.
+// MakeCurrent before using one. The run plays silently unless it is given sound cues to use, and a
+// finished run goes nowhere (there is no town) unless it is given exits.
 #include <functional>
 #include <memory>
 
+#include "audio/SilentSoundCues.h"
 #include "platform/World.h"
+#include "run/RunExits.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/MemorySecureStore.h"
@@ -25,6 +28,9 @@ class Scene;
 class RunSandbox {
 public:
     explicit RunSandbox(std::unique_ptr<Random> random);
+    // The cues must outlive the sandbox.
+    RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds);
+    RunSandbox(std::unique_ptr<Random> random, SoundCues& sounds, RunExits& exits);
     ~RunSandbox();
     RunSandbox(const RunSandbox&) = delete;
     RunSandbox& operator=(const RunSandbox&) = delete;
@@ -52,6 +58,13 @@ private:
     MemoryKeyValueStore settings;
     MemorySecureStore secure;
     std::unique_ptr<Random> random;
+    struct NoTown final : RunExits {
+        void ReturnToTown() override {}
+        void LeaveTown() override {}
+    };
+
+    SilentSoundCues silence;
+    NoTown noTown;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;

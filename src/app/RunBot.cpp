@@ -1,4 +1,4 @@
-#include "run/RunBot.h"
+#include "app/RunBot.h"
 
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"

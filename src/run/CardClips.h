@@ -1,8 +1,8 @@
 #pragma once
-// The motion behind the game's named animation triggers ("flip", "flyin", "exit", "death",
-// "fly_off", "open", "close", "damage"), registered by the desktop front end in the scene's clip
-// library. Events keep the logic's contract: "flip" raises "midpoint" half way. Without these
-// clips (headless play) the triggers still fire their events, at once.
+// The motion behind the run's named animation triggers ("flip", "flyin", "exit", "death",
+// "fly_off", "open", "close", "damage"), registered by the run's services in the scene's clip
+// library, so the window, headless play, the tests, the simulator and the benchmarks all play
+// the same motions. Events keep the logic's contract: "flip" raises "midpoint" half way.
 #include "platform/Scene.h"
 
 namespace delvyn {

@@ -1,4 +1,4 @@
-#include "frontend/CardClips.h"
+#include "run/CardClips.h"
 
 namespace delvyn {
 

@@ -1,0 +1,87 @@
+#include "app/GameFlow.h"
+
+#include "common/DebugLog.h"
+#include "run/GameflowController.h"
+#include "shell/MainOverlayController.h"
+#include "shell/NewTopBarController.h"
+#include "town/PortalTransitionController.h"
+#include "town/TownController.h"
+#include "ui/PopupStack.h"
+
+namespace delvyn {
+
+void GameFlow::Attach(Parts parts) {
+    run = &parts.run;
+    town = &parts.town;
+    transition = &parts.transition;
+    overlay = &parts.overlay;
+    topBar = &parts.topBar;
+}
+
+bool GameFlow::Attached(const char* what) const {
+    if (run) return true;
+    DebugLog::Developer(std::string("GAME FLOW: ") + what + " before the town and the run are attached");
+    return false;
+}
+
+void GameFlow::Run(const std::function<void()>& step, const char* name) const {
+    if (step) step();
+    else DebugLog::Developer(std::string("GAME FLOW: no endless run to ") + name);
+}
+
+// The deck is laid out while the town still shows; the town steps aside under the portal's fade
+// and the cards are dealt once the zoom is through.
+bool GameFlow::EnterZone(const Zone& zone) {
+    if (!Attached("entering a zone") || !run->Setup(zone)) return false;
+    transition->ZoomIn(
+        false,
+        [this] {
+            town->LeaveTown();
+            topBar->SetupDungeonTopBar();
+        },
+        [this] { run->StartDungeon(); });
+    return true;
+}
+
+bool GameFlow::EndlessOpen() const { return static_cast<bool>(endlessSetup); }
+
+void GameFlow::EnterEndless(bool setUpNow) {
+    if (!Attached("entering the endless dungeon")) return;
+    if (!EndlessOpen()) {
+        town->ShowPlaceholderPage("ENDLESS DUNGEON");
+        return;
+    }
+    if (setUpNow) Run(endlessSetup, "set up");
+    transition->ZoomIn(
+        true,
+        [this, setUpNow] {
+            town->LeaveTown();
+            if (!setUpNow) Run(endlessSetup, "set up");
+            topBar->SetupEndlessTopBar();
+        },
+        [this] { Run(endlessStart, "start"); });
+}
+
+// The town's music first, then the portal closes over the dungeon; the town and its bars are under
+// the cover when it lifts, and the town greets the player when the zoom is over.
+void GameFlow::ReturnToTown() {
+    if (!Attached("returning to the town")) return;
+    town->BeforeEnterTown();
+    transition->ZoomOut(
+        false,
+        [this] {
+            town->Root().SetActive(true);
+            overlay->Setup();
+        },
+        [this] { town->EnterTown(); });
+}
+
+void GameFlow::Back() {
+    if (!popups.Back()) DebugLog::Developer("BACK: no popup open, and the screens have no back step yet");
+}
+
+void GameFlow::LeaveTown() {
+    if (Attached("leaving the town")) town->LeaveTown();
+}
+
+}  // namespace delvyn

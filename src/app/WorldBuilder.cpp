@@ -1,0 +1,108 @@
+#include "app/WorldBuilder.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "common/DebugLog.h"
+#include "content/AssetStorage.h"
+#include "content/PictureManifest.h"
+#include "platform/AccountKeyring.h"
+#include "platform/AutomationConsole.h"
+#include "platform/Engine.h"
+#include "platform/FrameSystemOf.h"
+#include "platform/Http.h"
+#include "platform/Scene.h"
+#include "platform/Settings.h"
+#include "platform/StorageReport.h"
+#include "platform/Tween.h"
+#include "platform/Web.h"
+#include "profile/PlayerController.h"
+#include "run/RunServices.h"
+#include "shell/ShellServices.h"
+#include "town/TownServices.h"
+#include "ui/PopupStack.h"
+
+namespace delvyn {
+
+WorldBuilder::WorldBuilder(World& w, WorldPlatform p) : world(w), platform(p) {
+    world.MakeCurrent();
+    // Platform services first: everything after them may use them while it is built.
+    world.Provide<Clock>(platform.clock);
+    world.Provide<Random>(platform.random);
+    world.Provide<KeyValueStore>(platform.settings);
+    if (platform.secure) world.Provide<SecureStore>(*platform.secure);
+    if (platform.keyring) world.Provide<AccountKeyring>(*platform.keyring);
+    if (platform.storage) world.Provide<StorageReport>(*platform.storage);
+    if (platform.http) world.Provide<HttpClient>(*platform.http);
+    if (platform.web) world.Provide<WebOpener>(*platform.web);
+    world.Add<DebugLog>();
+}
+
+WorldBuilder& WorldBuilder::WithEngine() {
+    Engine& engine = world.Add<Engine>(platform.clock);
+    engine.SetHttp(platform.http);
+    engine.SetRenderer(platform.renderer);
+    Scene& scene = world.Add<Scene>();
+    TweenRunner& tweens = world.Add<TweenRunner>();
+    engine.AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
+    SceneAnimators& animators = world.Add<SceneAnimators>(scene);
+    engine.AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
+    engine.SetTapDispatcher([&scene](float x, float y) { scene.DispatchTap(x, y); });
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithPopups() {
+    PopupStack& popups = PopupStack::In(world);
+    Scene& scene = GetScene();
+    GetEngine().SetTapDispatcher([&popups, &scene](float x, float y) {
+        popups.Apply();
+        scene.DispatchTap(x, y);
+    });
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithConsole(std::function<void(double seconds)> advanceClock) {
+    world.Add<AutomationConsole>(GetEngine(), GetScene(), platform.settings, std::move(advanceClock));
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithCatalogue(std::string appVersion) {
+    world.Add<AssetStorage>(platform.settings, platform.random, platform.clock, std::move(appVersion));
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithBuiltInPictures() {
+    std::string error;
+    auto pictures = PictureManifest::Load(PictureManifest::DefaultPath(), &error);
+    if (!pictures) AddToLog("BUILT-IN PICTURES NOT READ: " + error);
+    Catalogue().SetBuiltInPictures(pictures.value_or(std::vector<Sprite>{}));
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithPlayers() {
+    if (!platform.secure) throw std::logic_error("the player service needs a secure store");
+    world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithShell() {
+    AddShellServices(world);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithRun(SoundCues& sounds, RunExits& exits) {
+    AddRunServices(world, sounds, exits);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds) {
+    AddTownServices(world, exits, sounds);
+    return *this;
+}
+
+Engine& WorldBuilder::GetEngine() { return world.Get<Engine>(); }
+Scene& WorldBuilder::GetScene() { return world.Get<Scene>(); }
+AssetStorage& WorldBuilder::Catalogue() { return world.Get<AssetStorage>(); }
+PlayerController& WorldBuilder::Players() { return world.Get<PlayerController>(); }
+
+}  // namespace delvyn
