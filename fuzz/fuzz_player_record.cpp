@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Json.h"
 #include "profile/Player.h"
 #include "profile/PlayerRecordText.h"
 
