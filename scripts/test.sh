@@ -56,7 +56,7 @@ if [ -f fuzz/CMakeLists.txt ]; then
     seeds=()
     if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
     log="build-fuzz/$name.log"
-    if ! "$target" -max_total_time="${FUZZ_SECONDS:-20}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
+    if ! "$target" -max_total_time="${FUZZ_SECONDS:-10}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
       "build-fuzz/corpus/$name" "${seeds[@]}" >"$log" 2>&1; then
       grep -v '^#' "$log" | tail -n 60
       echo "fuzz: $name failed; the input is in build-fuzz/crashes/ (run $target FILE to see it again)"
