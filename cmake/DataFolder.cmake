@@ -87,7 +87,8 @@ add_custom_target(delvyn_data ALL DEPENDS ${DELVYN_DATA_OUTPUTS} ${DELVYN_DESKTO
 if(TARGET audio_assets)
   add_dependencies(delvyn_data audio_assets)  # writes the data folder's audio/
 endif()
-foreach(program delvyn delvyn-server delvyn-sim delvyn_tests delvyn_server_tests delvyn_bench)
+foreach(program delvyn delvyn-server delvyn-sim delvyn_tests delvyn_server_tests delvyn_thread_tests delvyn_bench
+    fuzz_console_line)
   if(TARGET ${program})
     add_dependencies(${program} delvyn_data)
   endif()

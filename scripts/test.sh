@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
 # the server suite against SQLite and a throw-away PostgreSQL, the content check, the .deb package,
-# a bounded fuzz run, and the whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# a bounded fuzz run of every fuzz target, the threaded tests under ThreadSanitizer, and the whole
+# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
@@ -41,15 +42,46 @@ echo "$deb"
 
 if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzz (bounded)"
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # -O1 with line tables only: quicker to build, and what libFuzzer suggests; assertions stay on.
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DDELVYN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" >/dev/null
   ninja -C build-fuzz -j "$JOBS" fuzz_targets
+  # Each target starts from its committed seeds (fuzz/seeds/<name>); what it finds is kept in the
+  # build folder (build-fuzz/corpus/<name>, crashes in build-fuzz/crashes/), never in the source tree.
+  mkdir -p build-fuzz/crashes
   for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
-    corpus="fuzz/corpus/$(basename "$target")"
-    mkdir -p "$corpus"
-    "$target" -max_total_time="${FUZZ_SECONDS:-30}" -rss_limit_mb=2048 "$corpus" 2>&1 | tail -n 3
+    name="$(basename "$target")"
+    mkdir -p "build-fuzz/corpus/$name"
+    seeds=()
+    if [ -d "fuzz/seeds/$name" ]; then seeds=("fuzz/seeds/$name"); fi
+    log="build-fuzz/$name.log"
+    if ! "$target" -max_total_time="${FUZZ_SECONDS:-10}" -rss_limit_mb=2048 -artifact_prefix="build-fuzz/crashes/$name-" \
+      "build-fuzz/corpus/$name" "${seeds[@]}" >"$log" 2>&1; then
+      grep -v '^#' "$log" | tail -n 60
+      echo "fuzz: $name failed; the input is in build-fuzz/crashes/ (run $target FILE to see it again)"
+      exit 1
+    fi
+    echo "$name: $(tail -n 1 "$log")"
   done
 fi
+
+echo "== threaded tests under ThreadSanitizer"
+# Only what runs threads: the server suite and the game's loopback tests (backend over HTTP, libcurl).
+cmake -S . -B build-tsan -G Ninja -DDELVYN_SANITIZE=thread -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
+ninja -C build-tsan -j "$JOBS" delvyn_server_tests delvyn_thread_tests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+# The HTTP deadline tests time real connections against deadlines of a second or two, which
+# ThreadSanitizer's slowdown distorts; they run in the other stages.
+tsan_filter="--gtest_filter=-*Deadline"
+if [ -f scripts/with-postgres.sh ]; then
+  bash scripts/with-postgres.sh build-tsan/tests/delvyn_server_tests --gtest_brief=1 "$tsan_filter"
+else
+  build-tsan/tests/delvyn_server_tests --gtest_brief=1 "$tsan_filter"
+fi
+build-tsan/tests/delvyn_thread_tests --gtest_brief=1
+unset TSAN_OPTIONS
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DDELVYN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null

@@ -173,7 +173,6 @@ bool GameflowController::Setup(Zone zone) {
     int shuffles = 0;
     do {
         catalogue.Shuffle(cards);
-        (void)catalogue.GetCardByID(cards[1]);
     } while (IsRest(catalogue, cards[0]) && ++shuffles < MAX_SHUFFLES);
     if (IsRest(catalogue, cards[0])) {
         auto firstOther = std::find_if(cards.begin(), cards.end(), [&](int id) { return !IsRest(catalogue, id); });

@@ -55,6 +55,7 @@ TEST(RecipeParserTest, RefusesBadEffectRecipesWithThePathAndTheReason) {
     };
     const Case cases[] = {
         {"{not json", "sfx.json: not valid JSON"},
+        {SoundsWith(R"({"wave": "sine", "frequency": 1e999})"), "sfx.json: not valid JSON"},
         {R"({"sounds": {}})", "sounds: expected an object of named sounds"},
         {SoundsWith(R"({"wave": "squar"})"), "sounds.Bad.layers[0].wave: unknown waveform \"squar\""},
         {SoundsWith(R"({"frequency": 100})"), "sounds.Bad.layers[0].wave: missing"},

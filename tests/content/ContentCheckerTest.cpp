@@ -143,7 +143,7 @@ struct CommandRun {
     std::string err;
 };
 
-CommandRun RunCommand(std::vector<std::string> args) {
+CommandRun RunCommand(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
     int code = ContentCheckCommand::Run(args, out, err);

@@ -303,7 +303,7 @@ TEST_F(ServerTest, ALeaderboardThatFailsShowsItsMessageThenHandsOverNothing) {
            ScriptedHttp::Answer(200, R"({"top50":[{"playerID":7,"name":"A","score":9,"cardbackID":1}],"currentPlayerRank":0})"));
     ask();
     EXPECT_EQ(Json::parse(http.Requests().back().body), Json::parse(R"({"playerID":7})"));
-    for (HttpResponse failure : {ScriptedHttp::Answer(400), ScriptedHttp::Answer(503), ScriptedHttp::NetworkFailure(),
+    for (const HttpResponse& failure : {ScriptedHttp::Answer(400), ScriptedHttp::Answer(503), ScriptedHttp::NetworkFailure(),
                                  ScriptedHttp::Answer(200, "[]")}) {
         Answer(HttpMethod::Post, Server::LEADERBOARD_PATH, failure);
         ask();

@@ -16,14 +16,15 @@ protected:
           area(world.Get<EndGameLootAreaController>()),
           confirm(world.Get<PotionConfirmMenuController>()) {}
 
-    void Open(Player record, std::vector<int> lootIDs) {
+    void Open(Player record, const std::vector<int>& lootIDs) {
         SetUpPlayer(std::move(record));
         player.SetupPlayer();
         std::vector<Loot> items;
+        items.reserve(lootIDs.size());
         for (int id : lootIDs) items.push_back(*catalogue.GetLootByID(id));
         screen.ShowScreen(items, 3, player, loot);
     }
-    void Open(std::vector<int> lootIDs) { Open(RunTestPlayer(), std::move(lootIDs)); }
+    void Open(const std::vector<int>& lootIDs) { Open(RunTestPlayer(), lootIDs); }
     bool Interactable(const char* button) {
         return RequireNode(area.Root(), button).GetButton()->interactable;
     }

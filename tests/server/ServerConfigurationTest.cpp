@@ -116,7 +116,7 @@ TEST(ServerConfigurationTest, ContentZonesComeInDocumentOrderWithKeysInAnyCase) 
 }
 
 TEST(ServerConfigurationTest, TheCommandLineGivesOptionsOrOneClearComplaint) {
-    auto parse = [](std::vector<std::string> args) { return ServerCommandLine::Parse(args, "/assets", "/data"); };
+    auto parse = [](const std::vector<std::string>& args) { return ServerCommandLine::Parse(args, "/assets", "/data"); };
     auto defaults = parse({});
     EXPECT_EQ(defaults.action, ServerCommandLine::Action::Serve);
     EXPECT_EQ(defaults.options.host, "127.0.0.1");

@@ -36,7 +36,7 @@ protected:
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) {
-        const json answer = json::parse(console.HandleLine(command.dump()));
+        json answer = json::parse(console.HandleLine(command.dump()));
         EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
         return answer;
     }

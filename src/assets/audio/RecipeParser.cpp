@@ -342,7 +342,8 @@ void ReadMusicBody(FieldReader& reader, const json& object, MusicRecipe& recipe)
 std::optional<json> ParseJson(const std::string& text, FieldReader& reader) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Not only syntax: a number too large for a double is refused here as well.
         reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
         return std::nullopt;
     }

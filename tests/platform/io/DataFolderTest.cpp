@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-DataFolder::EnvLookup Environment(std::map<std::string, std::string> values) {
+DataFolder::EnvLookup Environment(const std::map<std::string, std::string>& values) {
     return [values](const char* name) -> std::optional<std::string> {
         auto it = values.find(name);
         return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);

@@ -106,6 +106,12 @@ public:
         return SignInToken::Issue({service, userID, now, now + lifetime}, keys.secretKey);
     }
 
+    // The server's threads write to the log until the server stops, so it stops before the log goes.
+    ~TestServer() {
+        client.reset();
+        server.reset();
+    }
+
     std::vector<std::string> Log() {
         std::lock_guard lock(logMutex);
         return logLines;
