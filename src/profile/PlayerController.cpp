@@ -5,6 +5,7 @@
 
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
+#include "platform/EmptyHook.h"
 #include "content/AssetStorage.h"
 #include "content/DamageTrinket.h"
 #include "content/HealthTrinket.h"
@@ -77,7 +78,9 @@ void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool for
     UpdateLocalPlayer();
     UpdateServerPlayer();
     if (hooks.loadPlayerQuests) hooks.loadPlayerQuests();
+    else ReportEmptyHook("PlayerHooks::loadPlayerQuests");
     if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
+    else ReportEmptyHook("PlayerHooks::refreshQuestMarkers");
 }
 
 std::optional<Player> PlayerController::LoadLocalPlayer() const {
@@ -125,7 +128,9 @@ void PlayerController::UpdateLocalPlayer() {
     if (!currentPlayer || saving) return;
     saving = true;
     if (hooks.loginStreakCheck) hooks.loginStreakCheck(*currentPlayer);
+    else ReportEmptyHook("PlayerHooks::loginStreakCheck");
     if (hooks.dailyRewardsCheck) hooks.dailyRewardsCheck(*currentPlayer);
+    else ReportEmptyHook("PlayerHooks::dailyRewardsCheck");
     saving = false;
     WriteDeviceCopy();
     // A send asked for by a daily check goes out once its change is on the device.
@@ -182,6 +187,7 @@ void PlayerController::OnSyncAnswer(const Player& backendPlayer, bool forceUpdat
 Player* PlayerController::GetCurrentPlayer() {
     if (currentPlayer) return &*currentPlayer;
     if (hooks.showBlockScreen) hooks.showBlockScreen(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
+    else ReportEmptyHook("PlayerHooks::showBlockScreen");
     return nullptr;
 }
 
@@ -251,6 +257,7 @@ ScoreLeaderboard PlayerController::GetScoreboardEntry() const {
 
 void PlayerController::UpdateQuests(bool hitServer) {
     if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
+    else ReportEmptyHook("PlayerHooks::refreshQuestMarkers");
     UpdateLocalPlayer();
     if (hitServer) UpdateServerPlayer();
 }
@@ -515,6 +522,7 @@ void PlayerController::BuyPotionByType(const Potion& potion, int amount, bool wi
         AddGemsToPlayer(-ClampedSum(0, static_cast<long long>(potion.SalePrice) * amount));
     } else {
         if (!hooks.potionCoinPrice) {
+            ReportEmptyHook("PlayerHooks::potionCoinPrice");
             AddToLog("NO COIN PRICE FOR POTIONS");
             return;
         }

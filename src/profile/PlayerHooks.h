@@ -1,7 +1,8 @@
 #pragma once
 // The player service's calls into features built on top of it (the daily calendar and ad rewards,
 // quests, the town's markers, the potion shop's prices, the message popup). Each feature fills its
-// hook when it is wired up; an empty hook is skipped, so the profile works on its own.
+// hook when it is wired up; an empty hook is skipped (and says so once on the developer log), so
+// the profile works on its own.
 #include <functional>
 #include <string>
 

@@ -23,7 +23,9 @@ CardBackShopTownController::CardBackShopTownController(Node& buildingNode) : bui
 
 // The collection's own count once card backs are in; until then the catalogue's list.
 int CardBackShopTownController::CardBackCount() {
-    if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->cardBackCount) return hooks->cardBackCount();
+    if (TownHooks* hooks = TownHooks::Find(); hooks && TownHooks::Filled(hooks->cardBackCount, "TownHooks::cardBackCount")) {
+        return hooks->cardBackCount();
+    }
     World* world = World::Current();
     AssetStorage* catalogue = world ? world->TryGet<AssetStorage>() : nullptr;
     return catalogue ? static_cast<int>(catalogue->GetCardBacks().size()) : 0;
@@ -36,7 +38,8 @@ void CardBackShopTownController::CheckNewCards() {
         settings.SetInt(TOTAL_CARD_BACKS, count);
         settings.SetInt(TAPPED_CARD_SHOP, 0);
         ++remarks;
-        if (TownHooks* hooks = TownHooks::Find(); hooks && hooks->sayCardBackLine) hooks->sayCardBackLine(*balloonAnchor);
+        TownHooks* hooks = TownHooks::Find();
+        if (hooks && TownHooks::Filled(hooks->sayCardBackLine, "TownHooks::sayCardBackLine")) hooks->sayCardBackLine(*balloonAnchor);
         exclamationMark->SetActive(true);
         return;
     }

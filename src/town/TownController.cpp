@@ -206,7 +206,7 @@ void TownController::HideDungeonSelect() {
 void TownController::SetPlayerNameAndID() {
     TownHooks& hooks = Hooks();
     PlayerController& players = PlayerController::Instance();
-    if (!hooks.signedInGameUser || !players.HasCurrentPlayer()) return;
+    if (!players.HasCurrentPlayer() || !TownHooks::Filled(hooks.signedInGameUser, "TownHooks::signedInGameUser")) return;
     const std::optional<SignInIdentity> user = hooks.signedInGameUser();
     if (!user) return;
     Player& player = *players.GetCurrentPlayer();
@@ -229,9 +229,9 @@ bool TownController::InAnniversaryWindow() const {
 bool TownController::GiveAnniversaryGift() {
     TownHooks& hooks = Hooks();
     // Without the card-back collection the gift could not be given: it waits for a build that has it.
-    if (!hooks.addCardBackToPlayer) return false;
+    if (!TownHooks::Filled(hooks.addCardBackToPlayer, "TownHooks::addCardBackToPlayer")) return false;
     hooks.addCardBackToPlayer(ANNIVERSARY_CARD_BACK);
-    TownHooks::Run(hooks.showAnniversaryPopup);
+    TownHooks::Run(hooks.showAnniversaryPopup, "TownHooks::showAnniversaryPopup");
     delvyn::Instance<KeyValueStore>().SetInt(ONE_YEAR_ANNIVERSARY, 1);
     return true;
 }
@@ -256,11 +256,13 @@ TownGreeting TownController::Greeting() {
     if (settings.GetInt(ONE_YEAR_ANNIVERSARY, 0) == 0 && InAnniversaryWindow() && GiveAnniversaryGift()) {
         return lastGreeting = TownGreeting::Anniversary;
     }
-    if (hooks.openDailiesMenu && TownHooks::Ask(hooks.shouldShowDailyLoginPopup)) {
+    if (TownHooks::Filled(hooks.openDailiesMenu, "TownHooks::openDailiesMenu") &&
+        TownHooks::Ask(hooks.shouldShowDailyLoginPopup, "TownHooks::shouldShowDailyLoginPopup")) {
         hooks.openDailiesMenu();
         return lastGreeting = TownGreeting::DailyLogin;
     }
-    if (hooks.giftForPlayer && hooks.openGiftPopup) {
+    if (TownHooks::Filled(hooks.giftForPlayer, "TownHooks::giftForPlayer") &&
+        TownHooks::Filled(hooks.openGiftPopup, "TownHooks::openGiftPopup")) {
         if (std::optional<Gift> gift = hooks.giftForPlayer()) {
             hooks.openGiftPopup(*gift);
             return lastGreeting = TownGreeting::Gift;
@@ -268,7 +270,8 @@ TownGreeting TownController::Greeting() {
     }
     cardBackShop->CheckNewCards();
     // Asking marks the offer as made, so only ask when it can be shown.
-    if (hooks.showSyncPopup && TownHooks::Ask(hooks.shouldShowSyncPopup)) {
+    if (TownHooks::Filled(hooks.showSyncPopup, "TownHooks::showSyncPopup") &&
+        TownHooks::Ask(hooks.shouldShowSyncPopup, "TownHooks::shouldShowSyncPopup")) {
         hooks.showSyncPopup();
         return lastGreeting = TownGreeting::SyncPrompt;
     }
@@ -339,12 +342,14 @@ void TownController::ShowCardBackMenu() {
 }
 
 void TownController::ShowQuestBoard() {
-    if (TownHooks& hooks = Hooks(); hooks.openQuestMenu) hooks.openQuestMenu();
+    if (TownHooks& hooks = Hooks(); TownHooks::Filled(hooks.openQuestMenu, "TownHooks::openQuestMenu")) hooks.openQuestMenu();
     else ShowPlaceholderPage("QUEST BOARD");
 }
 
 void TownController::ShowDailyCalendar() {
-    if (TownHooks& hooks = Hooks(); hooks.openDailiesMenu) hooks.openDailiesMenu();
+    if (TownHooks& hooks = Hooks(); TownHooks::Filled(hooks.openDailiesMenu, "TownHooks::openDailiesMenu")) {
+        hooks.openDailiesMenu();
+    }
     else ShowPlaceholderPage("DAILY REWARDS");
 }
 

@@ -12,12 +12,12 @@ TownHooks* TownHooks::Find() {
     return world ? world->TryGet<TownHooks>() : nullptr;
 }
 
-
-
-void TownHooks::Run(const std::function<void()>& hook) {
-    if (hook) hook();
+void TownHooks::Run(const std::function<void()>& hook, std::string_view name) {
+    if (Filled(hook, name)) hook();
 }
 
-bool TownHooks::Ask(const std::function<bool()>& question) { return question && question(); }
+bool TownHooks::Ask(const std::function<bool()>& question, std::string_view name) {
+    return Filled(question, name) && question();
+}
 
 }  // namespace delvyn

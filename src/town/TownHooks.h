@@ -1,8 +1,8 @@
 #pragma once
 // The town's calls into features built beside or on top of it: the daily calendar and gifts,
 // card backs, balloons, the quest board, the account-link offer. Each feature fills its hooks when it is wired
-// up (TownServices does it for the ones in the build); an empty hook is skipped and an empty
-// question answers "no", so the town opens and works on its own (tests, early builds). A World
+// up (TownServices does it for the ones in the build); an empty hook is skipped (and says so once) and an
+// empty question answers "no", so the town opens and works on its own (tests, early builds). A World
 // service.
 #include <functional>
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include "content/Gift.h"
 #include "content/Zone.h"
+#include "platform/EmptyHook.h"
 #include "platform/SignIn.h"
 
 namespace delvyn {
@@ -44,9 +45,15 @@ struct TownHooks {
     // The quest board.
     std::function<void()> openQuestMenu;
 
-    // Calls that skip empty hooks.
-    static void Run(const std::function<void()>& hook);
-    static bool Ask(const std::function<bool()>& question);
+    // Whether the feature behind a hook is there; an empty hook says so once on the developer log.
+    template <class Signature>
+    static bool Filled(const std::function<Signature>& hook, std::string_view name) {
+        if (!hook) ReportEmptyHook(name);
+        return static_cast<bool>(hook);
+    }
+    // Calls that skip empty hooks (and say so once); an empty question answers "no".
+    static void Run(const std::function<void()>& hook, std::string_view name);
+    static bool Ask(const std::function<bool()>& question, std::string_view name);
 };
 
 }  // namespace delvyn
