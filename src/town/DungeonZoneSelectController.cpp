@@ -175,7 +175,8 @@ void DungeonZoneSelectController::ArrangePlates() {
 
 // Plates scrolled past the list's window are put away instead of running under the portal.
 void DungeonZoneSelectController::ShowPlatesInView() {
-    const float lowestCentre = LIST_TOP + LIST_VIEW_HEIGHT - DungeonPlateController::HEIGHT;
+    // A plate shows while its centre is inside the window, so the last one may peek out by a little.
+    const float lowestCentre = LIST_TOP + LIST_VIEW_HEIGHT - DungeonPlateController::HEIGHT * 0.5f;
     for (const auto& child : plateList->Children()) {
         const float centre = child->Position().y + plateList->Position().y;
         child->SetActive(centre >= LIST_TOP - 1.0f && centre <= lowestCentre + 1.0f);

@@ -145,11 +145,9 @@ void TownController::BuildPortal() {
     label.AddImage(UiKit::PANEL).tint = UiPalette::PanelDark();
     label.SetSize(SIDE - 20.0f, LABEL_HEIGHT);
 
-    Node& swirl = UiKit::Icon(*portalButton, "swirl", "portal_swirl", {SIDE - 60.0f, SIDE - 60.0f});
-    AnimationClip turn(PORTAL_TURN_SECONDS, true);
-    turn.Track(TweenProperty::Rotation, {{0.0f, 0.0f}, {PORTAL_TURN_SECONDS, -360.0f}});
-    swirl.AddAnimator().AddState("turn", turn);
-    swirl.GetAnimator()->Play("turn");
+    // The swirl holds still: turning a picture this big every frame costs a phone's renderer far
+    // more than the breathing glow, for little more life.
+    UiKit::Icon(*portalButton, "swirl", "portal_swirl", {SIDE - 60.0f, SIDE - 60.0f});
     Node& core = UiKit::Icon(*portalButton, "core", UiKit::CIRCLE, {110, 110});
     core.GetImage()->tint = Color{0.95f, 0.86f, 1.0f, 0.55f};
 }

@@ -98,7 +98,6 @@ private:
     Node* townUI = nullptr;
     Node* portalButton = nullptr;
     static constexpr float PORTAL_BREATH_SECONDS = 2.6f;
-    static constexpr float PORTAL_TURN_SECONDS = 14.0f;
     AudiosHelper audiosHelper;
     std::unique_ptr<CardBackShopTownController> cardBackShop;
     std::unique_ptr<PlaceholderPage> placeholderPopup;

@@ -78,7 +78,9 @@ TEST_F(HttpServerTest, ClientsTricklingBodiesByteByByteStarveNoOneAndAreCutAtThe
         return closed == SLOW;
     });
     EXPECT_TRUE(allClosed);
-    EXPECT_EQ(Closes(ServerMetrics::CloseReason::BodyTimeout), static_cast<uint64_t>(SLOW));
+    // A client can see its connection close a moment before the server has counted why.
+    EXPECT_TRUE(Eventually([&] { return Closes(ServerMetrics::CloseReason::BodyTimeout) == static_cast<uint64_t>(SLOW); }))
+        << Closes(ServerMetrics::CloseReason::BodyTimeout);
     EXPECT_TRUE(Eventually([&] { return Backend().OpenConnections() == 0; }));
     ExpectANormalClientIsServed();
 }
@@ -96,7 +98,8 @@ TEST_F(HttpServerTest, SlowHeadersAndSilentConnectionsAreCutAtTheHeaderDeadline)
         if (next < rest.size() - 2 && trickling.Send(rest.substr(next, 1))) ++next;  // never the final line
         return silent.ClosedByServer() && trickling.ClosedByServer();
     }));
-    EXPECT_EQ(Closes(ServerMetrics::CloseReason::HeaderTimeout), 2u);
+    EXPECT_TRUE(Eventually([&] { return Closes(ServerMetrics::CloseReason::HeaderTimeout) == 2u; }))
+        << Closes(ServerMetrics::CloseReason::HeaderTimeout);
 }
 
 TEST_F(HttpServerTest, AKeptAliveConnectionIsClosedWhenIdleForTheIdleDeadline) {
@@ -135,7 +138,8 @@ TEST_F(HttpServerTest, ConnectionsFromOneAddressAreCappedAndFreedWhenTheyClose) 
     EXPECT_NE(refusal.find("Too many connections from this address."), std::string::npos);
     // Turned away at once; a client that has already sent its request may see the refusal or a reset.
     EXPECT_NE(server->Get("healthz").status, 200) << "nothing more from this address while three are open";
-    EXPECT_EQ(Closes(ServerMetrics::CloseReason::TooManyFromAddress), 2u);
+    EXPECT_TRUE(Eventually([&] { return Closes(ServerMetrics::CloseReason::TooManyFromAddress) == 2u; }))
+        << Closes(ServerMetrics::CloseReason::TooManyFromAddress);
 
     held.pop_back();
     ASSERT_TRUE(Eventually([&] { return Backend().OpenConnectionsFrom("127.0.0.1") == 2; }));

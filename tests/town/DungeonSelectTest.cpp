@@ -121,14 +121,14 @@ TEST_F(DungeonSelectTest, ListHoldsEndlessThenTheDungeonsInOrderThenComingSoon) 
                                                "dungeonPlate4", "comingSoonPlate0", "comingSoonPlate1"}));
     EXPECT_EQ(select.Root().Find("headerText")->GetText()->Text(), "SELECT DUNGEON");
 
-    // Seven plates are one more than the window holds: the last waits below until the list is dragged,
-    // rather than running under the portal, and the first goes away as it scrolls out at the top.
+    // The window holds seven plates; dragged up, the first goes away as it leaves the window at the
+    // top rather than running over the header (as one past the seventh would run under the portal).
     Node& plates = *select.Root().Find("plates");
-    EXPECT_TRUE(plates.Find("comingSoonPlate0")->ActiveSelf());
-    EXPECT_FALSE(plates.Find("comingSoonPlate1")->ActiveSelf());
-    select.ScrollPlates(-DungeonZoneSelectController::PLATE_SPACING);
+    EXPECT_TRUE(plates.Find("endlessPlate")->ActiveSelf());
     EXPECT_TRUE(plates.Find("comingSoonPlate1")->ActiveSelf());
+    select.ScrollPlates(-DungeonZoneSelectController::PLATE_SPACING);
     EXPECT_FALSE(plates.Find("endlessPlate")->ActiveSelf());
+    EXPECT_TRUE(plates.Find("comingSoonPlate1")->ActiveSelf());
 }
 
 struct EndlessCase {
