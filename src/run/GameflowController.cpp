@@ -168,6 +168,9 @@ bool GameflowController::Setup(Zone zone) {
     const Sprite* background = catalogue.GetSpriteByKey(zone.BackgroundKey);
     RequireImage(dungeon, "background").sprite = background ? background->name : zone.BackgroundKey;
     state = RunState::LaidOut;
+    // A new lay-out ends whatever the last one was still doing (dealing, flipping) before its cards
+    // go: a replay entered while the last deal runs must not touch cards that no longer exist.
+    StopAllSequences();
     DestroyCards();
 
     int shuffles = 0;
