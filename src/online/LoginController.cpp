@@ -70,6 +70,15 @@ void LoginController::LoginLogic() {
 }
 
 void LoginController::OfferFreshStart(const std::string& question) {
+    AskNewOrReturning(question, "NO CONFIRMATION POPUP FOR THE FRESH-START QUESTION");
+}
+
+void LoginController::ShowNewPlayerQuestionPopup() {
+    AskNewOrReturning(NEW_PLAYER_QUESTION, "NO CONFIRMATION POPUP FOR THE NEW-PLAYER QUESTION");
+}
+
+// Yes registers a new player; no opens the sign-in choice for one who already has an account.
+void LoginController::AskNewOrReturning(const std::string& question, const char* missingPopupLine) {
     auto yes = Guarded<>([this] {
         if (screens.returningPlayer && screens.returningPlayer->IsShowing()) screens.returningPlayer->Close();
         RegisterPlayer();
@@ -80,22 +89,7 @@ void LoginController::OfferFreshStart(const std::string& question) {
     if (screens.ask) {
         screens.ask(question, yes, no);
     } else {
-        AddToLog("NO CONFIRMATION POPUP FOR THE FRESH-START QUESTION");
-    }
-}
-
-void LoginController::ShowNewPlayerQuestionPopup() {
-    auto yes = Guarded<>([this] {
-        if (screens.returningPlayer && screens.returningPlayer->IsShowing()) screens.returningPlayer->Close();
-        RegisterPlayer();
-    });
-    auto no = Guarded<>([this] {
-        if (screens.returningPlayer) screens.returningPlayer->Show();
-    });
-    if (screens.ask) {
-        screens.ask(NEW_PLAYER_QUESTION, yes, no);
-    } else {
-        AddToLog("NO CONFIRMATION POPUP FOR THE NEW-PLAYER QUESTION");
+        AddToLog(missingPopupLine);
     }
 }
 

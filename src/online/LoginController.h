@@ -104,6 +104,7 @@ private:
     void NoPlayerToSetUp(const std::string& loginError);
     // Says what was lost and asks whether to start a new game; no: the sign-in choice.
     void OfferFreshStart(const std::string& question);
+    void AskNewOrReturning(const std::string& question, const char* missingPopupLine);
     // The backend links the id only with this proof, sent with the sync the link causes.
     void OfferLinkProof(const char* service, const SignInIdentity& identity);
     // Wraps a callback so that it does nothing once this controller is gone.

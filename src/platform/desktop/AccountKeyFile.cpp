@@ -1,4 +1,5 @@
 #include "platform/desktop/AccountKeyFile.h"
+#include "platform/desktop/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -39,20 +40,6 @@ bool Printable(const std::string& credential) {
     }
     return true;
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor() {
-        if (fd >= 0) close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
 
 bool WriteAll(int fd, const std::string& text) {
     size_t done = 0;

@@ -1,4 +1,5 @@
 #include "platform/desktop/DeviceKey.h"
+#include "platform/desktop/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -53,20 +54,6 @@ void SyncFolder(const fs::path& folder) {
     fsync(fd);
     close(fd);
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
-    ~FileDescriptor() {
-        if (fd >= 0) close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
 
 }  // namespace
 
