@@ -125,7 +125,7 @@ void Player::FillInMissingKeys() {
 }
 
 void Player::AddStartingEquipment() {
-    if (IsNullOrEmpty(SeenEquipment)) SeenEquipment = CompactIntArray({STARTING_WEAPON_ID, STARTING_ARMOR_ID});
+    if (SeenEquipment.IsNullOrEmpty()) SeenEquipment = CompactIntArray({STARTING_WEAPON_ID, STARTING_ARMOR_ID});
 }
 
 void Player::AddCardBacks() {
@@ -178,13 +178,13 @@ const FieldTable<Player>& Player::Fields() {
             .Add("PlayerQuest", &Player::PlayerQuest)
             .Add("UnlockedTrinkets", &Player::UnlockedTrinkets)
             .Add("PurchasedCardBacks", &Player::PurchasedCardBacks)
-            .Add("SeenEquipment", &Player::SeenEquipment)
+            .Add("SeenEquipment", &Player::SeenEquipment, IdList::Codec())
             .AddCustom("Stats", ReadStatsField, [](const Player& p) { return WriteValue(p.Stats); })
             // Rebuilt from Stats on every read; the text is the one that counts.
             .AddCustom(
                 "StatsDict", [](const nlohmann::json&, Player&, JsonReadError&) { return true; }, WriteStatsDict)
-            .Add("EnemiesList", &Player::EnemiesList)
-            .Add("GoldenEnemiesList", &Player::GoldenEnemiesList)
+            .Add("EnemiesList", &Player::EnemiesList, IdList::Codec())
+            .Add("GoldenEnemiesList", &Player::GoldenEnemiesList, IdList::Codec())
             .Add("ClaimedGiftsList", &Player::ClaimedGiftsList)
             .Add("EndlessHighScore", &Player::EndlessHighScore)
             .Add("Email", &Player::Email);

@@ -5,12 +5,14 @@
 // Strings that the backend may leave out are nullable (null and "" differ). Stats is the
 // statistics' authoritative text; StatsDict is the same object kept parsed beside it, rebuilt
 // from Stats whenever a record is read and written next to it on every save.
+// SeenEquipment and the two enemy lists are held parsed (IdList) and stored as list-string text.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/IsoDate.h"
 #include "platform/JsonFwd.h"
+#include "profile/IdList.h"
 #include "profile/PlayerPotionCount.h"
 #include "profile/PlayerQuest.h"
 #include "profile/PlayerZone.h"
@@ -50,11 +52,11 @@ struct Player {
     std::optional<::delvyn::PlayerQuest> PlayerQuest;
     std::optional<std::string> UnlockedTrinkets;
     std::optional<std::string> PurchasedCardBacks;
-    std::optional<std::string> SeenEquipment;
+    IdList SeenEquipment;
     std::optional<std::string> Stats;
     std::optional<StatsDictionary> StatsDict;
-    std::optional<std::string> EnemiesList;
-    std::optional<std::string> GoldenEnemiesList;
+    IdList EnemiesList;
+    IdList GoldenEnemiesList;
     std::optional<std::string> ClaimedGiftsList;
     int EndlessHighScore = 0;
     std::optional<std::string> Email;

@@ -473,17 +473,17 @@ void PlayerController::UpdatePlayerLoot(const Loot& loot) {
 
 void PlayerController::SeeEquipmentByID(int id) {
     if (!currentPlayer) return;
-    if (ListStrings::AppendInt(currentPlayer->SeenEquipment, id, true) == ListStrings::Edit::Unreadable) {
+    if (currentPlayer->SeenEquipment.Append(id, true) == ListStrings::Edit::Unreadable) {
         LogUnreadableList("SeenEquipment");
     }
 }
 
 std::vector<int> PlayerController::GetSeenEquipment() const {
-    return currentPlayer ? IntsOrEmpty(currentPlayer->SeenEquipment) : std::vector<int>{};
+    return currentPlayer ? currentPlayer->SeenEquipment.Ids().value_or(std::vector<int>{}) : std::vector<int>{};
 }
 
 bool PlayerController::HasSeenEquipByID(int id) const {
-    return currentPlayer && ListStrings::ContainsInt(currentPlayer->SeenEquipment, id);
+    return currentPlayer && currentPlayer->SeenEquipment.Contains(id);
 }
 
 // ---- Potions ----
@@ -558,29 +558,29 @@ void PlayerController::EquipTrinketByID(int id) {
 
 void PlayerController::AddSeenEnemyByID(int enemyID) {
     if (!currentPlayer) return;
-    ListStrings::Edit edit = ListStrings::AppendInt(currentPlayer->EnemiesList, enemyID, true);
+    ListStrings::Edit edit = currentPlayer->EnemiesList.Append(enemyID, true);
     if (edit == ListStrings::Edit::Unreadable) LogUnreadableList("EnemiesList");
     if (edit == ListStrings::Edit::Added) UpdateLocalPlayer();
 }
 
 bool PlayerController::SeenEnemy(int enemyID) const {
-    return currentPlayer && ListStrings::ContainsInt(currentPlayer->EnemiesList, enemyID);
+    return currentPlayer && currentPlayer->EnemiesList.Contains(enemyID);
 }
 
 bool PlayerController::SeenGoldenEnemy(int enemyID) const {
-    return currentPlayer && ListStrings::ContainsInt(currentPlayer->GoldenEnemiesList, enemyID);
+    return currentPlayer && currentPlayer->GoldenEnemiesList.Contains(enemyID);
 }
 
 void PlayerController::AddDefeatedGoldenEnemyByID(int enemyID) {
     if (!currentPlayer) return;
-    ListStrings::Edit edit = ListStrings::AppendInt(currentPlayer->GoldenEnemiesList, enemyID, true);
+    ListStrings::Edit edit = currentPlayer->GoldenEnemiesList.Append(enemyID, true);
     if (edit == ListStrings::Edit::Unreadable) LogUnreadableList("GoldenEnemiesList");
     if (edit == ListStrings::Edit::Added) UpdateLocalPlayer();
 }
 
 int PlayerController::GetTotalGoldenEnemies() const {
     if (!currentPlayer) return 0;
-    std::vector<int> golden = IntsOrEmpty(currentPlayer->GoldenEnemiesList);
+    std::vector<int> golden = currentPlayer->GoldenEnemiesList.Ids().value_or(std::vector<int>{});
     // Older records may hold a 0 placeholder; it names no enemy.
     auto zero = std::find(golden.begin(), golden.end(), 0);
     if (zero != golden.end()) golden.erase(zero);

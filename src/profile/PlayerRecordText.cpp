@@ -159,15 +159,15 @@ void PlayerRecordText::Write(const Player& player, std::string& out) {
     json.PlainKey("PurchasedCardBacks");
     json.String(player.PurchasedCardBacks);
     json.PlainKey("SeenEquipment");
-    json.String(player.SeenEquipment);
+    json.String(player.SeenEquipment.Stored());
     json.PlainKey("Stats");
     json.String(player.Stats);
     json.PlainKey("StatsDict");
     WriteStatsDict(json, player.StatsDict);
     json.PlainKey("EnemiesList");
-    json.String(player.EnemiesList);
+    json.String(player.EnemiesList.Stored());
     json.PlainKey("GoldenEnemiesList");
-    json.String(player.GoldenEnemiesList);
+    json.String(player.GoldenEnemiesList.Stored());
     json.PlainKey("ClaimedGiftsList");
     json.String(player.ClaimedGiftsList);
     json.PlainKey("EndlessHighScore");

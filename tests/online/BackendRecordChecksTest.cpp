@@ -71,8 +71,8 @@ Player GrownPlayer() {
     player.PlayerQuest->Quest1Progression = 99;
     ListStrings::AppendInt(player.PlayerQuest->CompletedQuestsList, 2, false);
     ListStrings::AppendInt(player.UnlockedTrinkets, 3, false);
-    ListStrings::AppendInt(player.EnemiesList, 101, true);
-    ListStrings::AppendInt(player.GoldenEnemiesList, 101, true);
+    player.EnemiesList.Append(101, true);
+    player.GoldenEnemiesList.Append(101, true);
     ListStrings::AppendString(player.ClaimedGiftsList, "Welcome \"back\"");
     player.FillInMissingKeys();
     player.AddStartingEquipment();
