@@ -129,7 +129,7 @@ void Player::AddStartingEquipment() {
 }
 
 void Player::AddCardBacks() {
-    std::optional<std::vector<int>> owned = ListStrings::ReadInts(PurchasedCardBacks);
+    std::optional<std::vector<int>> owned = PurchasedCardBacks.Ids();
     if (owned && owned->size() > 1) return;
     CardBackID = 0;
     PurchasedCardBacks = CompactIntArray({0, 1});
@@ -176,8 +176,8 @@ const FieldTable<Player>& Player::Fields() {
             .Add("PotionCounts", &Player::PotionCounts)
             .Add("PlayerZones", &Player::PlayerZones)
             .Add("PlayerQuest", &Player::PlayerQuest)
-            .Add("UnlockedTrinkets", &Player::UnlockedTrinkets)
-            .Add("PurchasedCardBacks", &Player::PurchasedCardBacks)
+            .Add("UnlockedTrinkets", &Player::UnlockedTrinkets, IdList::Codec())
+            .Add("PurchasedCardBacks", &Player::PurchasedCardBacks, IdList::Codec())
             .Add("SeenEquipment", &Player::SeenEquipment, IdList::Codec())
             .AddCustom("Stats", ReadStatsField, [](const Player& p) { return WriteValue(p.Stats); })
             // Rebuilt from Stats on every read; the text is the one that counts.

@@ -5,7 +5,8 @@
 // Strings that the backend may leave out are nullable (null and "" differ). Stats is the
 // statistics' authoritative text; StatsDict is the same object kept parsed beside it, rebuilt
 // from Stats whenever a record is read and written next to it on every save.
-// SeenEquipment and the two enemy lists are held parsed (IdList) and stored as list-string text.
+// The lists of ids (trinkets, card backs, seen gear, enemies) are held parsed (IdList) and stored
+// as list-string text.
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,8 +51,8 @@ struct Player {
     std::optional<PlayerPotionCount> PotionCounts;
     std::vector<PlayerZone> PlayerZones;
     std::optional<::delvyn::PlayerQuest> PlayerQuest;
-    std::optional<std::string> UnlockedTrinkets;
-    std::optional<std::string> PurchasedCardBacks;
+    IdList UnlockedTrinkets;
+    IdList PurchasedCardBacks;
     IdList SeenEquipment;
     std::optional<std::string> Stats;
     std::optional<StatsDictionary> StatsDict;

@@ -33,10 +33,6 @@ int ClampedSum(long long a, long long b) {
 
 int Magnitude(int value) { return ClampedSum(0, -static_cast<long long>(value)); }
 
-std::vector<int> IntsOrEmpty(const std::optional<std::string>& text) {
-    return ListStrings::ReadInts(text).value_or(std::vector<int>{});
-}
-
 }  // namespace
 
 PlayerController::PlayerController(SecureStore& secure, KeyValueStore& plainSettings, Clock& gameClock,
@@ -536,18 +532,18 @@ void PlayerController::BuyPotionByType(const Potion& potion, int amount, bool wi
 void PlayerController::BuyTrinketByID(const Trinket& trinket) {
     if (!currentPlayer) return;
     // Checked before paying, so that gems are never taken for a trinket that cannot be recorded.
-    if (!ListStrings::ReadInts(currentPlayer->UnlockedTrinkets)) {
+    if (!currentPlayer->UnlockedTrinkets.Ids()) {
         LogUnreadableList("UnlockedTrinkets");
         return;
     }
     AddGemsToPlayer(-trinket.Cost);
-    ListStrings::AppendInt(currentPlayer->UnlockedTrinkets, trinket.TrinketID, false);
+    currentPlayer->UnlockedTrinkets.Append(trinket.TrinketID, false);
     UpdateLocalPlayer();
     UpdateServerPlayer();
 }
 
 std::vector<int> PlayerController::GetEquippedTrinketIDs() const {
-    return currentPlayer ? IntsOrEmpty(currentPlayer->UnlockedTrinkets) : std::vector<int>{};
+    return currentPlayer ? currentPlayer->UnlockedTrinkets.Ids().value_or(std::vector<int>{}) : std::vector<int>{};
 }
 
 void PlayerController::EquipTrinketByID(int id) {

@@ -155,9 +155,9 @@ void PlayerRecordText::Write(const Player& player, std::string& out) {
     json.PlainKey("PlayerQuest");
     WriteQuest(json, player.PlayerQuest);
     json.PlainKey("UnlockedTrinkets");
-    json.String(player.UnlockedTrinkets);
+    json.String(player.UnlockedTrinkets.Stored());
     json.PlainKey("PurchasedCardBacks");
-    json.String(player.PurchasedCardBacks);
+    json.String(player.PurchasedCardBacks.Stored());
     json.PlainKey("SeenEquipment");
     json.String(player.SeenEquipment.Stored());
     json.PlainKey("Stats");

@@ -8,7 +8,6 @@
 #include "content/Poison.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
-#include "profile/ListStrings.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/EncounterCardController.h"
@@ -159,7 +158,7 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
         if (players.GetTotalGoldenEnemies() == 0) events.firstGoldenEnemy.Emit();
         players.AddDefeatedGoldenEnemyByID(cardID);
         const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
-        const bool owned = owner && ListStrings::ContainsInt(owner->PurchasedCardBacks, ALL_GOLDEN_CARD_BACK);
+        const bool owned = owner && owner->PurchasedCardBacks.Contains(ALL_GOLDEN_CARD_BACK);
         if (players.IsLastGolden() && !owned && !hooks.addCardBackToPlayer) ReportEmptyHook("RunHooks::addCardBackToPlayer");
         if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
             hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);

@@ -70,7 +70,7 @@ Player GrownPlayer() {
     player.PlayerQuest->Quest1ID = 4;
     player.PlayerQuest->Quest1Progression = 99;
     ListStrings::AppendInt(player.PlayerQuest->CompletedQuestsList, 2, false);
-    ListStrings::AppendInt(player.UnlockedTrinkets, 3, false);
+    player.UnlockedTrinkets.Append(3, false);
     player.EnemiesList.Append(101, true);
     player.GoldenEnemiesList.Append(101, true);
     ListStrings::AppendString(player.ClaimedGiftsList, "Welcome \"back\"");

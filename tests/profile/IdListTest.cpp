@@ -22,12 +22,13 @@ struct StoredCase {
 
 class ProfileIdListRoundTripTest : public testing::TestWithParam<StoredCase> {};
 
-// The record's saved text with the three id lists set to the case's stored form.
+// The record's saved text with every id list set to the case's stored form.
 std::string SavedText(const std::optional<std::string>& stored) {
     Player player;
     player.PlayerID = 7;
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(PlayerRecordText::Write(player));
-    for (const char* key : {"SeenEquipment", "EnemiesList", "GoldenEnemiesList"}) {
+    for (const char* key :
+         {"UnlockedTrinkets", "PurchasedCardBacks", "SeenEquipment", "EnemiesList", "GoldenEnemiesList"}) {
         document[key] = stored ? nlohmann::ordered_json(*stored) : nlohmann::ordered_json(nullptr);
     }
     return document.dump();
@@ -39,7 +40,8 @@ TEST_P(ProfileIdListRoundTripTest, StoredTextComesBackByteForByte) {
     std::optional<Player> player = PlayerRecordReader::Read(saved, "TEST RECORD", &error);
     ASSERT_TRUE(player) << error;
 
-    for (const IdList* list : {&player->SeenEquipment, &player->EnemiesList, &player->GoldenEnemiesList}) {
+    for (const IdList* list : {&player->UnlockedTrinkets, &player->PurchasedCardBacks, &player->SeenEquipment,
+                               &player->EnemiesList, &player->GoldenEnemiesList}) {
         EXPECT_EQ(list->Stored(), GetParam().stored);
         EXPECT_EQ(list->Ids(), GetParam().ids);
     }
@@ -84,11 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AppendCase{"NullStartsAList", std::nullopt, 5, true, ListStrings::Edit::Added, "[5]"},
                     AppendCase{"EmptyTextStartsAList", "", 5, true, ListStrings::Edit::Added, "[5]"},
                     AppendCase{"SpacedTextIsRewritten", "[ 1 , 2 ]", 3, true, ListStrings::Edit::Added, "[1,2,3]"},
-                    AppendCase{"ASetKeepsOneOfEach", "[ 1 , 2 ]", 2, true, ListStrings::Edit::AlreadyThere,
-                               "[ 1 , 2 ]"},
+                    AppendCase{"ASetKeepsOneOfEach", "[ 1 , 2 ]", 2, true, ListStrings::Edit::AlreadyThere, "[ 1 , 2 ]"},
                     AppendCase{"AListTakesRepeats", "[1,2]", 2, false, ListStrings::Edit::Added, "[1,2,2]"},
-                    AppendCase{"UnreadableTextIsLeftAlone", "{broken", 2, true, ListStrings::Edit::Unreadable,
-                               "{broken"}),
+                    AppendCase{"UnreadableTextIsLeftAlone", "{broken", 2, true, ListStrings::Edit::Unreadable, "{broken"}),
     [](const testing::TestParamInfo<AppendCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileIdListTest, NullAndEmptyTextStayDifferentUntilEdited) {
