@@ -7,8 +7,12 @@
 #include "audio/SoundCues.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
+#include "online/OneYearPopupController.h"
+#include "online/PlayerAccounts.h"
+#include "online/SyncPlayerPopupController.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/devservices/DevSignInServices.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "run/GameflowController.h"
 #include "run/ShellRunPanels.h"
@@ -16,6 +20,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/PortalTransitionController.h"
+#include "town/TownAccounts.h"
 #include "town/TownController.h"
 #include "ui/PopupStack.h"
 
@@ -46,7 +51,9 @@ void GameApp::BuildServices() {
     GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
     engine->SetBackDispatcher([&flow] { flow.Back(); });
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
-    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>());
+    const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
+                                world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
+    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts);
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
 

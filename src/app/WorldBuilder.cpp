@@ -19,6 +19,7 @@
 #include "profile/PlayerController.h"
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
+#include "town/TownAccounts.h"
 #include "town/TownServices.h"
 #include "ui/PopupStack.h"
 
@@ -95,8 +96,8 @@ WorldBuilder& WorldBuilder::WithRun(SoundCues& sounds, RunExits& exits, RunPanel
     return *this;
 }
 
-WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds) {
-    AddTownServices(world, exits, sounds);
+WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts) {
+    AddTownServices(world, exits, sounds, accounts);
     return *this;
 }
 

@@ -27,6 +27,7 @@ class SecureStore;
 class SoundCues;
 struct StorageReport;
 class TownExits;
+struct TownAccounts;
 class WebOpener;
 
 // The platform services a world runs on; the optional ones are left out of the world when null.
@@ -63,7 +64,7 @@ public:
     // The subsystems' own services.
     WorldBuilder& WithShell();
     WorldBuilder& WithRun(SoundCues& sounds, RunExits& exits, RunPanels& panels);
-    WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds);
+    WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts);
 
     World& GetWorld() { return world; }
     Engine& GetEngine();

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "online/OneYearPopupController.h"
 #include "online/PlayerAccounts.h"
+#include "online/SyncPlayerPopupController.h"
 #include "platform/Clock.h"
+#include "platform/SignIn.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "shell/MainBottomBarController.h"
@@ -68,8 +71,8 @@ DateTime LocalMidnight(int year, unsigned month, unsigned day) {
 }
 }  // namespace
 
-TownController::TownController(Node& parent, TownEvents& townEvents, PopupStack& stack)
-    : events(townEvents), popups(stack) {
+TownController::TownController(Node& parent, TownEvents& townEvents, PopupStack& stack, TownAccounts accounts)
+    : events(townEvents), popups(stack), online(accounts) {
     root = &parent.AddChild("town");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetSorting(ShellDrawOrder::SCREEN_LAYER, 0);
@@ -202,17 +205,12 @@ void TownController::HideDungeonSelect() {
 }
 
 void TownController::SetPlayerNameAndID() {
-    TownHooks& hooks = Hooks();
     PlayerController& players = PlayerController::Instance();
-    if (!players.HasCurrentPlayer() || !TownHooks::Filled(hooks.signedInGameUser, "TownHooks::signedInGameUser")) return;
-    const std::optional<SignInIdentity> user = hooks.signedInGameUser();
-    if (!user) return;
+    if (!players.HasCurrentPlayer() || !online.playGames.IsAuthenticated()) return;
+    const SignInIdentity user = online.playGames.LocalUser();
     Player& player = *players.GetCurrentPlayer();
-    player.PlayerName = user->displayName;
-    if (player.PlayGamesID.value_or("").empty()) {
-        if (PlayerAccounts* accounts = Find<PlayerAccounts>()) accounts->UpdateAccountID(user->userId, true);
-        else player.PlayGamesID = user->userId;
-    }
+    player.PlayerName = user.displayName;
+    if (player.PlayGamesID.value_or("").empty()) online.accounts.UpdateAccountID(user.userId, true);
     players.UpdateLocalPlayer();
     players.UpdateServerPlayer();
 }
@@ -229,7 +227,7 @@ bool TownController::GiveAnniversaryGift() {
     // Without the card-back collection the gift could not be given: it waits for a build that has it.
     if (!TownHooks::Filled(hooks.addCardBackToPlayer, "TownHooks::addCardBackToPlayer")) return false;
     hooks.addCardBackToPlayer(ANNIVERSARY_CARD_BACK);
-    TownHooks::Run(hooks.showAnniversaryPopup, "TownHooks::showAnniversaryPopup");
+    online.anniversary.ShowPopup();
     delvyn::Instance<KeyValueStore>().SetInt(ONE_YEAR_ANNIVERSARY, 1);
     return true;
 }
@@ -268,9 +266,8 @@ TownGreeting TownController::Greeting() {
     }
     cardBackShop->CheckNewCards();
     // Asking marks the offer as made, so only ask when it can be shown.
-    if (TownHooks::Filled(hooks.showSyncPopup, "TownHooks::showSyncPopup") &&
-        TownHooks::Ask(hooks.shouldShowSyncPopup, "TownHooks::shouldShowSyncPopup")) {
-        hooks.showSyncPopup();
+    if (online.accounts.ShouldShowSyncPopup()) {
+        online.linkOffer.Show();
         return lastGreeting = TownGreeting::SyncPrompt;
     }
     return lastGreeting;

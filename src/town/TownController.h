@@ -25,6 +25,7 @@
 
 #include "audio/AudiosHelper.h"
 #include "platform/Scene.h"
+#include "town/TownAccounts.h"
 
 namespace delvyn {
 
@@ -42,7 +43,7 @@ public:
     static constexpr const char* ONE_YEAR_ANNIVERSARY = "ONE_YEAR_ANNIVERSARY";
     static constexpr int ANNIVERSARY_CARD_BACK = 39;
 
-    TownController(Node& parent, TownEvents& events, PopupStack& popups);
+    TownController(Node& parent, TownEvents& events, PopupStack& popups, TownAccounts accounts);
     ~TownController() override;
 
     static TownController& Instance();
@@ -94,6 +95,7 @@ private:
 
     TownEvents& events;
     PopupStack& popups;
+    TownAccounts online;
     Node* root;
     Node* townUI = nullptr;
     Node* portalButton = nullptr;

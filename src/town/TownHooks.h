@@ -1,6 +1,6 @@
 #pragma once
 // The town's calls into features built beside or on top of it: the daily calendar and gifts,
-// card backs, balloons, the quest board, the account-link offer. Each feature fills its hooks when it is wired
+// card backs, balloons, the quest board. Each feature fills its hooks when it is wired
 // up (TownServices does it for the ones in the build); an empty hook is skipped (and says so once) and an
 // empty question answers "no", so the town opens and works on its own (tests, early builds). A World
 // service.
@@ -13,7 +13,6 @@
 #include "content/Gift.h"
 #include "content/Zone.h"
 #include "platform/EmptyHook.h"
-#include "platform/SignIn.h"
 
 namespace delvyn {
 
@@ -24,17 +23,11 @@ struct TownHooks {
     // The current world's hooks, or null outside a world that has them.
     static TownHooks* Find();
 
-    // Greeting popups: the daily calendar, gifts, the anniversary popup, the account-link offer.
+    // Greeting popups: the daily calendar and gifts.
     std::function<bool()> shouldShowDailyLoginPopup;
     std::function<void()> openDailiesMenu;
     std::function<std::optional<Gift>()> giftForPlayer;
     std::function<void(const Gift& gift)> openGiftPopup;
-    std::function<void()> showAnniversaryPopup;
-    std::function<bool()> shouldShowSyncPopup;
-    std::function<void()> showSyncPopup;
-
-    // The platform's game-service user (Google Play Games), when one is signed in.
-    std::function<std::optional<SignInIdentity>()> signedInGameUser;
 
     // Card backs: how many the collection offers, granting one, a remark of the card-back
     // building's keeper in the balloon above it.

@@ -2,13 +2,10 @@
 
 #include "audio/AudioPlayerController.h"
 #include "online/NewLandingPageController.h"
-#include "online/OneYearPopupController.h"
-#include "online/PlayerAccounts.h"
 #include "online/SyncPlayerPopupController.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
-#include "platform/devservices/DevSignInServices.h"
 #include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
 #include "shell/LogPanelController.h"
@@ -21,6 +18,7 @@
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
+#include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
 #include "town/TownEvents.h"
@@ -65,34 +63,9 @@ void WireLanding(World& world, TownController& town, PortalTransitionController&
     });
 }
 
-// The popups of the online services, when the world has them.
-void WireOnline(World& world, TownHooks& hooks) {
-    if (world.TryGet<OneYearPopupController>()) {
-        hooks.showAnniversaryPopup = [] {
-            if (OneYearPopupController* popup = Find<OneYearPopupController>()) popup->ShowPopup();
-        };
-    }
-    if (SettingsPopup* settings = world.TryGet<SettingsPopup>(); settings && world.TryGet<SyncPlayerPopupController>()) {
-        settings->openAccountLinkOffer = [] {
-            if (SyncPlayerPopupController* popup = Find<SyncPlayerPopupController>()) popup->Show();
-        };
-    }
-    if (world.TryGet<SyncPlayerPopupController>() && world.TryGet<PlayerAccounts>()) {
-        hooks.shouldShowSyncPopup = [] {
-            PlayerAccounts* accounts = Find<PlayerAccounts>();
-            return accounts && accounts->ShouldShowSyncPopup();
-        };
-        hooks.showSyncPopup = [] {
-            if (SyncPlayerPopupController* popup = Find<SyncPlayerPopupController>()) popup->Show();
-        };
-    }
-    if (world.TryGet<DevSignInServices>()) {
-        hooks.signedInGameUser = []() -> std::optional<SignInIdentity> {
-            DevSignInServices* services = Find<DevSignInServices>();
-            if (!services || !services->PlayGames().IsAuthenticated()) return std::nullopt;
-            return services->PlayGames().LocalUser();
-        };
-    }
+// The settings' account link opens the online services' offer.
+void WireSettingsLink(World& world, SyncPlayerPopupController& offer) {
+    if (SettingsPopup* settings = world.TryGet<SettingsPopup>()) settings->openAccountLinkOffer = [&offer] { offer.Show(); };
 }
 
 void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
@@ -111,16 +84,16 @@ void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
 }
 }  // namespace
 
-void AddTownServices(World& world, TownExits& exits, SoundCues& sounds) {
+void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const TownAccounts& accounts) {
     Node& root = world.Get<Scene>().Root();
-    TownHooks& hooks = world.Add<TownHooks>();
+    world.Add<TownHooks>();
     TownEvents& events = world.Add<TownEvents>();
     WireTravelShop(world);
     WireBottomBar(world);
-    WireOnline(world, hooks);
+    WireSettingsLink(world, accounts.linkOffer);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
-    TownController& town = world.Add<TownController>(root, events, PopupStack::In(world));
+    TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());

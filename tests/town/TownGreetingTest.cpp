@@ -2,7 +2,9 @@
 // order (at most one popup per arrival), the card-back building's marker and the player's name.
 #include <chrono>
 
+#include "online/OneYearPopupController.h"
 #include "online/SyncPlayerPopupController.h"
+#include "platform/devservices/DevSignInServices.h"
 #include "run/EquippedLootController.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/SettingsPopup.h"
@@ -30,16 +32,21 @@ protected:
             waitingGift.reset();  // opening the popup grants it
         };
         hooks.addCardBackToPlayer = [this](int id) { opened.push_back("cardBack:" + std::to_string(id)); };
-        hooks.showAnniversaryPopup = [this] { opened.push_back("anniversary"); };
         hooks.cardBackCount = [this] { return cardBackCount; };
         hooks.sayCardBackLine = [this](Node&) { opened.push_back("balloon"); };
-        hooks.showSyncPopup = [this] { opened.push_back("sync"); };
     }
 
-    // One return from a run.
+    // One return from a run; the anniversary popup and the link offer are closed first, and
+    // recorded when the arrival opened them.
     TownGreeting Arrive() {
+        OneYearPopupController& anniversary = world.Get<OneYearPopupController>();
+        SyncPlayerPopupController& offer = world.Get<SyncPlayerPopupController>();
+        if (anniversary.IsShowing()) anniversary.HidePopup();
+        if (offer.IsShowing()) offer.Close();
         opened.clear();
         town.EnterTown();
+        if (anniversary.IsShowing()) opened.push_back("anniversary");
+        if (offer.IsShowing()) opened.push_back("sync");
         return town.LastGreeting();
     }
 
@@ -199,18 +206,21 @@ TEST_F(TownGreetingTest, EmptyNameIsTakenFromTheSignedInGameUserAndSavedAndSent)
     Player player = TownTestPlayer();
     player.PlayerName = "";
     SetUpPlayer(player);
-    hooks.signedInGameUser = []() -> std::optional<SignInIdentity> {
-        return SignInIdentity{"g-77", "Brannoc", "proof"};
-    };
+    PlayGamesSignIn& playGames = world.Get<DevSignInServices>().PlayGames();
+    playGames.Authenticate(nullptr);
+    ASSERT_TRUE(playGames.IsAuthenticated());
+    const SignInIdentity user = playGames.LocalUser();
+    ASSERT_FALSE(user.displayName.empty());
+    ASSERT_FALSE(user.userId.empty());
     town.Setup();
-    EXPECT_EQ(Current().PlayerName, "Brannoc");
-    EXPECT_EQ(Current().PlayGamesID, "g-77");
+    EXPECT_EQ(Current().PlayerName, user.displayName);
+    EXPECT_EQ(Current().PlayGamesID, user.userId);
     ASSERT_FALSE(sender.sent.empty());
-    EXPECT_EQ(sender.sent.back().player.PlayerName, "Brannoc");
+    EXPECT_EQ(sender.sent.back().player.PlayerName, user.displayName);
 
     // A name already there is left alone.
     town.Setup();
-    EXPECT_EQ(Current().PlayerName, "Brannoc");
+    EXPECT_EQ(Current().PlayerName, user.displayName);
 }
 
 TEST_F(TownGreetingTest, EmptyNameStaysEmptyWithoutASignedInUser) {
@@ -218,7 +228,7 @@ TEST_F(TownGreetingTest, EmptyNameStaysEmptyWithoutASignedInUser) {
     player.PlayerName = "";
     player.PlayGamesID = "kept";
     SetUpPlayer(player);
-    hooks.signedInGameUser = []() -> std::optional<SignInIdentity> { return std::nullopt; };
+    ASSERT_FALSE(world.Get<DevSignInServices>().PlayGames().IsAuthenticated());
     town.Setup();
     EXPECT_EQ(Current().PlayerName, "");
     EXPECT_EQ(Current().PlayGamesID, "kept");
