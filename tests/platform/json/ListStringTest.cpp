@@ -17,8 +17,9 @@ TEST(ListString, ParseIntArrayAcceptsEmptyAndSpacedText) {
         std::vector<int> values;
     };
     for (const Case& c : {Case{"", {}}, Case{"   ", {}}, Case{"[]", {}}, Case{" [ ] ", {}}, Case{"[3,7]", {3, 7}},
-                          Case{" [ 3 , 7 ,3 ] ", {3, 7, 3}}, Case{"[-2147483648]", {-2147483648}},
-                          Case{"[4.0]", {4}}}) {
+                          Case{" [ 3 , 7 ,3 ] ", {3, 7, 3}}, Case{"[-2147483648]", {-2147483648}}, Case{"[4.0]", {4}},
+                          Case{"[0,-0,10]", {0, 0, 10}}, Case{"[1e2]", {100}},
+                          Case{"[2147483647,-2147483648]", {2147483647, -2147483648}}}) {
         std::optional<std::vector<int>> parsed = ParseIntArray(c.text);
         ASSERT_TRUE(parsed.has_value()) << '"' << c.text << '"';
         EXPECT_EQ(*parsed, c.values) << '"' << c.text << '"';
@@ -26,8 +27,9 @@ TEST(ListString, ParseIntArrayAcceptsEmptyAndSpacedText) {
 }
 
 TEST(ListString, ParseIntArrayRefusesAnythingElse) {
-    for (const char* text : {"null", "[1,", "1,2", "{\"a\":1}", "[\"1\"]", "[1.5]", "[2147483648]", "[[1]]",
-                             "[1] [2]", "[true]", "[null]", "garbage"}) {
+    for (const char* text : {"null",  "[1,",     "1,2",    "{\"a\":1}", "[\"1\"]",       "[1.5]", "[2147483648]",
+                             "[[1]]", "[1] [2]", "[true]", "[null]",    "garbage",       "[01]",  "[-]",
+                             "[1,]",  "[,1]",    "[1,,2]", "[+1]",      "[-2147483649]", "[1]]",  "[[1]"}) {
         EXPECT_FALSE(ParseIntArray(text).has_value()) << text;
     }
 }
