@@ -1,7 +1,8 @@
 // Saving a fully grown profile: the record to JSON, sealed and written to the device's encrypted
 // store (SQLite with full syncs, in a temporary folder), as every change of the game does. Also the
 // two halves on their own: writing the JSON (as the save writes it, and through a JSON tree as a
-// send's envelope does), and reading the device copy back as each send does.
+// send's envelope does), reading the device copy back as each send does, and the membership
+// questions the bestiary and armory ask of the record's id lists.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -107,8 +108,8 @@ void BM_ProfileSaveSealed(benchmark::State& state) {
         profile.clock.Advance(1.0);
         profile.controller->UpdateLocalPlayer();
     }
-    state.counters["json_bytes"] =
-        static_cast<double>(PlayerRecordText::Write(*profile.controller->GetCurrentPlayer()).size());
+    state.counters["json_bytes"] = static_cast<double>(
+        PlayerRecordText::Write(*profile.controller->GetCurrentPlayer()).size());
 }
 BENCHMARK(BM_ProfileSaveSealed)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -133,6 +134,20 @@ void BM_ProfileLoadSealed(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(profile.controller->LoadLocalPlayer());
 }
 BENCHMARK(BM_ProfileLoadSealed)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The bestiary and armory screens of a grown player: one membership question per enemy and per
+// piece of gear.
+void BM_ProfileListLookups(benchmark::State& state) {
+    SealedProfile profile;
+    const PlayerController& players = *profile.controller;
+    for (auto _ : state) {
+        int listed = 0;
+        for (int enemy = 1001; enemy <= 1250; ++enemy) listed += players.SeenEnemy(enemy) + players.SeenGoldenEnemy(enemy);
+        for (int loot = 1; loot <= 200; ++loot) listed += players.HasSeenEquipByID(loot);
+        benchmark::DoNotOptimize(listed);
+    }
+}
+BENCHMARK(BM_ProfileListLookups)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace delvyn
