@@ -13,8 +13,6 @@
 #include "run/LootUtility.h"
 #include "run/RunEvents.h"
 #include "run/RunPanels.h"
-#include "platform/World.h"
-#include "shell/NewTopBarController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "ui/RequireNode.h"
 
@@ -70,15 +68,10 @@ void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lo
     RequireNode(*area, "returnButton").GetButton()->interactable = true;
     RequireText(*area, "returnButton/label").SetText(RETURN_LABEL);
     RequireText(*area, "bankedText").SetText(BankedLine(lootController.earnedCoins, lootController.earnedExp));
-    RefreshTopBarCoins();  // the haul is banked by now: the bar counts up to it
+    panels.RefreshTopBarCoins();  // the haul is banked by now: the bar counts up to it
     if (endGameLoot.empty()) return;
     SetupImage(endGameLoot[0]);
     UpdateEquippedItem();
-}
-
-void EndGameLootAreaController::RefreshTopBarCoins() {
-    World* world = World::Current();
-    if (NewTopBarController* bar = world ? world->TryGet<NewTopBarController>() : nullptr) bar->UpdateTownCoins();
 }
 
 std::string EndGameLootAreaController::BankedLine(int coins, int experience) {
@@ -171,7 +164,7 @@ void EndGameLootAreaController::SellLootButton() {
     events.questProgress.Emit(QuestType::Sell, 0);
     PlayerController& players = PlayerController::Instance();
     players.AddCoinsToPlayerZone(item.Value, zoneID);
-    RefreshTopBarCoins();
+    panels.RefreshTopBarCoins();
     equippedOrSoldList[lootIndex].sold = true;
     if (!AnyOpen()) EquippedFlip();
     else flips.EquippedTimedExternal(0.0f);

@@ -66,7 +66,6 @@ public:
     static constexpr const char* LEAVING_LABEL = "BACK TO TOWN...";
     static constexpr float DECIDED_OPACITY = 0.35f;
     static std::string BankedLine(int coins, int experience);
-    static void RefreshTopBarCoins();
     // The player has walked out: the panel has slid away and the way to the town has begun.
     bool HasLeft() const { return left; }
     Node& Root() const { return *area; }

@@ -12,6 +12,8 @@ public:
     virtual ~RunPanels() = default;
     virtual void SlideTopBarDown() = 0;
     virtual void SlideTopBarUp() = 0;
+    // The player's coins changed during the run (the haul banked, a find sold): the bar counts to them.
+    virtual void RefreshTopBarCoins() = 0;
     // The loot screen is built by the run; the frame hosts it and plays its opening sounds.
     virtual void ShowLootScreen(Node& lootScreen) = 0;
     virtual void HideLootScreen(Node& lootScreen) = 0;

@@ -11,6 +11,8 @@ void ShellRunPanels::SlideTopBarDown() { topBar.SlideDownTopBar(); }
 
 void ShellRunPanels::SlideTopBarUp() { topBar.SlideUpTopBar(); }
 
+void ShellRunPanels::RefreshTopBarCoins() { topBar.UpdateTownCoins(); }
+
 void ShellRunPanels::ShowLootScreen(Node& lootScreen) { slideOut.SpawnLootScreen(lootScreen, {}); }
 
 // The panel slides up with whatever it hosts.

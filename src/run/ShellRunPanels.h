@@ -15,6 +15,7 @@ public:
 
     void SlideTopBarDown() override;
     void SlideTopBarUp() override;
+    void RefreshTopBarCoins() override;
     void ShowLootScreen(Node& lootScreen) override;
     void HideLootScreen(Node& lootScreen) override;
     void OpenPotionScreen() override;

@@ -53,8 +53,8 @@ TownTopBarController& TownTopBarController::Instance() { return delvyn::Instance
 void TownTopBarController::SetupValues(bool fromDungeon) {
     const Player* player = CurrentPlayer();
     if (!player) return;
-    if (!fromDungeon) UpdateExperience();
-    captionText->SetText(NextLevelCaption(player->Experience, RequiredExperience(*player), player->Level));
+    if (fromDungeon) ShowCaption(*player);  // the run's bar owns the fill on the way back
+    else UpdateExperience();
     gems.Show(player->Gems);
     coins.Show(player->Coins);
     levelText->SetText(std::to_string(player->Level));
@@ -67,7 +67,11 @@ void TownTopBarController::UpdateExperience() {
     SetFill(*expBar, fill);
     SetFill(*dungeonExpBar, fill);
     levelText->SetText(std::to_string(player->Level));
-    captionText->SetText(NextLevelCaption(player->Experience, RequiredExperience(*player), player->Level));
+    ShowCaption(*player);
+}
+
+void TownTopBarController::ShowCaption(const Player& player) {
+    captionText->SetText(NextLevelCaption(player.Experience, RequiredExperience(player), player.Level));
 }
 
 std::string TownTopBarController::NextLevelCaption(int experience, int required, int level) {

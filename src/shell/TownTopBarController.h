@@ -6,6 +6,8 @@
 
 namespace delvyn {
 
+struct Player;
+
 class TownTopBarController {
 public:
     // expSection holds "expBar" (with its "fill") and "levelBadge/levelText"; townNumbers holds "coinsText"
@@ -35,6 +37,7 @@ public:
     float ExpFill() const;
 
 private:
+    void ShowCaption(const Player& player);
     Node* expBar;
     Node* dungeonExpBar;
     RichText* levelText;
