@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "profile/PlayerController.h"
+#include "profile/PotionController.h"
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
 #include "town/TownAccounts.h"
@@ -82,7 +83,8 @@ WorldBuilder& WorldBuilder::WithBuiltInPictures() {
 
 WorldBuilder& WorldBuilder::WithPlayers() {
     if (!platform.secure) throw std::logic_error("the player service needs a secure store");
-    world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
+    PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
+    world.Add<PotionController>(players);
     return *this;
 }
 

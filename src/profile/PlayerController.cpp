@@ -14,11 +14,13 @@
 #include "content/Trinket.h"
 #include "platform/Json.h"
 #include "platform/World.h"
+#include "profile/BoostMath.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/ListStrings.h"
 #include "profile/PlayerRecordReader.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
+#include "profile/PotionController.h"
 
 namespace delvyn {
 
@@ -517,14 +519,50 @@ void PlayerController::BuyPotionByType(const Potion& potion, int amount, bool wi
     if (withGems) {
         AddGemsToPlayer(-ClampedSum(0, static_cast<long long>(potion.SalePrice) * amount));
     } else {
-        if (!hooks.potionCoinPrice) {
-            ReportEmptyHook("PlayerHooks::potionCoinPrice");
-            AddToLog("NO COIN PRICE FOR POTIONS");
-            return;
-        }
-        AddCoinsToPlayer(-ClampedSum(0, static_cast<long long>(hooks.potionCoinPrice(potion)) * amount));
+        const int price = PotionController::CoinCostAtLevel(potion, currentPlayer->Level);
+        AddCoinsToPlayer(-ClampedSum(0, static_cast<long long>(price) * amount));
     }
     AddPotionsToPlayer(potion.PotionType, amount);
+}
+
+// ---- Boosts ----
+
+int PlayerController::GetCurrentExpBoost() const { return currentPlayer ? currentPlayer->ExperienceBoost : 0; }
+
+float PlayerController::GetCurrentExpBoostMultiplier() const { return BoostMath::Multiplier(GetCurrentExpBoost()); }
+
+float PlayerController::GetCurrentExpBoostPercent(int boost) const {
+    return static_cast<float>(boost != 0 ? boost : GetCurrentExpBoost()) * BoostMath::PERCENT_PER_LEVEL;
+}
+
+int PlayerController::GetExpBoostCost(int boost) const { return BoostMath::CoinPrice(boost); }
+
+int PlayerController::GetExpBoostCostGems(int boost) const { return BoostMath::GemPrice(boost); }
+
+void PlayerController::SetPlayerExpBoost(int boostAmount) {
+    if (!currentPlayer) return;
+    currentPlayer->ExperienceBoost = std::clamp(boostAmount, 0, BoostMath::MAX_LEVEL);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+int PlayerController::GetCurrentCoinBoost() const { return currentPlayer ? currentPlayer->CoinBoost : 0; }
+
+float PlayerController::GetCurrentCoinBoostMultiplier() const { return BoostMath::Multiplier(GetCurrentCoinBoost()); }
+
+float PlayerController::GetCurrentCoinBoostPercent(int boost) const {
+    return static_cast<float>(boost != 0 ? boost : GetCurrentCoinBoost()) * BoostMath::PERCENT_PER_LEVEL;
+}
+
+int PlayerController::GetCoinBoostCost(int boost) const { return BoostMath::CoinPrice(boost); }
+
+int PlayerController::GetCoinBoostCostGems(int boost) const { return BoostMath::GemPrice(boost); }
+
+void PlayerController::SetPlayerCoinBoost(int boostAmount) {
+    if (!currentPlayer) return;
+    currentPlayer->CoinBoost = std::clamp(boostAmount, 0, BoostMath::MAX_LEVEL);
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
 }
 
 // ---- Trinkets, enemies, gifts ----

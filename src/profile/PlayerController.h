@@ -62,6 +62,8 @@ public:
     // The current player; null (after showing the blocking screen) before one is set up.
     Player* GetCurrentPlayer();
     bool HasCurrentPlayer() const { return currentPlayer.has_value(); }
+    // The current player or null, without the blocking screen: for readers that have a fallback.
+    const Player* PeekPlayer() const { return currentPlayer ? &*currentPlayer : nullptr; }
 
     // Currencies and progress.
     void AddCoinsToPlayer(int coinsAmount);
@@ -115,6 +117,22 @@ public:
     void UsePotionByType(PotionType potType);
     void AddPotionsToPlayer(PotionType pType, int amount);
     void BuyPotionByType(const Potion& potion, int amount, bool withGems);
+
+    // The permanent boosts (levels 0..100, +10 % each): experience won and coins found.
+    int GetCurrentExpBoost() const;
+    float GetCurrentExpBoostMultiplier() const;
+    // boost x 10; the owned level x 10 when boost is 0.
+    float GetCurrentExpBoostPercent(int boost) const;
+    int GetExpBoostCost(int boost) const;
+    int GetExpBoostCostGems(int boost) const;
+    // Stores the level (clamped to 0..100), saves and sends.
+    void SetPlayerExpBoost(int boostAmount);
+    int GetCurrentCoinBoost() const;
+    float GetCurrentCoinBoostMultiplier() const;
+    float GetCurrentCoinBoostPercent(int boost) const;
+    int GetCoinBoostCost(int boost) const;
+    int GetCoinBoostCostGems(int boost) const;
+    void SetPlayerCoinBoost(int boostAmount);
 
     // Trinkets, enemies, gifts.
     void BuyTrinketByID(const Trinket& trinket);

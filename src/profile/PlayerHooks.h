@@ -1,6 +1,6 @@
 #pragma once
 // The player service's calls into features built on top of it (the daily calendar and ad rewards,
-// quests, the town's markers, the potion shop's prices, the message popup). Each feature fills its
+// quests, the town's markers, the message popup). Each feature fills its
 // hook when it is wired up; an empty hook is skipped (and says so once on the developer log), so
 // the profile works on its own.
 #include <functional>
@@ -20,10 +20,6 @@ struct PlayerHooks {
     // quest markers. The markers are also refreshed by UpdateQuests.
     std::function<void()> loadPlayerQuests;
     std::function<void()> refreshQuestMarkers;
-
-    // The potion shop's coin price of one potion at the player's level. Without it a purchase
-    // with coins cannot be priced and is refused.
-    std::function<int(const Potion&)> potionCoinPrice;
 
     // The blocking message screen (no way on from it).
     std::function<void(const std::string& text)> showBlockScreen;

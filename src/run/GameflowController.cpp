@@ -306,9 +306,7 @@ Sequence GameflowController::GiveTreasure() {
     co_await Wait(TREASURE_WAIT);
     if (!gear.empty()) loot.AddTreasure(gear);
     if (amount > 0) {
-        const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
-        const float boost = RunHooks::BoostMultiplier(owner ? owner->CoinBoost : 0);
-        int coins = CeilToInt(boost * static_cast<float>(amount));
+        int coins = CeilToInt(players.GetCurrentCoinBoostMultiplier() * static_cast<float>(amount));
         if (player.IsFortunate()) coins += CeilToInt(hooks.FortuneCoinMultiplier() * static_cast<float>(coins));
         loot.AddCoins(coins);
     }

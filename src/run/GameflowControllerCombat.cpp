@@ -171,9 +171,7 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     UpdateCardBackAnimations();
 
     const float given = fight.enemy ? static_cast<float>(fight.enemy->ExperienceGiven) : 0.0f;
-    const Player* earner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
-    const float boost = RunHooks::BoostMultiplier(earner ? earner->ExperienceBoost : 0);
-    loot.AddExperience(CeilToInt(currentMultiplier * given * boost));
+    loot.AddExperience(CeilToInt(currentMultiplier * given * players.GetCurrentExpBoostMultiplier()));
 
     if (!remainingCards.empty()) {
         co_await EnableChoicesAfter(CHOICE_WAIT);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/PotionType.h"
 #include "content/QuestType.h"
 #include "platform/Signal.h"
 
@@ -17,6 +18,8 @@ struct RunEvents {
     // Quest progress: a general event with its amount; an enemy defeated (with or without a miss).
     Signal<QuestType, int> questProgress;
     Signal<int, bool> enemyDefeated;
+    // A potion drunk from the potion menu (in a run), by its type.
+    Signal<PotionType> potionUsed;
 
     // The first-dungeon walk-through starts with its eight targets, then moves one step on; a
     // first-time moment by its setting key ("FIRST_TIME_LOOT", ...) at a target (or none).

@@ -29,8 +29,6 @@ const Player* CurrentPlayer() {
 }
 }  // namespace
 
-float RunHooks::BoostMultiplier(int boostLevel) { return 1.0f + 0.1f * static_cast<float>(boostLevel); }
-
 float RunHooks::FortuneMultiplierForLevel(int level) {
     const int step = std::clamp(level / 5, 1, 10);
     return 0.2f + 0.1f * static_cast<float>(step);

@@ -36,8 +36,6 @@ struct RunHooks {
     // 0.2 + 0.1 x clamp(floor(level / 5), 1, 10) unless a hook says otherwise.
     float FortuneCoinMultiplier() const;
 
-    // 1 + 0.1 x an owned boost level (coins, experience).
-    static float BoostMultiplier(int boostLevel);
     static float FortuneMultiplierForLevel(int level);
 };
 

@@ -6,6 +6,7 @@
 // the town's services and handed to its controllers; a World service.
 #include <vector>
 
+#include "content/LootType.h"
 #include "platform/Signal.h"
 
 namespace delvyn {
@@ -17,6 +18,8 @@ struct TownEvents {
     Signal<const std::vector<Node*>&, const std::vector<Node*>&> firstTimeBack;  // town objects, bar objects
     Signal<const std::vector<Node*>&> firstDungeonSelect;                         // the highlights
     Signal<> tutorialStepDone;
+    // The blacksmith sold upgrade levels for the worn gear of a loot type (weapon, armour).
+    Signal<LootType, int> gearUpgraded;
 };
 
 }  // namespace delvyn

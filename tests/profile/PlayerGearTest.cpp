@@ -4,6 +4,7 @@
 #include "content/Loot.h"
 #include "content/Potion.h"
 #include "content/Trinket.h"
+#include "profile/PotionController.h"
 #include "profile/ProfileTestWorld.h"
 
 namespace delvyn::test {
@@ -173,27 +174,16 @@ TEST_F(ProfileTest, BuyingPotionsWithGemsPaysTheSalePriceForEach) {
     EXPECT_EQ(player.Coins, 500);
 }
 
-TEST_F(ProfileTest, BuyingPotionsWithCoinsPaysTheShopsPrice) {
+TEST_F(ProfileTest, BuyingPotionsWithCoinsPaysTheShopsPriceAtThePlayersLevel) {
     Player& player = SetUp();
-    std::vector<int> pricedIDs;
-    controller.hooks.potionCoinPrice = [&](const Potion& potion) {
-        pricedIDs.push_back(potion.PotionID);
-        return 50;
-    };
-    controller.BuyPotionByType(*catalogue.GetPotionByType(PotionType::Berserker), 2, false);
-    EXPECT_EQ(pricedIDs, (std::vector<int>{1}));
-    EXPECT_EQ(player.Coins, 400);
-    EXPECT_EQ(controller.GetStatByName("Coins Spent"), 100);
+    const Potion& berserker = *catalogue.GetPotionByType(PotionType::Berserker);
+    const int price = PotionController::CoinCostAtLevel(berserker, player.Level);
+    ASSERT_GT(price, 0);
+    controller.BuyPotionByType(berserker, 2, false);
+    EXPECT_EQ(player.Coins, 500 - 2 * price);
+    EXPECT_EQ(controller.GetStatByName("Coins Spent"), 2 * price);
     EXPECT_EQ(controller.GetPlayerPotionCountByType(PotionType::Berserker), 2);
     EXPECT_EQ(player.Gems, 100);
-}
-
-TEST_F(ProfileTest, BuyingWithCoinsWithoutAShopPriceChangesNothing) {
-    Player& player = SetUp();
-    controller.BuyPotionByType(*catalogue.GetPotionByType(PotionType::Berserker), 2, false);
-    EXPECT_EQ(player.Coins, 500);
-    EXPECT_EQ(controller.GetPlayerPotionCountByType(PotionType::Berserker), 0);
-    EXPECT_EQ(SavesSinceSetUp(), 0);
 }
 
 TEST_F(ProfileTest, BuyingATrinketPaysGemsAndOwnsIt) {

@@ -24,7 +24,6 @@ class ProfileSaveSendTest : public ProfileTest, public testing::WithParamInterfa
 
 TEST_P(ProfileSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) {
     DateTime previousStamp = SetUp().LastSync;
-    controller.hooks.potionCoinPrice = [](const Potion&) { return 50; };
     GetParam().operation(controller, catalogue);
     EXPECT_EQ(SavesSinceSetUp(), GetParam().saves);
     EXPECT_EQ(static_cast<int>(sender.sent.size()), GetParam().sends);
