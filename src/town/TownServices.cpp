@@ -23,6 +23,7 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "town/TrinketShopServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -97,6 +98,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddTrinketShopServices(world, events, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
