@@ -557,10 +557,10 @@ void PlayerController::BuyTrinketByID(const Trinket& trinket) {
         LogUnreadableList("UnlockedTrinkets");
         return;
     }
-    AddGemsToPlayer(-trinket.Cost);
+    // Recorded before paying, so that the one save and send carry both: no copy ever holds the
+    // gems taken without the trinket.
     currentPlayer->UnlockedTrinkets.Append(trinket.TrinketID, false);
-    UpdateLocalPlayer();
-    UpdateServerPlayer();
+    AddGemsToPlayer(-trinket.Cost);
 }
 
 std::vector<int> PlayerController::GetEquippedTrinketIDs() const {

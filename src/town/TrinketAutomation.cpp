@@ -33,6 +33,7 @@ json ListState(const TrinketShopMenuController& shop) {
         tiles.push_back({{"id", tile->GetTrinket()->TrinketID},
                          {"state", TrinketTileStateName(tile->GetState())},
                          {"newTag", tile->NewTagShown()},
+                         {"comingSoonTag", tile->ComingSoonTagShown()},
                          {"equipped", tile->EquippedTagShown()},
                          {"picture", tile->PictureKey()},
                          {"path", tile->Root().Path()}});

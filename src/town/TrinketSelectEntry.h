@@ -48,6 +48,7 @@ public:
     State GetState() const { return state; }
     bool NewTagShown() const { return newTag->ActiveSelf(); }
     bool EquippedTagShown() const { return equippedTag->ActiveSelf(); }
+    bool ComingSoonTagShown() const { return comingSoonTag->ActiveSelf(); }
     const std::string& PictureKey() const;
     Node& Root() const { return *node; }
 

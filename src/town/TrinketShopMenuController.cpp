@@ -279,7 +279,9 @@ bool TrinketShopMenuController::IsFlipping() const { return flip->IsFlipping(); 
 // ---- Buying ----
 
 void TrinketShopMenuController::ShowBuyPopup() {
-    if (!selected || IsFlipping() || services.trinkets.HasTrinketByID(selected->TrinketID)) return;
+    if (!selected || IsFlipping() || services.confirm.IsOpen() || services.trinkets.HasTrinketByID(selected->TrinketID)) {
+        return;
+    }
     const Player* player = services.players.PeekPlayer();
     if (!player) return;
     if (player->Gems < selected->Cost) {
