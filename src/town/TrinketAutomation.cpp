@@ -3,6 +3,7 @@
 #include "content/Trinket.h"
 #include "platform/AutomationConsole.h"
 #include "platform/World.h"
+#include "shell/SlideOutScreenController.h"
 #include "town/TrinketSelectEntry.h"
 #include "town/TrinketShopMenuController.h"
 
@@ -66,7 +67,9 @@ void TrinketAutomation::Register(AutomationConsole& console, World& world) {
 json TrinketAutomation::State(World& world) {
     TrinketShopMenuController* shop = world.TryGet<TrinketShopMenuController>();
     if (!shop) return json::object();
-    json out = {{"open", shop->Root().ActiveInHierarchy()}, {"detailShown", shop->DetailShown()},
+    const SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
+    const bool onItsPage = slideOut && slideOut->CurrentPage() == Page::Trinket;
+    json out = {{"open", onItsPage && shop->Root().ActiveInHierarchy()}, {"detailShown", shop->DetailShown()},
                 {"owned", shop->OwnedIDs()}, {"list", ListState(*shop)}};
     if (shop->DetailShown()) out["detail"] = DetailState(*shop);
     return out;
