@@ -167,11 +167,27 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+TRINKETS = "shell/slideOut/content/trinketShop"
+def trinket_shop():
+    tap("logPanel/closeButton", 0.5)
+    tap(first("town/trinketShopButton"), 2.0)
+    if not shown(TRINKETS + "/selectMenu"):
+        raise RuntimeError("the trinket shop did not open")
+def trinket_bag():
+    tap(first(TRINKETS + "/selectMenu/tiles/trinket0"), 1.0)
+def trinket_revealed():
+    """Buys the free bag a new player can afford and waits for the card to turn."""
+    tap(first(TRINKETS + "/detailMenu/buyButton"), 0.5)
+    tap(first("confirmDialog/confirmButton"), 0.25)
+    advance(1.5)
+    if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
+        raise RuntimeError("the bag was not revealed")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag),
+           ("trinket_revealed", trinket_revealed)]
 failed = False
 for name, reach in screens:
     try:
