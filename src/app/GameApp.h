@@ -12,6 +12,7 @@ namespace delvyn {
 class Engine;
 class Scene;
 class PlaceholderScreen;
+class WorldBuilder;
 
 class GameApp {
 public:
@@ -37,6 +38,7 @@ public:
 private:
     void BuildServices();
     void BuildOnlineServices();
+    void BuildAds(WorldBuilder& build);
 
     Platform platform;
     AppOptions options;
