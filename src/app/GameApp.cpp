@@ -53,7 +53,11 @@ void GameApp::BuildServices() {
     BuildOnlineServices();
     BuildAds(build);
     GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
-    engine->SetBackDispatcher([&flow] { flow.Back(); });
+    // An ad on screen covers the whole game and takes the back key for itself.
+    engine->SetBackDispatcher([this, &flow] {
+        if (standInAds && standInAds->IsShowing()) standInAds->Back();
+        else flow.Back();
+    });
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
@@ -79,7 +83,7 @@ void GameApp::BuildOnlineServices() {
 void GameApp::BuildAds(WorldBuilder& build) {
     // No ad network on this platform: the game's own stand-in plays the ads.
     RewardedAds* ads = platform.ads.get();
-    if (!ads) ads = &world.Add<DevRewardedAds>(*scene, *platform.settings);
+    if (!ads) ads = standInAds = &world.Add<DevRewardedAds>(*scene, *platform.settings);
     GenericErrorController& messages = world.Get<GenericErrorController>();
     build.WithAds(*ads, [&messages](const std::string& text) { messages.Show(text); },
                   world.Get<PlayerController>().SupportEmail());

@@ -11,6 +11,7 @@ namespace delvyn {
 
 class Engine;
 class Scene;
+class DevRewardedAds;
 class PlaceholderScreen;
 class WorldBuilder;
 
@@ -46,6 +47,7 @@ private:
     Engine* engine = nullptr;
     Scene* scene = nullptr;
     PlaceholderScreen* placeholder = nullptr;
+    DevRewardedAds* standInAds = nullptr;
 };
 
 }  // namespace delvyn

@@ -133,6 +133,16 @@ TEST(AdConsoleTest, AHeadlessPlayerWatchesTheStandInAdThroughTheConsole) {
     EXPECT_EQ(after["showing"], nullptr);
     EXPECT_EQ(after["questSwap"]["rewardWaiting"], false);
     EXPECT_EQ(after["rewardsPaid"], 1);
+
+    // The back key skips an ad on screen: no reward, though the ad would have ended by now.
+    send({{"cmd", "advance"}, {"seconds", 1.5}});
+    ASSERT_EQ(send({{"cmd", "requestAd"}, {"placement", "dailyReward"}})["ok"], true);
+    send({{"cmd", "advance"}, {"seconds", 0.5}});
+    ASSERT_EQ(send({{"cmd", "back"}})["ok"], true);
+    send({{"cmd", "advance"}, {"seconds", 3.0}});
+    EXPECT_EQ(ads()["showing"], nullptr);
+    EXPECT_EQ(ads()["rewardsPaid"], 1);
+    EXPECT_FALSE(app.GetScene().Find("rewardedAd")->ActiveSelf());
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ public:
     bool IsReady(const std::string& adUnitId) const override { return loaded.count(adUnitId) > 0; }
     void Show(const std::string& adUnitId) override;
 
+    // The back key while the ad is on screen: the same as its close button (skipping before the
+    // end earns nothing).
+    void Back() { Close(); }
+
     bool IsShowing() const { return root->ActiveSelf(); }
     // The unit whose ad is on screen (empty when none).
     const std::string& ShowingUnit() const { return onScreen; }
