@@ -26,8 +26,8 @@ protected:
     std::vector<std::string> BothLoads() const { return {Unit(AdPlacement::DailyReward), Unit(AdPlacement::QuestSwap)}; }
     std::string FailureMessage() const { return std::string(GlobalAdController::FAILED_TO_LOAD_TEXT) + "help@delvyn.example"; }
 
+    ScriptedAds sdk;  // the platform's: it outlives the world
     AdTestWorld game;
-    ScriptedAds sdk;
     GlobalAdController& ads;
     AdLoadingPopupController& waiting;
 };
