@@ -167,9 +167,34 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+AD = "rewardedAd"
+def stand_in_ad():
+    """The game's own rewarded ad, part-way through its countdown (asked for as the quest board would)."""
+    tap("logPanel/closeButton", 0.5)
+    # The ads already loaded still play; every load after this one fails, for the waiting popup.
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 1})
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(2.2)
+    if not shown(AD):
+        raise RuntimeError("the ad did not come up")
+def ad_waiting_popup():
+    """Skipped early, the ad reloads, and fails: the next request waits in the popup."""
+    send({"cmd": "tap", "path": AD + "/closeButton"})
+    advance(0.2)
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(3.2)
+    if not shown("adLoadingPopup"):
+        raise RuntimeError("the waiting popup did not open")
+def ad_failed_message():
+    until("messagePopup", 15)
+    advance(0.5)
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 0})
+
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
-    tap("logPanel/closeButton", 0.5)
+    for popup in ("messagePopup/closeButton", "logPanel/closeButton"):
+        if shown(popup):
+            tap(popup, 0.5)
     tap(first("town/trinketShopButton"), 2.0)
     if not shown(TRINKETS + "/selectMenu"):
         raise RuntimeError("the trinket shop did not open")
@@ -186,7 +211,8 @@ def trinket_revealed():
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel), ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag),
+           ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
+           ("ad_failed_message", ad_failed_message), ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag),
            ("trinket_revealed", trinket_revealed)]
 failed = False
 for name, reach in screens:
