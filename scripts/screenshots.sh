@@ -192,7 +192,7 @@ def ad_failed_message():
 
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
-    for popup in ("messagePopup/closeButton", "logPanel/closeButton"):
+    for popup in ("messagePopup/background", "logPanel/closeButton"):
         if shown(popup):
             tap(popup, 0.5)
     tap(first("town/trinketShopButton"), 2.0)
