@@ -35,8 +35,10 @@ TrinketSelectEntry::TrinketSelectEntry(Node& parent, SoundCues& cues, KeyValueSt
     node->AddButton();
     picture = &UiKit::Icon(*node, "picture", "", {170, 170});
     picture->SetPosition(0, -25);
-    costText = &UiKit::Label(*node, "costText", "", {WIDTH - 20, 44}, 34);
-    costText->SetPosition(0, 100);
+    gemIcon = &UiKit::Icon(*node, "gemIcon", "icon_gem", {44, 44});
+    gemIcon->SetPosition(-50, 100);
+    costText = &UiKit::Label(*node, "costText", "", {130, 44}, 34);
+    costText->SetPosition(25, 100);
     costText->GetText()->SetColor(UiPalette::Gem());
     levelText = &UiKit::Label(*node, "levelText", "", {WIDTH - 20, 44}, 32);
     levelText->SetPosition(0, 100);
@@ -78,6 +80,7 @@ void TrinketSelectEntry::Setup(std::shared_ptr<const Trinket> shown, int playerL
     levelText->SetActive(!reachable);
     levelText->GetText()->SetText("LV " + std::to_string(trinket->RequiredLevel));
     costText->SetActive(reachable);
+    gemIcon->SetActive(reachable);
     costText->GetText()->SetText(WithThousands(trinket->Cost));
 
     Button& button = *node->GetButton();

@@ -7,7 +7,7 @@
 //
 //   trinket<ID>                (renamed for the trinket it shows; a tap selects it)
 //     picture
-//     costText                 gem price
+//     gemIcon, costText        gem price
 //     levelText                "LV <RequiredLevel>"
 //     newTag/label, comingSoonTag/label, equippedTag/label
 #include <functional>
@@ -59,6 +59,7 @@ private:
     State state = State::Locked;
     Node* node;
     Node* picture;
+    Node* gemIcon;
     Node* costText;
     Node* levelText;
     Node* newTag;
