@@ -168,10 +168,22 @@ def log_panel():
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
 
+def training_grounds():
+    """Closes the log panel and chooses two levels at the training grounds."""
+    tap("logPanel/closeButton", 0.5)
+    tap(first("town/trainingGroundsButton"), 1.5)
+    for _ in range(2):
+        tap("shell/slideOut/content/expBoostMenu/plusButton", 0.2)
+    advance(0.5)
+def vozurs_cart():
+    tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
+    tap(first("town/coinBoostButton"), 1.5)
+    tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart)]
 failed = False
 for name, reach in screens:
     try:

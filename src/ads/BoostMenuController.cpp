@@ -19,10 +19,11 @@ namespace delvyn {
 namespace {
 // Below the top bar, which stays in view over the panel.
 constexpr float HEADER_Y = -640.0f;
-constexpr float KEEPER_Y = -330.0f;
-constexpr float LEVEL_Y = -60.0f;
-constexpr float BOOST_Y = 90.0f;
-constexpr float STEP_Y = 330.0f;
+constexpr float KEEPER_Y = -320.0f;
+constexpr float LEVEL_Y = -40.0f;
+constexpr float BOOST_Y = 130.0f;
+constexpr float STEP_X = 390.0f;
+constexpr float DESCRIPTION_Y = 320.0f;
 constexpr float BUY_Y = 520.0f;
 constexpr float BURST_SIZE = 420.0f;
 
@@ -75,16 +76,30 @@ void BoostMenuController::Build() {
     levelText = &UiKit::Label(*root, "levelText", "", {800, 70}, 40);
     levelText->SetPosition(0, LEVEL_Y);
     levelText->GetText()->SetColor(UiPalette::Parchment());
-    boostText = &UiKit::Label(*root, "boostText", "", {800, 200}, 72);
+    boostText = &UiKit::Label(*root, "boostText", "", {560, 200}, 72);
     boostText->SetPosition(0, BOOST_Y);
     burst->AttachTo(*boostText);
+    minusButton = &AddButton("minusButton", "-", {-STEP_X, BOOST_Y}, {160, 150}, [this] { MinusButtonPress(); });
+    plusButton = &AddButton("plusButton", "+", {STEP_X, BOOST_Y}, {160, 150}, [this] { PlusButtonPress(); });
 
-    minusButton = &AddButton("minusButton", "-", {-300, STEP_Y}, {180, 150}, [this] { MinusButtonPress(); });
-    plusButton = &AddButton("plusButton", "+", {300, STEP_Y}, {180, 150}, [this] { PlusButtonPress(); });
-    gemBuyButton = &AddButton("gemBuyButton", "0", {-220, BUY_Y}, {380, 140}, [this] { ShowBuyPopup(true); });
-    coinBuyButton = &AddButton("coinBuyButton", "0", {220, BUY_Y}, {380, 140}, [this] { ShowBuyPopup(false); });
-    gemBuyButton->Find("label")->GetText()->SetColor(UiPalette::Gem());
-    coinBuyButton->Find("label")->GetText()->SetColor(UiPalette::Coin());
+    Node& description = UiKit::Label(*root, "descriptionText", look.description, {860, 120}, 34);
+    description.SetPosition(0, DESCRIPTION_Y);
+    description.GetText()->SetColor(UiPalette::TextDim());
+
+    gemBuyButton = &AddBuyButton("gemBuyButton", "icon_gem", UiPalette::Gem(), -220, [this] { ShowBuyPopup(true); });
+    coinBuyButton = &AddBuyButton("coinBuyButton", "icon_coin", UiPalette::Coin(), 220, [this] { ShowBuyPopup(false); });
+}
+
+// The currency's icon beside the price.
+Node& BoostMenuController::AddBuyButton(const std::string& name, const std::string& icon, Color priceColor, float x,
+                                        std::function<void()> onTap) {
+    Node& button = AddButton(name, "0", {x, BUY_Y}, {380, 140}, std::move(onTap));
+    UiKit::Icon(button, "icon", icon, {80, 80}).SetPosition(-125, 0);
+    Node& label = *button.Find("label");
+    label.SetPosition(40, 0);
+    label.SetSize(260, 120);
+    label.GetText()->SetColor(priceColor);
+    return button;
 }
 
 Node& BoostMenuController::AddButton(const std::string& name, const std::string& label, Vec2 position, Vec2 size,

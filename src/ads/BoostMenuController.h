@@ -15,8 +15,9 @@
 //     boostText               "+70% Bonus EXP"; the sale's burst spawns here
 //     minusButton/label
 //     plusButton/label
-//     gemBuyButton/label      the chosen levels' gem price
-//     coinBuyButton/label     the chosen levels' coin price
+//     descriptionText
+//     gemBuyButton/icon, label      the chosen levels' gem price
+//     coinBuyButton/icon, label     the chosen levels' coin price
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ struct BoostMenuLook {
     const char* shop;           // the shop's name in its shopkeeper cues
     const char* keeperPicture;  // from the art manifest
     const char* bonusWord;      // what the boost raises, in the boost text
+    const char* description;    // what a level is worth, under the boost text
 };
 
 class BoostMenuController {
@@ -116,6 +118,8 @@ private:
     void Build();
     Node& AddButton(const std::string& name, const std::string& label, Vec2 position, Vec2 size,
                     std::function<void()> onTap);
+    Node& AddBuyButton(const std::string& name, const std::string& icon, Color priceColor, float x,
+                       std::function<void()> onTap);
     static void SetLive(Node& button, bool live);
     void Pay();
 
