@@ -189,12 +189,25 @@ def ad_failed_message():
     until("messagePopup", 15)
     advance(0.5)
     send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 0})
+def training_grounds():
+    """Closes the ad's message and chooses two levels at the training grounds."""
+    if shown("messagePopup"):
+        tap("messagePopup/background", 0.5)
+    tap(first("town/trainingGroundsButton"), 1.5)
+    for _ in range(2):
+        tap("shell/slideOut/content/expBoostMenu/plusButton", 0.2)
+    advance(0.5)
+def vozurs_cart():
+    tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
+    tap(first("town/coinBoostButton"), 1.5)
+    tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
 
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
-    for popup in ("messagePopup/background", "logPanel/closeButton"):
-        if shown(popup):
-            tap(popup, 0.5)
+    for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
+                  "logPanel/closeButton"):
+        if shown(leave):
+            tap(leave, 1.5)
     tap(first("town/trinketShopButton"), 2.0)
     if not shown(TRINKETS + "/selectMenu"):
         raise RuntimeError("the trinket shop did not open")
@@ -212,8 +225,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
-           ("ad_failed_message", ad_failed_message), ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag),
-           ("trinket_revealed", trinket_revealed)]
+           ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
+           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed)]
 failed = False
 for name, reach in screens:
     try:
