@@ -3,6 +3,7 @@
 // gear, upgrades and trinket, the status slot, and the potion effects that are active (berserker
 // and endurance buffs; barrier, swiftness and fortune charges). Set up at the start of a run and
 // kept until the next one; never saved. Combat, rest cards, potions and the loot screen use it.
+// As an effect runs out it takes its potion overlay off the dungeon screen.
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,12 @@
 namespace delvyn {
 
 class PlayerCardController;
-
+class PotionAnimationController;
 class SoundCues;
 
 class InGamePlayerController {
 public:
-    InGamePlayerController(PlayerCardController& playerCard, SoundCues& sounds);
+    InGamePlayerController(PlayerCardController& playerCard, PotionAnimationController& overlays, SoundCues& sounds);
     static InGamePlayerController& Instance();
 
     Loot currentWeapon;
@@ -90,6 +91,7 @@ private:
     void TakeDamage(int damageAmount);
 
     PlayerCardController& playerCard;
+    PotionAnimationController& overlays;
     std::shared_ptr<const Trinket> trinket;
 };
 

@@ -17,6 +17,7 @@
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
+#include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
@@ -97,6 +98,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddPotionServices(world, events, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

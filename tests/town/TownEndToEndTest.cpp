@@ -229,7 +229,7 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     EXPECT_EQ(shell["topBar"]["layout"], "Town");
 
     // Closed, the run is back as it was: its bar, no bottom bar, nothing over the cards.
-    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/placeholderPotion/closeButton")));
+    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/potionShop/backButton")));
     Advance(1.5);
     const json closed = State()["shell"];
     EXPECT_EQ(closed["page"], "None");
