@@ -15,6 +15,7 @@
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
+#include "run/RunHooks.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
@@ -210,6 +211,8 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
     ASSERT_TRUE(Ok(AdvanceUntil("town")));
     Advance(3.0);
+    // Every card back shines on its own layer.
+    app.GetWorld().Get<RunHooks>().cardBackType = [](int) { return CardBackType::Particle; };
     ASSERT_TRUE(Ok(Send({{"cmd", "startZone"}, {"zoneID", 1}})));
     ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
     EncounterCardController* top = app.GetWorld().Get<GameflowController>().GetCurrentCard();
@@ -238,6 +241,7 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     EXPECT_FALSE(closed["tapBlocker"].get<bool>());
     EXPECT_FALSE(closed["overlay"]["catchesTaps"].get<bool>());
     EXPECT_LT(closed["overlay"]["opacity"].get<float>(), 0.01f);
+    EXPECT_TRUE(back.OverridesSorting()) << "the top card's back shines again";
     EXPECT_TRUE(Ok(Tap("dungeon/choiceButtons/continueButton")));
 }
 
