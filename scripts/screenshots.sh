@@ -168,10 +168,32 @@ def log_panel():
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
 
+POTION_SHOP = "shell/slideOut/content/potionShop"
+def potion_shop():
+    tap("logPanel/closeButton", 1.0)
+    tap(first("town/potionShopButton"), 2.5)
+    until(POTION_SHOP + "/listView/tiles/potionTileBerserker", 10)
+def potion_detail():
+    tap(POTION_SHOP + "/listView/tiles/potionTileBerserker", 1.0)
+    tap(POTION_SHOP + "/detailView/plusButton", 0.5)
+def potion_menu():
+    """Buys a berserker potion with coins, walks into zone 1 and opens the drinking menu."""
+    tap(POTION_SHOP + "/detailView/minusButton", 0.5)
+    tap(POTION_SHOP + "/detailView/coinButton", 1.0)
+    tap(first("confirmDialog/confirmButton"), 1.0)
+    tap(POTION_SHOP + "/backButton", 0.5)
+    tap(POTION_SHOP + "/backButton", 1.5)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 10)
+    if not controls():
+        raise RuntimeError("the run did not take input")
+    tap("dungeon/choiceButtons/potionButton", 1.0)
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("potion_shop", potion_shop), ("potion_detail", potion_detail),
+           ("potion_menu", potion_menu)]
 failed = False
 for name, reach in screens:
     try:

@@ -77,7 +77,7 @@ PotionMenuController::PotionMenuController(Node& parent, Parts parts)
     card = &panel.AddChild("potionCard");
     card->SetPosition(0, -330);
     card->SetSize(420, 420);
-    UiKit::Icon(*card, "potionGlow", "", {420, 420}).GetImage()->tint = Color{1.0f, 1.0f, 1.0f, 0.25f};
+    UiKit::Icon(*card, "potionGlow", "", {420, 420}).GetImage()->tint = Color{1.0f, 0.85f, 0.4f, 0.45f};
     UiKit::Icon(*card, "potionPicture", "", {360, 360});
     TextNode(panel, "nameText", {0, -60}, {760, 90}, 60, UiPalette::Gold());
     TextNode(panel, "descriptionText", {0, 70}, {740, 160}, 38, UiPalette::Text());

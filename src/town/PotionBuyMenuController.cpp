@@ -25,7 +25,7 @@ namespace {
 constexpr float HEADER_Y = -640.0f;
 constexpr Vec2 MERCHANT_AT{-300, -430};
 constexpr float MERCHANT_FLY_FROM = -900.0f;  // off the left edge
-constexpr float TILES_TOP = -130.0f;
+constexpr float TILES_TOP = -90.0f;
 constexpr float TILE_STEP_X = 320.0f;
 constexpr float TILE_STEP_Y = 340.0f;
 constexpr int TILE_COLUMNS = 3;
@@ -78,7 +78,7 @@ PotionBuyMenuController::PotionBuyMenuController(Node& parent, Parts parts)
     detailView->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     Node& glow = UiKit::Icon(*detailView, "potionGlow", "", {380, 380});
     glow.SetPosition(0, -120);
-    glow.GetImage()->tint = Color{1.0f, 1.0f, 1.0f, 0.3f};
+    glow.GetImage()->tint = Color{1.0f, 0.85f, 0.4f, 0.45f};  // a warm halo behind the bottle
     UiKit::Icon(*detailView, "potionPicture", "", {320, 320}).SetPosition(0, -120);
     burst = &UiKit::Icon(*detailView, "buyBurst", UiKit::CIRCLE, {360, 360});
     burst->SetPosition(0, -120);

@@ -27,7 +27,7 @@ PotionSelectEntry::PotionSelectEntry(Node& parent, const std::string& name, cons
     });
     Node& glow = UiKit::Icon(*tile, "glow", pictures.size() > 1 ? pictures[1] : "", {230, 230});
     glow.SetPosition(0, -30);
-    glow.GetImage()->tint = Color{1.0f, 1.0f, 1.0f, 0.3f};
+    glow.GetImage()->tint = Color{1.0f, 0.85f, 0.4f, 0.45f};  // a warm halo behind the bottle
     UiKit::Icon(*tile, "picture", pictures.empty() ? "" : pictures[0], {200, 200}).SetPosition(0, -30);
     UiKit::Label(*tile, "nameText", potion.PotionName, {280, 60}, 34).SetPosition(0, 120);
     Tag(*tile, "saleTag", "SALE", UiPalette::Danger(), {-80, -130}).SetActive(onSale);
