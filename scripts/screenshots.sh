@@ -188,12 +188,14 @@ def potion_menu():
     if not controls():
         raise RuntimeError("the run did not take input")
     tap("dungeon/choiceButtons/potionButton", 1.0)
+def potion_drunk():
+    tap("potionMenu/panel/useButton", 1.0)
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("potion_shop", potion_shop), ("potion_detail", potion_detail),
-           ("potion_menu", potion_menu)]
+           ("potion_menu", potion_menu), ("potion_drunk", potion_drunk)]
 failed = False
 for name, reach in screens:
     try:

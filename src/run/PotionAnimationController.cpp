@@ -8,18 +8,20 @@ namespace delvyn {
 
 namespace {
 constexpr const char* IS_BLOCKING = "isBlocking";
-constexpr Vec2 CARD_SIZE{470, 530};
+constexpr Vec2 HALO_SIZE{500, 560};
 constexpr Vec2 BADGE_SIZE{84, 84};
-constexpr float BADGE_ROW_Y = -300.0f;  // just above the hero's card
+constexpr float BADGE_COLUMN_X = -290.0f;  // beside the hero's card, on its left
+constexpr float BADGE_TOP_Y = -200.0f;
+constexpr float BADGE_STEP_Y = 95.0f;
 
-// A glow over the hero's card with the potion's badge above it, in the badge row's slot.
+// A halo around the hero's card with the potion's badge beside it, in the badge column's slot.
 Node& Glow(Node& parent, const char* name, const char* picture, Color tint, int slot) {
     Node& glow = parent.AddChild(name);
     glow.SetPosition(0, DungeonScreenLayout::PLAYER_CARD_Y);
-    glow.SetSize(CARD_SIZE);
+    glow.SetSize(HALO_SIZE);
     glow.AddImage(UiKit::PANEL).tint = tint;
     Node& badge = UiKit::Icon(glow, "badge", picture, BADGE_SIZE);
-    badge.SetPosition(-150.0f + 100.0f * static_cast<float>(slot), BADGE_ROW_Y);
+    badge.SetPosition(BADGE_COLUMN_X, BADGE_TOP_Y + BADGE_STEP_Y * static_cast<float>(slot));
     glow.SetActive(false);
     return glow;
 }
@@ -28,22 +30,22 @@ Node& Glow(Node& parent, const char* name, const char* picture, Color tint, int 
 PotionAnimationController::PotionAnimationController(Node& dungeon) {
     root = &dungeon.AddChild("potionOverlays");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    // Over the hero's card, under the ending panels that follow it.
-    if (Node* card = dungeon.FindChild("playerCard")) root->SetSiblingIndex(static_cast<size_t>(card->SiblingIndex() + 1));
+    // Just under the hero's card: the halos show around it, the badges beside it.
+    if (Node* card = dungeon.FindChild("playerCard")) root->SetSiblingIndex(static_cast<size_t>(card->SiblingIndex()));
 
-    berserker = &Glow(*root, "berserkerOverlay", "potion_berserker", Color{0.85f, 0.2f, 0.2f, 0.22f}, 0);
-    endurance = &Glow(*root, "enduranceOverlay", "potion_endurance", Color{0.2f, 0.8f, 0.3f, 0.22f}, 1);
-    swiftness = &Glow(*root, "swiftnessOverlay", "potion_swiftness", Color{1.0f, 0.9f, 0.0f, 0.18f}, 2);
-    fortune = &Glow(*root, "fortuneOverlay", "potion_fortune", Color{1.0f, 0.7f, 0.0f, 0.18f}, 3);
+    berserker = &Glow(*root, "berserkerOverlay", "potion_berserker", Color{0.85f, 0.2f, 0.2f, 0.6f}, 0);
+    endurance = &Glow(*root, "enduranceOverlay", "potion_endurance", Color{0.2f, 0.8f, 0.3f, 0.6f}, 1);
+    swiftness = &Glow(*root, "swiftnessOverlay", "potion_swiftness", Color{1.0f, 0.9f, 0.0f, 0.5f}, 2);
+    fortune = &Glow(*root, "fortuneOverlay", "potion_fortune", Color{1.0f, 0.7f, 0.0f, 0.5f}, 3);
 
     barrier = &root->AddChild("barrierOverlay");
     barrier->SetPosition(0, DungeonScreenLayout::PLAYER_CARD_Y);
-    barrier->SetSize(Vec2{560, 560});
-    barrier->AddImage(UiKit::CIRCLE).tint = Color{0.6f, 0.22f, 1.0f, 0.3f};
-    UiKit::Icon(*barrier, "badge", "potion_barrier", BADGE_SIZE).SetPosition(250, BADGE_ROW_Y);
+    barrier->SetSize(Vec2{620, 620});
+    barrier->AddImage(UiKit::CIRCLE).tint = Color{0.6f, 0.22f, 1.0f, 0.45f};
+    UiKit::Icon(*barrier, "badge", "potion_barrier", BADGE_SIZE).SetPosition(BADGE_COLUMN_X, BADGE_TOP_Y + BADGE_STEP_Y * 4.0f);
     barrier->AddAnimator();
 
-    recovery = &Glow(*root, "recoveryOverlay", "potion_recovery", Color{1.0f, 1.0f, 1.0f, 0.35f}, 4);
+    recovery = &Glow(*root, "recoveryOverlay", "potion_recovery", Color{1.0f, 1.0f, 1.0f, 0.7f}, 5);
 
     rune = &UiKit::Icon(*root, "clairvoyanceRune", "rune_clairvoyance", Vec2{300, 300});
     rune->SetPosition(0, DungeonScreenLayout::DECK_Y);

@@ -6,7 +6,7 @@
 // off as the effects run out; a new run starts with all of them off.
 //
 //   dungeon
-//     potionOverlays
+//     potionOverlays           (drawn just under playerCard)
 //       berserkerOverlay, enduranceOverlay, swiftnessOverlay, fortuneOverlay
 //       barrierOverlay            (animator bool "isBlocking")
 //       recoveryOverlay           (one-shot)
