@@ -181,6 +181,7 @@ void PotionBuyMenuController::ShowPotionSelectMenu() {
 void PotionBuyMenuController::SetBackAction(std::function<void()> action) { backButton->GetButton()->onTap = std::move(action); }
 
 void PotionBuyMenuController::Close() {
+    StopAllSequences();  // no greeting after the door has shut
     sounds.Play("Generic_Button", 0);
     // The panel puts the run's top bar back when it rises from a run.
     slideOut.SlideUp();

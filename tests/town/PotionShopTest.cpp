@@ -77,6 +77,10 @@ TEST_F(PotionShopTest, TheTownAndTheTravellingShopShowTheirOwnHeaderAndMerchant)
 
     cues.clear();
     OpenShop(true);
+    ASSERT_TRUE(Tap(Shop("backButton")));
+    Advance(4.0);
+    EXPECT_TRUE(cues.empty()) << "a shop closed before the greeting stays quiet";
+    OpenShop(true);
     EXPECT_EQ(RequireText(shop.Root(), "headerText").Text(), "ZUVAZ'S POTIONS TO GO");
     EXPECT_EQ(RequireImage(shop.Root(), "merchant").sprite, "zuvaz_travel");
     EXPECT_TRUE(cues.empty()) << "on the road Zuvaz speaks after 3 s";
