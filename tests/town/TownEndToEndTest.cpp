@@ -215,6 +215,8 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     app.GetWorld().Get<RunHooks>().cardBackType = [](int) { return CardBackType::Particle; };
     ASSERT_TRUE(Ok(Send({{"cmd", "startZone"}, {"zoneID", 1}})));
     ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
+    // The deck is dealt: the choice is open.
+    for (int step = 0; step < 40 && !State()["run"]["controlsEnabled"].get<bool>(); ++step) Advance(0.25);
     EncounterCardController* top = app.GetWorld().Get<GameflowController>().GetCurrentCard();
     ASSERT_NE(top, nullptr);
     // As an animated card back shows on the top card: its animation on, drawn on its own layer.
@@ -227,6 +229,7 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     EXPECT_FALSE(back.OverridesSorting()) << "the back would draw over the panel";
     EXPECT_FALSE(back.Find("cardBackAnimation")->ActiveSelf());
     Advance(1.0);
+    EXPECT_FALSE(back.OverridesSorting()) << "the back stays off while the shop is open";
     const json shell = State()["shell"];
     EXPECT_EQ(shell["page"], "Potion");
     EXPECT_EQ(shell["topBar"]["layout"], "Town");
