@@ -65,7 +65,7 @@ void PotionConfirmMenuController::Back() {
 }
 
 void PotionConfirmMenuController::ConfirmButton() {
-    // One answer per question: a second tap finds the dialog closed.
+    // One answer per question: a second tap that lands after the dialog closed spends nothing.
     if (!IsOpen()) return;
     // Closed first: the action may open the dialog again with a new question.
     std::function<void()> action = std::move(onConfirm);
