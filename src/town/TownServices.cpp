@@ -18,6 +18,7 @@
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
+#include "town/SmithServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -97,6 +98,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
