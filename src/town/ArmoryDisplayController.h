@@ -26,7 +26,7 @@ class ArmoryDisplayController {
 public:
     static constexpr const char* EQUIP_TEXT =
         "Are you sure you want to equip this gear? \nYour gear upgrade will be reset to +0.";
-    static constexpr const char* SWORD_PICTURE = "icon_armory_sword";
+    static constexpr const char* SWORD_PICTURE = "icon_damage";
     static constexpr const char* SHIELD_PICTURE = "icon_armory_shield";
 
     ArmoryDisplayController(Node& parent, PlayerController& players, PotionConfirmMenuController& confirm);

@@ -162,7 +162,8 @@ std::string GearUpgradeAreaController::ConfirmText(int cost, int level) {
 }
 
 void GearUpgradeAreaController::BuyButton() {
-    if (currentBoost == startingBoost) return;
+    // A second tap while the question is up asks nothing new.
+    if (currentBoost == startingBoost || confirm.IsOpen()) return;
     const Player* player = players.PeekPlayer();
     if (!player) return;
     const bool gems = currentBoost >= GearUpgradeMath::MAX_LEVEL;
