@@ -167,11 +167,36 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+GEAR = "shell/slideOut/content/gearMenu"
+INN = "shell/slideOut/content/innPage"
+def gear_choice():
+    if shown("logPanel"):
+        tap("logPanel/closeButton", 1.0)
+    tap("town/blacksmithButton", 1.5)
+    until(GEAR + "/gearSelect/weaponCard", 10)
+    advance(1.0)
+def upgrade_page():
+    tap(GEAR + "/gearSelect/weaponCard", 1.0)
+    tap(GEAR + "/upgradeArea/plusButton", 1.0)
+def armory():
+    tap(GEAR + "/backButton", 0.5)
+    tap(GEAR + "/backButton", 1.5)
+    tap("town/innButton", 1.5)
+    until(INN + "/armory/armoryList", 10)
+    advance(1.0)
+def armory_gear():
+    weapon = send({"cmd": "player"})["player"]["WeaponID"]
+    for section in send({"cmd": "state"})["armory"]["sections"]:
+        if any(tile["lootID"] == weapon for tile in section["tiles"]):
+            tap(f"{INN}/armory/armoryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{weapon}", 1.0)
+            return
+    raise RuntimeError("the worn weapon has no armory tile")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("gear_choice", gear_choice), ("upgrade_page", upgrade_page),
+           ("armory", armory), ("armory_gear", armory_gear)]
 failed = False
 for name, reach in screens:
     try:

@@ -43,6 +43,10 @@ Node& EquippedPopupLayout::BuildCard(Node& parent, const std::string& name) {
                 value->SetPosition(100, 0);
                 value->GetText()->SetFontSize(52);
             }
+            // Clear of the larger number: an upgrade's arrow follows it instead of covering it.
+            for (const char* arrow : {"upArrow", "downArrow"}) {
+                if (Node* mark = part->FindChild(arrow)) mark->SetPosition(200, 0);
+            }
         }
     }
     return panel;

@@ -17,8 +17,8 @@ namespace delvyn {
 namespace {
 constexpr const char* SHOP = "smith";
 constexpr float CARD_SCALE = 0.72f;
-constexpr float CARD_Y = -150.0f;
-constexpr float ROW_Y = 330.0f;
+constexpr float CARD_Y = -170.0f;
+constexpr float ROW_Y = 370.0f;
 
 Node& BuildRoot(Node& parent) {
     Node& root = parent.AddChild("upgradeArea");
@@ -63,7 +63,7 @@ GearUpgradeAreaController::GearUpgradeAreaController(Node& parent, Node& balloon
     burst->AddAnimator().AddState("burst", clip);
 
     upgradeTag = &UiKit::Panel(*root, "upgradeTag", {300, 80}, UiPalette::PanelDark());
-    upgradeTag->SetPosition(0, 230);
+    upgradeTag->SetPosition(0, 250);
     UiKit::Label(*upgradeTag, "label", "UPGRADE", {280, 70}, 44).GetText()->SetColor(UiPalette::Gold());
 
     minusButton = &UiKit::Button(*root, "minusButton", "-", {150, 150}, [this] { SubtractArrow(); });
