@@ -1,5 +1,6 @@
 #include "town/TownServices.h"
 
+#include "ads/BoostServices.h"
 #include "audio/AudioPlayerController.h"
 #include "online/NewLandingPageController.h"
 #include "online/SyncPlayerPopupController.h"
@@ -98,6 +99,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddBoostServices(world, sounds, events.shopkeeperCue);
     AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
