@@ -163,6 +163,11 @@ TEST_F(ArmoryTest, TheListScrollsWithinItsWindowOnceItIsTallerThanIt) {
     const float lowest = list.ScrollOffset();
     list.Scroll(-10.0f);
     EXPECT_EQ(list.ScrollOffset(), lowest) << "not past its end";
+    EXPECT_TRUE(Section(1)->IsShown());
+    EXPECT_FALSE(Section(1)->Root().ActiveSelf()) << "scrolled above the window, the first section is not drawn";
+    EXPECT_TRUE(Section(4)->Root().ActiveSelf()) << "the last one is";
+    list.Scroll(100000.0f);
+    EXPECT_TRUE(Section(1)->Root().ActiveSelf());
 }
 
 }  // namespace
