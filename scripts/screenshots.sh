@@ -170,9 +170,12 @@ def log_panel():
 GEAR = "shell/slideOut/content/gearMenu"
 INN = "shell/slideOut/content/innPage"
 def gear_choice():
-    """Closes Vozur's cart and opens the blacksmith's gear choice."""
-    if shown("shell/slideOut/content/coinBoostMenu"):
-        tap("shell/slideOut/content/coinBoostMenu/backButton", 1.5)
+    """Leaves the shop the screens before left open and opens the blacksmith's gear choice."""
+    for leave in ("shell/slideOut/content/trinketShop/detailMenu/backButton",
+                  "shell/slideOut/content/trinketShop/selectMenu/backButton",
+                  "shell/slideOut/content/coinBoostMenu/backButton"):
+        if shown(leave):
+            tap(leave, 1.5)
     tap("town/blacksmithButton", 1.5)
     until(GEAR + "/gearSelect/weaponCard", 10)
     advance(1.0)
@@ -228,11 +231,31 @@ def vozurs_cart():
     tap(first("town/coinBoostButton"), 1.5)
     tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
 
+TRINKETS = "shell/slideOut/content/trinketShop"
+def trinket_shop():
+    for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
+                  "logPanel/closeButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap(first("town/trinketShopButton"), 2.0)
+    if not shown(TRINKETS + "/selectMenu"):
+        raise RuntimeError("the trinket shop did not open")
+def trinket_bag():
+    tap(first(TRINKETS + "/selectMenu/tiles/trinket0"), 1.0)
+def trinket_revealed():
+    """Buys the free bag a new player can afford and waits for the card to turn."""
+    tap(first(TRINKETS + "/detailMenu/buyButton"), 0.5)
+    tap(first("confirmDialog/confirmButton"), 0.25)
+    advance(1.5)
+    if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
+        raise RuntimeError("the bag was not revealed")
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
+           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
            ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear)]
 failed = False
 for name, reach in screens:

@@ -25,6 +25,7 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "town/TrinketShopServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -100,6 +101,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
     AddBoostServices(world, sounds, events.shopkeeperCue);
+    AddTrinketShopServices(world, events, sounds);
     AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
