@@ -167,6 +167,35 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+GEAR = "shell/slideOut/content/gearMenu"
+INN = "shell/slideOut/content/innPage"
+def gear_choice():
+    """Leaves the shop the screens before left open and opens the blacksmith's gear choice."""
+    for leave in ("shell/slideOut/content/trinketShop/detailMenu/backButton",
+                  "shell/slideOut/content/trinketShop/selectMenu/backButton",
+                  "shell/slideOut/content/coinBoostMenu/backButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap("town/blacksmithButton", 1.5)
+    until(GEAR + "/gearSelect/weaponCard", 10)
+    advance(1.0)
+def upgrade_page():
+    tap(GEAR + "/gearSelect/weaponCard", 1.0)
+    tap(GEAR + "/upgradeArea/plusButton", 1.0)
+def armory():
+    tap(GEAR + "/backButton", 0.5)
+    tap(GEAR + "/backButton", 1.5)
+    tap("town/innButton", 1.5)
+    until(INN + "/armory/armoryList", 10)
+    advance(1.0)
+def armory_gear():
+    weapon = send({"cmd": "player"})["player"]["WeaponID"]
+    for section in send({"cmd": "state"})["armory"]["sections"]:
+        if any(tile["lootID"] == weapon for tile in section["tiles"]):
+            tap(f"{INN}/armory/armoryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{weapon}", 1.0)
+            return
+    raise RuntimeError("the worn weapon has no armory tile")
+
 AD = "rewardedAd"
 def stand_in_ad():
     """The game's own rewarded ad, part-way through its countdown (asked for as the quest board would)."""
@@ -204,7 +233,7 @@ def vozurs_cart():
 POTION_SHOP = "shell/slideOut/content/potionShop"
 def potion_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", TRINKETS + "/detailMenu/backButton",
-                  TRINKETS + "/selectMenu/backButton"):
+                  TRINKETS + "/selectMenu/backButton", INN + "/backButton", INN + "/backButton"):
         if shown(leave):
             tap(leave, 1.5)
     tap(first("town/potionShopButton"), 2.5)
@@ -252,6 +281,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
+           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
            ("potion_drunk", potion_drunk)]
 failed = False

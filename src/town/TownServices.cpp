@@ -20,6 +20,7 @@
 #include "town/PortalController.h"
 #include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
+#include "town/SmithServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -103,6 +104,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
     AddPotionServices(world, events, sounds);
+    AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
