@@ -126,7 +126,10 @@ void Player::FillInMissingKeys() {
 
 void Player::AddStartingEquipment() {
     if (SeenEquipment.IsNullOrEmpty()) SeenEquipment = CompactIntArray({STARTING_WEAPON_ID, STARTING_ARMOR_ID});
-    if (UnlockedTrinkets.IsNullOrEmpty()) UnlockedTrinkets = CompactIntArray({STARTING_TRINKET_ID});
+    const std::optional<std::vector<int>> trinkets = UnlockedTrinkets.Ids();
+    if (UnlockedTrinkets.IsNullOrEmpty() || (trinkets && trinkets->empty())) {
+        UnlockedTrinkets = CompactIntArray({STARTING_TRINKET_ID});
+    }
 }
 
 void Player::AddCardBacks() {

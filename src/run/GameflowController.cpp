@@ -165,6 +165,8 @@ bool GameflowController::Setup(Zone zone) {
         dungeon.SetActive(false);
     }
     death.ResetDeath();
+    // The log reads back this run's blows only, never the last run's.
+    if (currentRetry == 0) fightLog.Clear();
 
     currentZone = std::make_shared<const Zone>(zone);
     const Sprite* background = catalogue.GetSpriteByKey(zone.BackgroundKey);
