@@ -18,6 +18,7 @@
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
+#include "town/QuestServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -94,6 +95,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
+    AddQuestServices(world, town, events, sounds);
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
