@@ -168,10 +168,20 @@ def log_panel():
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
 
+QUESTS = "questRewardsMenu/sheet/questMenu"
+def quest_board():
+    tap("logPanel/closeButton", 0.5)
+    tap("town/townUI/questBoardButton", 1.5)
+    until(QUESTS + "/rows/questEntry1", 5)
+def quest_swap():
+    tap(QUESTS + "/rows/questEntry2/removeButton", 0.5)
+    if not shown(QUESTS + "/questSwapPopup"):
+        raise RuntimeError("the swap popup did not open")
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("quest_board", quest_board), ("quest_swap", quest_swap)]
 failed = False
 for name, reach in screens:
     try:

@@ -42,7 +42,7 @@ QuestMenuController::QuestMenuController(Node& parent, QuestController& questSer
     root = &UiKit::Screen(parent, "questMenu");
     Node& header = UiKit::Label(*root, "headerText", "QUESTS", {700, 110}, 72);
     header.SetPosition(0, -640);
-    header.GetText()->SetColor(UiPalette::Gold());
+    header.GetText()->SetColor(Color{0.36f, 0.22f, 0.10f, 1.0f});  // ink on the parchment
     for (int anchor = 1; anchor <= SLOTS + 1; ++anchor) {
         Node& spot = root->AddChild("anchor" + std::to_string(anchor));
         spot.SetPosition(0, AnchorY(anchor));

@@ -15,19 +15,21 @@ namespace delvyn {
 namespace {
 // Below the screen's bottom edge: where the sheet waits while closed.
 constexpr float HIDDEN_Y = Scene::CANVAS_HEIGHT;
+// Open: between the top bar's experience strip and the bottom bar.
+constexpr float SHOWN_Y = 60.0f;
 }  // namespace
 
 QuestRewardsMenuController::QuestRewardsMenuController(Node& parent, PopupStack& stack, SoundCues& cues,
                                                        TweenRunner& tweenRunner)
     : popups(stack), sounds(cues), tweens(tweenRunner) {
     root = &UiKit::Screen(parent, "questRewardsMenu");
-    // Over the town and its panels, under the top bar (the counters stay in view) and the dialogs.
-    root->SetSorting(ShellDrawOrder::SLIDE_OUT, 0);
+    // Over the town, under the shell's bars (the counters stay in view) and the dialogs.
+    root->SetSorting(ShellDrawOrder::SHELL_LAYER - 2, 0);
     Node& shade = UiKit::Screen(*root, "shade");
     shade.AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.55f};
     shade.AddButton({});  // the town behind takes no taps
-    sheet = &UiKit::Panel(*root, "sheet", {1040, 1560}, UiPalette::Parchment());
-    sheet->SetPosition(0, 40);
+    sheet = &UiKit::Panel(*root, "sheet", {1040, 1500}, UiPalette::Parchment());
+    sheet->SetPosition(0, SHOWN_Y);
     closeButton = &UiKit::Button(*sheet, "closeButton", "CLOSE", {220, 90}, [this] { SlideDown(); }, UiPalette::ButtonMuted());
     closeButton->SetPosition(380, -680);
     root->SetActive(false);
@@ -61,7 +63,7 @@ void QuestRewardsMenuController::SlideUp() {
     sounds.Play("Paper_Slide_Down");
     tweens.KillTweensOf(*sheet);
     sheet->SetPosition(0, HIDDEN_Y);
-    tweens.MoveY(*sheet, 40.0f, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    tweens.MoveY(*sheet, SHOWN_Y, SLIDE_SECONDS).SetEase(Ease::OutQuad);
 }
 
 void QuestRewardsMenuController::SlideDown() {
