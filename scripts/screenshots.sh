@@ -168,9 +168,43 @@ def log_panel():
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
 
+AD = "rewardedAd"
+def stand_in_ad():
+    """The game's own rewarded ad, part-way through its countdown (asked for as the quest board would)."""
+    tap("logPanel/closeButton", 0.5)
+    # The ads already loaded still play; every load after this one fails, for the waiting popup.
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 1})
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(2.2)
+    if not shown(AD):
+        raise RuntimeError("the ad did not come up")
+def ad_waiting_popup():
+    """Skipped early, the ad reloads, and fails: the next request waits in the popup."""
+    send({"cmd": "tap", "path": AD + "/closeButton"})
+    advance(0.2)
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(3.2)
+    if not shown("adLoadingPopup"):
+        raise RuntimeError("the waiting popup did not open")
+def ad_failed_message():
+    until("messagePopup", 15)
+    advance(0.5)
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 0})
+def training_grounds():
+    """Closes the ad's message and chooses two levels at the training grounds."""
+    if shown("messagePopup"):
+        tap("messagePopup/background", 0.5)
+    tap(first("town/trainingGroundsButton"), 1.5)
+    for _ in range(2):
+        tap("shell/slideOut/content/expBoostMenu/plusButton", 0.2)
+    advance(0.5)
+def vozurs_cart():
+    tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
+    tap(first("town/coinBoostButton"), 1.5)
+    tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
 QUESTS = "questRewardsMenu/sheet/questMenu"
 def quest_board():
-    tap("logPanel/closeButton", 0.5)
+    tap("shell/slideOut/content/coinBoostMenu/backButton", 1.5)
     tap("town/townUI/questBoardButton", 1.5)
     until(QUESTS + "/rows/questEntry1", 5)
 def quest_swap():
@@ -181,7 +215,9 @@ def quest_swap():
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel), ("quest_board", quest_board), ("quest_swap", quest_swap)]
+           ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
+           ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
+           ("quest_board", quest_board), ("quest_swap", quest_swap)]
 failed = False
 for name, reach in screens:
     try:

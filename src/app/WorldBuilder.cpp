@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads/AdServices.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
@@ -90,6 +91,14 @@ WorldBuilder& WorldBuilder::WithPlayers() {
 
 WorldBuilder& WorldBuilder::WithShell() {
     AddShellServices(world);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,
+                                   std::string supportEmail) {
+    AdSettings settings = AdSettings::Built();
+    settings.supportEmail = std::move(supportEmail);
+    AddAdServices(world, sdk, std::move(settings), std::move(showMessage));
     return *this;
 }
 

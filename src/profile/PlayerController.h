@@ -51,6 +51,7 @@ public:
     void SetSender(ProfileSender* profileSender) { sender = profileSender; }
     // Shown after NO_ACCOUNT_TEXT on the blocking screen.
     void SetSupportEmail(std::string email) { supportEmail = std::move(email); }
+    const std::string& SupportEmail() const { return supportEmail; }
 
     // Start-up and persistence.
     void SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate);

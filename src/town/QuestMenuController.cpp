@@ -196,11 +196,6 @@ void QuestMenuController::CallRewardedAd() {
     requestRewardedAd([this] { CompleteAdReward(); });
 }
 
-void QuestMenuController::CompleteAdReward() { StartSequence(ReplaceAfterAd()); }
-
-Sequence QuestMenuController::ReplaceAfterAd() {
-    co_await Wait(AD_PAYOUT_DELAY);
-    ReplaceQuest(false);
-}
+void QuestMenuController::CompleteAdReward() { ReplaceQuest(false); }
 
 }  // namespace delvyn

@@ -44,7 +44,6 @@ public:
     static constexpr float ROW_OUT_SECONDS = 1.0f;
     static constexpr float ROW_IN_FROM_Y = 2500.0f;  // below the screen: the new row rises into place
     static constexpr float ROW_IN_SECONDS = 0.75f;
-    static constexpr float AD_PAYOUT_DELAY = 0.1f;
 
     QuestMenuController(Node& parent, QuestController& quests, PlayerController& players, PopupStack& popups,
                         PotionConfirmMenuController& confirm, NewTopBarController& topBar, SoundCues& sounds,
@@ -53,8 +52,9 @@ public:
 
     static QuestMenuController& Instance();
 
-    // Asks for a rewarded advertisement and calls back when it has paid out. Empty until the
-    // game shows advertisements: the swap by advertisement then says so once and swaps nothing.
+    // Asks for a rewarded advertisement and calls back once it has paid out (the ad service
+    // waits its tenth of a second after the ad first). Empty where the game shows no
+    // advertisements: the swap by advertisement then says so once and swaps nothing.
     std::function<void(std::function<void()> paidOut)> requestRewardedAd;
 
     void SetupQuestMenu();
@@ -78,7 +78,6 @@ private:
     void FillRow(int pqID, const Quest& quest, int progress);
     void PlayBurst(Node& row, QuestRewardType type);
     Sequence ExchangeRow(int pqID, bool withBurst, QuestRewardType type);
-    Sequence ReplaceAfterAd();
     void SetOverlay(bool blocking);
 
     QuestController& quests;

@@ -1,5 +1,6 @@
 #include "town/QuestServices.h"
 
+#include "ads/GlobalAdController.h"
 #include "content/AssetStorage.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Random.h"
@@ -66,6 +67,10 @@ void AddQuestServices(World& world, TownController& town, TownEvents& events, So
     QuestMenuController& board =
         world.Add<QuestMenuController>(sheet.Sheet(), quests, players, popups, *confirm, *topBar, sounds, tweens);
     sheet.SetQuestMenu(board);
+    // The ad service hands the reward on a tenth of a second after the ad, as the board wants.
+    if (GlobalAdController* ads = world.TryGet<GlobalAdController>()) {
+        board.requestRewardedAd = [ads](std::function<void()> paidOut) { ads->ShowQuestSwapAd(std::move(paidOut)); };
+    }
     world.Get<TownHooks>().openQuestMenu = [&sheet] { sheet.OpenQuestMenu(); };
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) QuestAutomation::Register(*console, world);
 }

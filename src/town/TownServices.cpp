@@ -1,5 +1,6 @@
 #include "town/TownServices.h"
 
+#include "ads/BoostServices.h"
 #include "audio/AudioPlayerController.h"
 #include "online/NewLandingPageController.h"
 #include "online/SyncPlayerPopupController.h"
@@ -99,6 +100,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddBoostServices(world, sounds, events.shopkeeperCue);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

@@ -148,7 +148,8 @@ TEST_F(QuestBoardTest, WithNineGemsTheSwapShowsTheNoticeAndChangesNothing) {
 TEST_F(QuestBoardTest, TheAdvertisementSwapWaitsForTheAdToPayOut) {
     SetUpHolder(10);
     OpenBoard();
-    // No advertisements in the game yet: the popup closes and the quest stays.
+    // Without advertisements the popup closes and the quest stays.
+    board.requestRewardedAd = nullptr;
     Tap(RowButton(3, "removeButton"));
     Tap(*board.Swap().Root().Find("panel/watchAdButton"));
     EXPECT_FALSE(board.Swap().IsOpen());
@@ -163,12 +164,11 @@ TEST_F(QuestBoardTest, TheAdvertisementSwapWaitsForTheAdToPayOut) {
     Advance(1.0);
     EXPECT_EQ(quests.GetQuestIDByPlayerQuestIndex(3), 3) << "not before the ad paid out";
     payOut();
-    Advance(0.05);
-    EXPECT_EQ(quests.GetQuestIDByPlayerQuestIndex(3), 3) << "a tenth of a second later";
-    Advance(0.1);
     const int fresh = quests.GetQuestIDByPlayerQuestIndex(3);
     EXPECT_TRUE(fresh == 4 || fresh == 5) << fresh;
     EXPECT_EQ(Current().Gems, 10) << "an advertisement swap costs nothing";
+    payOut();  // a second payout for the same request swaps nothing more
+    EXPECT_EQ(quests.GetQuestIDByPlayerQuestIndex(3), fresh);
 }
 
 TEST_F(QuestBoardTest, TheMarkRisesForTheDaysFirstLookAndForAQuestToClaim) {
