@@ -56,7 +56,6 @@ void QuestRewardsMenuController::OpenDailiesMenu() {
 void QuestRewardsMenuController::SlideUp() {
     if (open) return;
     open = true;
-    closeButton->SetAsLastSibling();
     root->SetActive(true);
     root->SetAsLastSibling();
     popups.Push(*root, [this] { SlideDown(); });

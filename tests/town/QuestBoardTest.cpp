@@ -131,6 +131,17 @@ TEST_F(QuestBoardTest, APaidSwapWithExactlyTenGemsSucceedsAndLeavesNone) {
     EXPECT_EQ(board.Entry(2)->ProgressText(), "0/2");
 }
 
+TEST_F(QuestBoardTest, TheOpenSwapPopupCoversTheBoardsCloseButton) {
+    SetUpHolder(10);
+    OpenBoard();
+    Tap(RowButton(2, "removeButton"));
+    const Vec2 close = sheet.Root().Find("sheet/closeButton")->WorldRect().Center();
+    world.Get<Scene>().DispatchTap(close.x, close.y);
+    Advance(1.0);
+    EXPECT_TRUE(sheet.IsOpen());
+    EXPECT_TRUE(board.Swap().IsOpen());
+}
+
 TEST_F(QuestBoardTest, WithNineGemsTheSwapShowsTheNoticeAndChangesNothing) {
     SetUpHolder(9);
     OpenBoard();
