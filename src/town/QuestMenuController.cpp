@@ -20,10 +20,10 @@
 namespace delvyn {
 
 namespace {
-const char* BurstPicture(QuestRewardType type) {
-    switch (type) {
+std::string BurstPicture(const Quest& quest) {
+    switch (quest.RewardType) {
         case QuestRewardType::Gems: return "icon_gem";
-        case QuestRewardType::Potions: return "potion_recovery";
+        case QuestRewardType::Potions: return std::string("potion_") + PotionController::SpriteKey(quest.RewardPotionType);
         case QuestRewardType::Coins: break;
     }
     return "icon_coin";
@@ -121,12 +121,13 @@ void QuestMenuController::CompleteQuest(int pqID) {
     }
     if (claimed->RewardType == QuestRewardType::Gems) topBar.UpdateTownGems();
     else topBar.UpdateTownCoins();
-    StartSequence(ExchangeRow(pqID, true, claimed->RewardType));
+    StartSequence(ExchangeRow(pqID, claimed));
 }
 
-void QuestMenuController::PlayBurst(Node& row, QuestRewardType type) {
-    sounds.Play(type == QuestRewardType::Gems ? "Quest_Gems" : "Quest_Coins");
-    Node& burst = UiKit::Icon(*root, "burst", BurstPicture(type), {140, 140});
+// A potion reward bursts with its potion and the coins' sound.
+void QuestMenuController::PlayBurst(Node& row, const Quest& claimed) {
+    sounds.Play(claimed.RewardType == QuestRewardType::Gems ? "Quest_Gems" : "Quest_Coins");
+    Node& burst = UiKit::Icon(*root, "burst", BurstPicture(claimed), {140, 140});
     burst.SetPosition(row.Position() + Vec2{235, 0});
     tweens.Scale(burst, 2.2f, BURST_SECONDS);
     tweens.Fade(burst, 0.0f, BURST_SECONDS).OnComplete([handle = burst.Handle()] {
@@ -134,13 +135,13 @@ void QuestMenuController::PlayBurst(Node& row, QuestRewardType type) {
     });
 }
 
-Sequence QuestMenuController::ExchangeRow(int pqID, bool withBurst, QuestRewardType type) {
+Sequence QuestMenuController::ExchangeRow(int pqID, std::shared_ptr<const Quest> claimed) {
     SetOverlay(true);
     std::unique_ptr<QuestEntryController>& row = rows[static_cast<std::size_t>(pqID - 1)];
     if (row) {
         Node& old = row->Root();
-        if (withBurst) {
-            PlayBurst(old, type);
+        if (claimed) {
+            PlayBurst(old, *claimed);
             co_await Wait(BURST_SECONDS);
         }
         tweens.MoveX(old, old.Position().x + ROW_OUT_X, ROW_OUT_SECONDS);
@@ -185,7 +186,7 @@ void QuestMenuController::ReplaceQuest(bool paidGems) {
         players.AddGemsToPlayer(-QuestSwapController::SWAP_GEMS);
         topBar.UpdateTownGems();
     }
-    StartSequence(ExchangeRow(pqID, false, QuestRewardType::Coins));
+    StartSequence(ExchangeRow(pqID, nullptr));
 }
 
 void QuestMenuController::CallRewardedAd() {

@@ -76,8 +76,9 @@ public:
 private:
     QuestEntryController& EnsureRow(int pqID);
     void FillRow(int pqID, const Quest& quest, int progress);
-    void PlayBurst(Node& row, QuestRewardType type);
-    Sequence ExchangeRow(int pqID, bool withBurst, QuestRewardType type);
+    void PlayBurst(Node& row, const Quest& claimed);
+    // Slides the slot's row away (after the claimed quest's burst, if any) and the new one in.
+    Sequence ExchangeRow(int pqID, std::shared_ptr<const Quest> claimed);
     void SetOverlay(bool blocking);
 
     QuestController& quests;
