@@ -19,6 +19,7 @@
 #include "platform/Web.h"
 #include "profile/PlayerController.h"
 #include "profile/PotionController.h"
+#include "profile/TrinketController.h"
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
 #include "town/TownAccounts.h"
@@ -86,6 +87,7 @@ WorldBuilder& WorldBuilder::WithPlayers() {
     if (!platform.secure) throw std::logic_error("the player service needs a secure store");
     PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
     world.Add<PotionController>(players);
+    world.Add<TrinketController>(players, Catalogue(), platform.random);
     return *this;
 }
 

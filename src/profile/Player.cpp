@@ -126,6 +126,7 @@ void Player::FillInMissingKeys() {
 
 void Player::AddStartingEquipment() {
     if (SeenEquipment.IsNullOrEmpty()) SeenEquipment = CompactIntArray({STARTING_WEAPON_ID, STARTING_ARMOR_ID});
+    if (UnlockedTrinkets.IsNullOrEmpty()) UnlockedTrinkets = CompactIntArray({STARTING_TRINKET_ID});
 }
 
 void Player::AddCardBacks() {

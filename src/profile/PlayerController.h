@@ -106,11 +106,9 @@ public:
     int GetHealthBoost(int boost) const;
     int GetPlayerDamageWithBoost(int currentBoost) const;
     int GetPlayerHealthWithBoost(int currentBoost) const;
+    // The worn gear's catalogue value plus the worn trinket's bonus (TrinketController).
     int GetPlayerBaseDamage() const;
     int GetPlayerBaseHealth() const;
-    // The equipped trinket's bonus over the base (un-upgraded) weapon damage or armour health.
-    int GetDamageTrinketBonus() const;
-    int GetHealthTrinketBonus() const;
     int GetUpgradeCost(int lType, int boost) const;
     void SetPlayerBoost(int lType, int boost);
     void UpdatePlayerLoot(const Loot& loot);

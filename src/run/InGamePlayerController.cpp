@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/GameMath.h"
-#include "content/AccuracyTrinket.h"
 #include "content/AssetStorage.h"
-#include "content/CritTrinket.h"
 #include "content/Fire.h"
 #include "content/Frost.h"
 #include "content/Shock.h"
@@ -18,8 +15,9 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
+#include "profile/TrinketController.h"
 #include "run/PlayerCardController.h"
-#include "run/RunHooks.h"
+#include "run/PotionAnimationController.h"
 
 namespace delvyn {
 
@@ -39,8 +37,9 @@ std::optional<float> StrikeReduction(const StatusSlot& slot) {
 }
 }  // namespace
 
-InGamePlayerController::InGamePlayerController(PlayerCardController& card, SoundCues& cues)
-    : sounds(cues), playerCard(card) {
+InGamePlayerController::InGamePlayerController(PlayerCardController& card, PotionAnimationController& potionOverlays,
+                                               SoundCues& cues)
+    : sounds(cues), playerCard(card), overlays(potionOverlays) {
     status.onStatusApplied = [this](const Status& applied) { playerCard.SetHealthStatusSprite(applied); };
     status.onStatusRemoved = [this] { playerCard.RemoveHealthStatusSprite(); };
 }
@@ -52,16 +51,16 @@ void InGamePlayerController::SetupPlayer() {
     status.Clear();
     currentWeapon = players.GetPlayerLootByType(LootType::Weapon, 0);
     currentArmor = players.GetPlayerLootByType(LootType::Armor, 0);
-    currentDamage = currentWeapon.Damage + players.GetDamageTrinketBonus();
-    maxHealth = currentArmor.Health + players.GetHealthTrinketBonus();
+    TrinketController& trinkets = TrinketController::Instance();
+    currentDamage = currentWeapon.Damage + trinkets.GetTrinketDamageBoost();
+    maxHealth = currentArmor.Health + trinkets.GetTrinketHealthBoost();
     currentHealth = maxHealth;
     damageBuffs.clear();
     healthBuffs.clear();
     barrierDuration = 0;
     swiftnessDuration = 0;
     fortuneDuration = 0;
-    const Player* player = players.GetCurrentPlayer();
-    trinket = player ? AssetStorage::Instance().GetTrinketByID(player->TrinketID) : nullptr;
+    overlays.TurnAllOff();
 
     if (currentWeapon.StatusID > 0) {
         if (auto weaponStatus = AssetStorage::Instance().GetStatusByID(currentWeapon.StatusID)) {
@@ -120,11 +119,7 @@ void InGamePlayerController::AddFortuneForDuration(int duration) { fortuneDurati
 
 bool InGamePlayerController::BlockedDamage() {
     if (barrierDuration <= 0) return false;
-    if (--barrierDuration == 0) {
-        const RunHooks& hooks = RunHooks::Instance();
-        if (hooks.setBarrierBlocking) hooks.setBarrierBlocking(false);
-        else ReportEmptyHook("RunHooks::setBarrierBlocking");
-    }
+    if (--barrierDuration == 0) overlays.SetBarrierBlocking(false);
     return true;
 }
 
@@ -136,13 +131,13 @@ void InGamePlayerController::BlockDamage() {
 
 bool InGamePlayerController::PlayerGoesFirst() {
     if (swiftnessDuration <= 0) return false;
-    if (--swiftnessDuration == 0) RunHooks::Instance().PotionOverlay(PotionType::Swiftness, false);
+    if (--swiftnessDuration == 0) overlays.SetOverlay(PotionType::Swiftness, false);
     return true;
 }
 
 bool InGamePlayerController::IsFortunate() {
     if (fortuneDuration <= 0) return false;
-    if (--fortuneDuration == 0) RunHooks::Instance().PotionOverlay(PotionType::Fortune, false);
+    if (--fortuneDuration == 0) overlays.SetOverlay(PotionType::Fortune, false);
     return true;
 }
 
@@ -155,9 +150,8 @@ void InGamePlayerController::TickDownBuffs() {
     };
     tick(damageBuffs);
     tick(healthBuffs);
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hadDamage && damageBuffs.empty()) hooks.PotionOverlay(PotionType::Berserker, false);
-    if (hadHealth && healthBuffs.empty()) hooks.PotionOverlay(PotionType::Endurance, false);
+    if (hadDamage && damageBuffs.empty()) overlays.SetOverlay(PotionType::Berserker, false);
+    if (hadHealth && healthBuffs.empty()) overlays.SetOverlay(PotionType::Endurance, false);
     RefreshDamage();
     RefreshHealth();
 }
@@ -188,7 +182,7 @@ void InGamePlayerController::TakeDamage(int damageAmount) {
         }
     }
     std::erase_if(healthBuffs, [](const HealthBuff& buff) { return buff.health <= 0; });
-    if (hadHealth && healthBuffs.empty()) RunHooks::Instance().PotionOverlay(PotionType::Endurance, false);
+    if (hadHealth && healthBuffs.empty()) overlays.SetOverlay(PotionType::Endurance, false);
     currentHealth -= left;
     RefreshHealth();
 }
@@ -216,8 +210,7 @@ bool InGamePlayerController::DamagePlayer(int amount, StatusType type) {
 }
 
 int InGamePlayerController::PlayerAttack(int enemyArmor) {
-    const auto* accuracy = dynamic_cast<const AccuracyTrinket*>(trinket.get());
-    const int added = accuracy ? static_cast<int>(accuracy->AddedAccuracyPercent) : 0;
+    const int added = static_cast<int>(TrinketController::Instance().GetTrinketAccuracyPerc());
     if (Roll() + added < enemyArmor * ARMOR_CHANCE) return 0;
     int damage = currentDamage + DamageBuffTotal();
     if (std::optional<float> reduction = StrikeReduction(status)) {
@@ -227,8 +220,7 @@ int InGamePlayerController::PlayerAttack(int enemyArmor) {
 }
 
 bool InGamePlayerController::IsCrit() {
-    const auto* crit = dynamic_cast<const CritTrinket*>(trinket.get());
-    const int added = crit ? static_cast<int>(crit->AddedCritChance) : 0;
+    const int added = static_cast<int>(TrinketController::Instance().GetTrinketCritPerc());
     return Roll() - added < BASE_CRIT_CHANCE;
 }
 

@@ -3,24 +3,25 @@
 // gear, upgrades and trinket, the status slot, and the potion effects that are active (berserker
 // and endurance buffs; barrier, swiftness and fortune charges). Set up at the start of a run and
 // kept until the next one; never saved. Combat, rest cards, potions and the loot screen use it.
+// What the worn trinket adds is asked of TrinketController at each use. As an effect runs out it
+// takes its potion overlay off the dungeon screen.
 #include <memory>
 #include <vector>
 
 #include "content/Loot.h"
 #include "content/StatusSlot.h"
-#include "content/Trinket.h"
 #include "run/DamageBuff.h"
 #include "run/HealthBuff.h"
 
 namespace delvyn {
 
 class PlayerCardController;
-
+class PotionAnimationController;
 class SoundCues;
 
 class InGamePlayerController {
 public:
-    InGamePlayerController(PlayerCardController& playerCard, SoundCues& sounds);
+    InGamePlayerController(PlayerCardController& playerCard, PotionAnimationController& overlays, SoundCues& sounds);
     static InGamePlayerController& Instance();
 
     Loot currentWeapon;
@@ -78,7 +79,6 @@ public:
     void CheckStatusAfterDefend() { status.CheckStatusAfterDefend(); }
     void CheckStatusAfterCombat() { status.CheckStatusAfterCombat(); }
 
-    const Trinket* EquippedTrinket() const { return trinket.get(); }
     // Shown values: with buffs, never below 0 for health.
     int ShownDamage() const { return currentDamage + DamageBuffTotal(); }
     int ShownHealth() const;
@@ -90,7 +90,7 @@ private:
     void TakeDamage(int damageAmount);
 
     PlayerCardController& playerCard;
-    std::shared_ptr<const Trinket> trinket;
+    PotionAnimationController& overlays;
 };
 
 }  // namespace delvyn

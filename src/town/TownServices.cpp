@@ -18,6 +18,7 @@
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
+#include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
 #include "town/QuestServices.h"
 #include "town/TownAccounts.h"
@@ -25,6 +26,7 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "town/TrinketShopServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -101,6 +103,8 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
     AddBoostServices(world, sounds, events.shopkeeperCue);
+    AddTrinketShopServices(world, events, sounds);
+    AddPotionServices(world, events, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
