@@ -18,6 +18,9 @@
 #include "platform/Tween.h"
 #include "platform/Web.h"
 #include "profile/PlayerController.h"
+#include "profile/DailyLoginController.h"
+#include "profile/DailyRewardController.h"
+#include "profile/GiftController.h"
 #include "profile/PotionController.h"
 #include "profile/TrinketController.h"
 #include "run/RunServices.h"
@@ -88,7 +91,19 @@ WorldBuilder& WorldBuilder::WithPlayers() {
     PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
     world.Add<PotionController>(players);
     world.Add<TrinketController>(players, Catalogue(), platform.random);
+    WithDailies(players);
     return *this;
+}
+
+// The daily checks run inside every save; the gifts come with every installed content document.
+void WorldBuilder::WithDailies(PlayerController& players) {
+    const DailyRewardController& calendar = world.Add<DailyRewardController>();
+    DailyLoginController& dailies =
+        world.Add<DailyLoginController>(players, platform.settings, platform.clock, platform.random, calendar);
+    players.hooks.loginStreakCheck = [&dailies](Player& player) { dailies.LoginStreakCheck(player); };
+    players.hooks.dailyRewardsCheck = [&dailies](Player&) { dailies.DailyRewardsCheck(); };
+    GiftController& gifts = world.Add<GiftController>(players, platform.clock);
+    Catalogue().SetGiftsHandler([&gifts](const std::vector<Gift>& list) { gifts.SetGifts(list); });
 }
 
 WorldBuilder& WorldBuilder::WithShell() {

@@ -78,6 +78,7 @@ public:
     PlayerController& Players();
 
 private:
+    void WithDailies(PlayerController& players);
     World& world;
     WorldPlatform platform;
 };
