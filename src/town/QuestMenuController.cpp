@@ -11,9 +11,12 @@
 #include "profile/PotionController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/PotionConfirmMenuController.h"
+#include "profile/DailyLoginController.h"
+#include "town/DailyRewardEntryController.h"
 #include "town/QuestController.h"
 #include "town/QuestEntryController.h"
 #include "town/QuestSwapController.h"
+#include "town/RewardBurst.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -31,10 +34,12 @@ std::string BurstPicture(const Quest& quest) {
 }  // namespace
 
 QuestMenuController::QuestMenuController(Node& parent, QuestController& questService, PlayerController& playerService,
-                                         PopupStack& popups, PotionConfirmMenuController& dialog,
-                                         NewTopBarController& bar, SoundCues& cues, TweenRunner& tweenRunner)
+                                         DailyLoginController& dailyRewards, PopupStack& popups,
+                                         PotionConfirmMenuController& dialog, NewTopBarController& bar, SoundCues& cues,
+                                         TweenRunner& tweenRunner)
     : quests(questService),
       players(playerService),
+      dailies(dailyRewards),
       confirm(dialog),
       topBar(bar),
       sounds(cues),
@@ -99,7 +104,16 @@ void QuestMenuController::FillRow(int pqID, const Quest& quest, int progress) {
                                [this, pqID] { RemoveQuestPopupSpawn(pqID); });
 }
 
+DailyRewardEntryController& QuestMenuController::SetupDailyRow() {
+    if (!dailyRow) dailyRow = std::make_unique<DailyRewardEntryController>(*rowsNode);
+    tweens.KillTweensOf(dailyRow->Root());
+    dailyRow->Root().SetPosition(0, AnchorY(1));
+    dailyRow->SetupDailyEntryController([this] { CallDailyRewardAd(); }, dailies);
+    return *dailyRow;
+}
+
 void QuestMenuController::RefreshQuests() {
+    SetupDailyRow();
     const auto current = quests.GetCurrentQuests();
     const auto progress = quests.GetPlayerQuestProgessions();
     for (int pqID = 1; pqID <= SLOTS; ++pqID) {
@@ -194,9 +208,69 @@ void QuestMenuController::CallRewardedAd() {
         ReportEmptyHook("QuestMenuController::requestRewardedAd");
         return;
     }
-    requestRewardedAd([this] { CompleteAdReward(); });
+    requestRewardedAd([this] { ReplaceQuest(false); });
 }
 
-void QuestMenuController::CompleteAdReward() { ReplaceQuest(false); }
+// ---- The day's advertisement reward ----
+
+void QuestMenuController::CallDailyRewardAd() {
+    if (IsBusy() || dailies.AdRewardsLeftToday() == 0) return;
+    if (!requestDailyRewardAd) {
+        ReportEmptyHook("QuestMenuController::requestDailyRewardAd");
+        return;
+    }
+    sounds.Play("Generic_Button");
+    requestDailyRewardAd([this] { CompleteAdReward(); });
+}
+
+void QuestMenuController::CompleteAdReward() {
+    const DailyReward paid = dailies.GetCurrentDailyReward();
+    if (!dailies.CollectDailyReward()) {
+        SetupDailyRow();
+        return;
+    }
+    topBar.UpdateTownCoins();
+    topBar.UpdateTownGems();
+    // Rows already on the move: the new offer simply shows in place.
+    if (IsBusy()) {
+        SetupDailyRow();
+        return;
+    }
+    StartSequence(ExchangeDailyRow(paid));
+}
+
+Sequence QuestMenuController::ExchangeDailyRow(DailyReward paid) {
+    SetOverlay(true);
+    if (dailyRow) {
+        Node& old = dailyRow->Root();
+        const char* picture = "icon_ticket";
+        const char* sound = "Quest_Coins";
+        std::string potion;
+        switch (static_cast<DailyRewardType>(paid.rewardType)) {
+            case DailyRewardType::Gems: picture = "icon_gem"; sound = "Quest_Gems"; break;
+            case DailyRewardType::Coins: picture = "icon_coin"; break;
+            case DailyRewardType::Tickets: break;
+            case DailyRewardType::Potions:
+                potion = std::string("potion_") + PotionController::SpriteKey(static_cast<PotionType>(paid.potionType));
+                picture = potion.c_str();
+                sound = "Potion_Buy";
+                break;
+        }
+        sounds.Play(sound);
+        RewardBurst::Play(*root, old.Position() + Vec2{235, 0}, picture, tweens);
+        co_await Wait(BURST_SECONDS);
+        tweens.MoveX(old, old.Position().x + ROW_OUT_X, ROW_OUT_SECONDS);
+        co_await Wait(ROW_OUT_SECONDS);
+        tweens.KillTweensOf(dailyRow->Root());
+        dailyRow->Root().Destroy();
+        dailyRow.reset();
+    }
+    DailyRewardEntryController& fresh = SetupDailyRow();
+    fresh.Root().SetPosition(0, ROW_IN_FROM_Y);
+    tweens.MoveY(fresh.Root(), AnchorY(1), ROW_IN_SECONDS);
+    co_await Wait(ROW_IN_SECONDS);
+    fresh.Root().SetPosition(0, AnchorY(1));
+    SetOverlay(false);
+}
 
 }  // namespace delvyn

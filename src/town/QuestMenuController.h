@@ -1,15 +1,15 @@
 #pragma once
-// The quest board's page (one per World): a row per quest slot under the header, the swap popup,
-// and the exchange that slides a claimed or swapped row away and the new quest's row in. Anchor 1
-// is kept for the daily advertisement reward's row; anchors 2 to 4 hold the slots 1 to 3. Every
-// claim and swap goes through the quest controller, which pays, charges and saves; the board
-// refreshes the top bar's counters and the town's markers after it.
+// The quest board's page (one per World): the day's advertisement reward at anchor 1, a row per
+// quest slot under it (anchors 2 to 4 hold the slots 1 to 3), the swap popup, and the exchange that
+// slides a paid or swapped row away and the new row in. Every claim and swap goes through the
+// quest controller and every advertisement reward through the daily rewards, which pay, charge
+// and save; the board refreshes the top bar's counters and the town's markers after it.
 //
 //   questMenu
 //     headerText
-//     anchor1                 (the daily ad reward's row, not on the board yet)
-//     anchor2..anchor4
+//     anchor1..anchor4
 //     rows
+//       dailyEntry            (see DailyRewardEntryController)
 //       questEntry1..3        (see QuestEntryController)
 //     burst                   (while a claim pays)
 //     overlay                 (blocks taps while rows change)
@@ -23,6 +23,8 @@
 
 namespace delvyn {
 
+class DailyLoginController;
+class DailyRewardEntryController;
 class NewTopBarController;
 class PlayerController;
 class PopupStack;
@@ -32,6 +34,7 @@ class QuestEntryController;
 class QuestSwapController;
 class SoundCues;
 class TweenRunner;
+struct DailyReward;
 struct Quest;
 
 class QuestMenuController : public Behaviour {
@@ -45,9 +48,9 @@ public:
     static constexpr float ROW_IN_FROM_Y = 2500.0f;  // below the screen: the new row rises into place
     static constexpr float ROW_IN_SECONDS = 0.75f;
 
-    QuestMenuController(Node& parent, QuestController& quests, PlayerController& players, PopupStack& popups,
-                        PotionConfirmMenuController& confirm, NewTopBarController& topBar, SoundCues& sounds,
-                        TweenRunner& tweens);
+    QuestMenuController(Node& parent, QuestController& quests, PlayerController& players, DailyLoginController& dailies,
+                        PopupStack& popups, PotionConfirmMenuController& confirm, NewTopBarController& topBar,
+                        SoundCues& sounds, TweenRunner& tweens);
     ~QuestMenuController() override;
 
     static QuestMenuController& Instance();
@@ -56,17 +59,23 @@ public:
     // waits its tenth of a second after the ad first). Empty where the game shows no
     // advertisements: the swap by advertisement then says so once and swaps nothing.
     std::function<void(std::function<void()> paidOut)> requestRewardedAd;
+    // The same for the day's advertisement reward (the daily reward's placement).
+    std::function<void(std::function<void()> paidOut)> requestDailyRewardAd;
 
     void SetupQuestMenu();
     void RefreshQuests();
     void CompleteQuest(int pqID);
     void RemoveQuestPopupSpawn(int pqID);
     void ReplaceQuest(bool paidGems);
+    // The day's advertisement reward: ask for its ad; once the ad paid out, pay and deal the next.
+    void CallDailyRewardAd();
     void CompleteAdReward();
+    // The quest swap by advertisement (the swap popup's watch button).
     void CallRewardedAd();
 
     Node& Root() const { return *root; }
     QuestEntryController* Entry(int pqID) const;
+    DailyRewardEntryController* DailyEntry() const { return dailyRow.get(); }
     QuestSwapController& Swap() const { return *swap; }
     // While rows change the board takes no taps.
     bool IsBusy() const;
@@ -77,12 +86,15 @@ private:
     QuestEntryController& EnsureRow(int pqID);
     void FillRow(int pqID, const Quest& quest, int progress);
     void PlayBurst(Node& row, const Quest& claimed);
+    DailyRewardEntryController& SetupDailyRow();
+    Sequence ExchangeDailyRow(DailyReward paid);
     // Slides the slot's row away (after the claimed quest's burst, if any) and the new one in.
     Sequence ExchangeRow(int pqID, std::shared_ptr<const Quest> claimed);
     void SetOverlay(bool blocking);
 
     QuestController& quests;
     PlayerController& players;
+    DailyLoginController& dailies;
     PotionConfirmMenuController& confirm;
     NewTopBarController& topBar;
     SoundCues& sounds;
@@ -91,6 +103,7 @@ private:
     Node* rowsNode;
     Node* overlay;
     std::array<std::unique_ptr<QuestEntryController>, SLOTS> rows;
+    std::unique_ptr<DailyRewardEntryController> dailyRow;
     std::unique_ptr<QuestSwapController> swap;
     int storedSlot = 0;
 };

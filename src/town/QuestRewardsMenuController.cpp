@@ -4,8 +4,9 @@
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
+#include "platform/EmptyHook.h"
+#include "town/DailyRewardContentController.h"
 #include "town/QuestMenuController.h"
-#include "town/TownHooks.h"
 #include "ui/PopupStack.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
@@ -43,14 +44,29 @@ QuestRewardsMenuController& QuestRewardsMenuController::Instance() {
 
 void QuestRewardsMenuController::OpenQuestMenu() {
     if (!questMenu) return;
+    showingDailies = false;
+    if (dailiesMenu) dailiesMenu->Root().SetActive(false);
+    questMenu->Root().SetActive(true);
     questMenu->SetupQuestMenu();
     SlideUp();
 }
 
 void QuestRewardsMenuController::OpenDailiesMenu() {
-    TownHooks* hooks = TownHooks::Find();
-    if (hooks) TownHooks::Run(hooks->openDailiesMenu, "TownHooks::openDailiesMenu");
-    else ReportEmptyHook("TownHooks::openDailiesMenu");
+    if (!dailiesMenu) {
+        ReportEmptyHook("QuestRewardsMenuController::dailiesMenu");
+        return;
+    }
+    showingDailies = true;
+    if (questMenu) questMenu->Root().SetActive(false);
+    dailiesMenu->Root().SetActive(true);
+    dailiesMenu->Setup();
+    // Scrolled at once too, so that a sheet already up shows today straight away.
+    dailiesMenu->MoveToCurrentDay();
+    SlideUp();
+}
+
+void QuestRewardsMenuController::StartFixingRewardMenu() {
+    if (showingDailies && dailiesMenu) dailiesMenu->MoveToCurrentDay();
 }
 
 void QuestRewardsMenuController::SlideUp() {
@@ -62,7 +78,7 @@ void QuestRewardsMenuController::SlideUp() {
     sounds.Play("Paper_Slide_Down");
     tweens.KillTweensOf(*sheet);
     sheet->SetPosition(0, HIDDEN_Y);
-    tweens.MoveY(*sheet, SHOWN_Y, SLIDE_SECONDS).SetEase(Ease::OutQuad);
+    tweens.MoveY(*sheet, SHOWN_Y, SLIDE_SECONDS).SetEase(Ease::OutQuad).OnComplete([this] { StartFixingRewardMenu(); });
 }
 
 void QuestRewardsMenuController::SlideDown() {

@@ -7,11 +7,13 @@
 //     shade
 //     sheet
 //       questMenu               (see QuestMenuController)
+//       dailiesMenu             (see DailyRewardContentController)
 //       closeButton/label
 #include "platform/Scene.h"
 
 namespace delvyn {
 
+class DailyRewardContentController;
 class PopupStack;
 class QuestMenuController;
 class SoundCues;
@@ -30,13 +32,18 @@ public:
 
     // The board shown on the sheet; the sheet opens nothing before it is given one.
     void SetQuestMenu(QuestMenuController& menu) { questMenu = &menu; }
+    // The calendar shown on the sheet; without one the calendar does not open.
+    void SetDailiesMenu(DailyRewardContentController& menu) { dailiesMenu = &menu; }
 
     void OpenQuestMenu();
     void OpenDailiesMenu();
     void SlideUp();
     void SlideDown();
+    // Called as the sheet settles: the calendar scrolls to today.
+    void StartFixingRewardMenu();
 
     bool IsOpen() const { return open; }
+    bool ShowingDailies() const { return open && showingDailies; }
     Node& Root() const { return *root; }
     // Where the board's page is built.
     Node& Sheet() const { return *sheet; }
@@ -49,7 +56,9 @@ private:
     Node* sheet;
     Node* closeButton;
     QuestMenuController* questMenu = nullptr;
+    DailyRewardContentController* dailiesMenu = nullptr;
     bool open = false;
+    bool showingDailies = false;
 };
 
 }  // namespace delvyn

@@ -8,6 +8,7 @@
 #include "platform/Settings.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "profile/DailyLoginController.h"
 #include "profile/PlayerController.h"
 #include "run/RunEvents.h"
 #include "shell/NewTopBarController.h"
@@ -65,11 +66,13 @@ void AddQuestServices(World& world, TownController& town, TownEvents& events, So
     QuestRewardsMenuController& sheet =
         world.Add<QuestRewardsMenuController>(world.Get<Scene>().Root(), popups, sounds, tweens);
     QuestMenuController& board =
-        world.Add<QuestMenuController>(sheet.Sheet(), quests, players, popups, *confirm, *topBar, sounds, tweens);
+        world.Add<QuestMenuController>(sheet.Sheet(), quests, players, world.Get<DailyLoginController>(), popups,
+                                       *confirm, *topBar, sounds, tweens);
     sheet.SetQuestMenu(board);
     // The ad service hands the reward on a tenth of a second after the ad, as the board wants.
     if (GlobalAdController* ads = world.TryGet<GlobalAdController>()) {
         board.requestRewardedAd = [ads](std::function<void()> paidOut) { ads->ShowQuestSwapAd(std::move(paidOut)); };
+        board.requestDailyRewardAd = [ads](std::function<void()> paidOut) { ads->ShowDailyQuestAd(std::move(paidOut)); };
     }
     world.Get<TownHooks>().openQuestMenu = [&sheet] { sheet.OpenQuestMenu(); };
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) QuestAutomation::Register(*console, world);

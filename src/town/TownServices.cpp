@@ -15,6 +15,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/SettingsPopup.h"
 #include "shell/SlideOutScreenController.h"
+#include "town/DailyServices.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
@@ -100,6 +101,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
     AddQuestServices(world, town, events, sounds);
+    AddDailyServices(world, sounds);
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());

@@ -193,11 +193,12 @@ TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
     EXPECT_EQ(shots, (std::vector<std::string>{"fight", "deck_complete", "loot_screen"}));
 }
 
-// Seed 18 lands a critical blow on zone 1's third card: its mark is a real picture that bursts and
-// fades, so no blank rectangle is left over the enemy.
+// Seed 21 lands a critical blow in zone 1 (the day's first advertisement reward is drawn from the
+// same rolls before the run): its mark is a real picture that bursts and fades, so no blank
+// rectangle is left over the enemy.
 TEST_F(ScreenshotTest, ACriticalHitLeavesNoBlankPictureOnTheCard) {
     ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
-    Session game(folder / "data", 18);
+    Session game(folder / "data", 21);
     game.Advance(3);
     game.Send({{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}});
     ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "town"}, {"limit", 60}}).value("ok", false));
@@ -223,7 +224,7 @@ TEST_F(ScreenshotTest, ACriticalHitLeavesNoBlankPictureOnTheCard) {
         game.Advance(0.1);
         mark = shownCritMark();
     }
-    ASSERT_FALSE(mark.is_null()) << "seed 18 should land a critical blow in zone 1";
+    ASSERT_FALSE(mark.is_null()) << "seed 21 should land a critical blow in zone 1";
     EXPECT_FALSE(mark.value("sprite", "").empty()) << mark.dump();
     for (double wait : {0.0, 2.0}) {
         SCOPED_TRACE(wait);

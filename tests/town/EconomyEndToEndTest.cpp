@@ -76,6 +76,11 @@ protected:
         }
         ASSERT_TRUE(Ok(AdvanceUntil("town/blacksmithButton", 20.0)));
         Advance(3.0);
+        // A new day's calendar greets a hero past the first level; it is put away unopened.
+        if (State()["dailies"]["calendarOpen"].get<bool>()) {
+            ASSERT_TRUE(Ok(Tap("questRewardsMenu/sheet/closeButton")));
+            Advance(1.0);
+        }
     }
     // Runs until the hero carries at least `coins`; false when the runs never get there.
     bool EarnAtLeast(int coins, int maxRuns) {

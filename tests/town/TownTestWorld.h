@@ -124,6 +124,9 @@ inline Player TownTestPlayer() {
     player.SeenEquipment = "[1,2]";
     player.EnemiesList = "[]";
     player.ClaimedGiftsList = "[]";
+    // Already counted today (the manual clock's day): no calendar on arrival unless a test says so.
+    player.LoginStreak = 3;
+    player.LastLoginCollected = DateTime(ManualClock::DEFAULT_DAY);
     player.FillInMissingKeys();
     return player;
 }
