@@ -1,7 +1,9 @@
 #include "town/DailiesAutomation.h"
 
 #include "platform/AutomationConsole.h"
+#include "platform/Json.h"
 #include "platform/World.h"
+#include "platform/headless/ManualClock.h"
 #include "profile/DailyLoginController.h"
 #include "profile/GiftController.h"
 #include "town/DailyRewardContentController.h"
@@ -55,8 +57,25 @@ json Calendar(const DailyRewardContentController& calendar) {
 }
 }  // namespace
 
+// Moves a manual wall clock by whole days and hours, either way (a new day, a device clock set
+// wrong); frames and timers are not run through the gap.
+static json MoveClock(World& world, const json& request) {
+    auto* clock = dynamic_cast<ManualClock*>(world.TryGet<Clock>());
+    if (!clock) return {{"ok", false}, {"error", "Only a manual clock can be moved."}};
+    const auto whole = [&request](const char* key) {
+        const auto found = request.find(key);
+        return found != request.end() && found->is_number_integer() ? found->get<int>() : 0;
+    };
+    if (!request.contains("days") && !request.contains("hours")) {
+        return {{"ok", false}, {"error", "\"moveClock\" needs whole \"days\" or \"hours\"."}};
+    }
+    clock->SetUtc(clock->UtcNow() + std::chrono::days{whole("days")} + std::chrono::hours{whole("hours")});
+    return {{"ok", true}, {"utc", WriteValue(clock->UtcNow())}};
+}
+
 void DailiesAutomation::Register(AutomationConsole& console, World& world) {
     console.AddStateProvider("dailies", [&world] { return State(world); });
+    console.AddCommand("moveClock", [&world](const json& request) { return MoveClock(world, request); });
 }
 
 json DailiesAutomation::State(World& world) {
