@@ -285,6 +285,72 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+CALENDAR = "questRewardsMenu/sheet/dailiesMenu"
+def daily_calendar():
+    """The next morning: out of the run, and the calendar greets the hero back in town."""
+    send({"cmd": "moveClock", "days": 1})
+    if shown("potionMenu"):
+        tap("potionMenu/panel/closeButton", 0.5)
+    controls()
+    tap("dungeon/choiceButtons/leaveButton", 1.0)
+    for _ in range(60):
+        if send({"cmd": "state"}).get("run", {}).get("lootScreen", {}).get("shown") or shown("town"):
+            break
+        advance(0.5)
+    back_to_town()
+    if not shown(CALENDAR):
+        tap("town/townUI/dailyCalendarButton", 1.5)
+    advance(1.0)
+    if not send({"cmd": "state"})["dailies"]["calendarOpen"]:
+        raise RuntimeError("the calendar did not open")
+def daily_ad_row():
+    """Collects the day's tile, then opens the quest board with the ad reward's row on top."""
+    today = send({"cmd": "state"})["dailies"].get("calendar", {}).get("today")
+    if today and today["canCollect"]:
+        tap(today["path"] + "/collectButton", 1.0)
+    tap("questRewardsMenu/sheet/closeButton", 1.0)
+    tap("town/townUI/questBoardButton", 1.5)
+    until(QUESTS + "/rows/dailyEntry/availableState/watchButton", 5)
+def dare_and_return():
+    """A run in zone 1: dares on while above half health, leaves with the haul, walks back."""
+    send({"cmd": "startZone", "zoneID": 1})
+    for _ in range(400):
+        run = send({"cmd": "state"}).get("run", {})
+        if run.get("state") in (DEFEATED, DECK_COMPLETE) or run.get("lootScreen", {}).get("shown"):
+            break
+        if run.get("state") == CHOOSING and run.get("controlsEnabled"):
+            hero = run["player"]
+            healthy = hero["currentHealth"] * 2 > hero["maxHealth"]
+            send({"cmd": "tap", "path": "dungeon/choiceButtons/" + ("continueButton" if healthy else "leaveButton")})
+        advance(0.5)
+    for _ in range(20):
+        if not shown("dungeon/dungeonComplete"):
+            break
+        if live("dungeon/dungeonComplete/buttonStrip/leaveButton"):
+            tap("dungeon/dungeonComplete/buttonStrip/leaveButton", 1.0)
+            break
+        advance(0.5)
+    # Sells the haul (a fall leads on by itself) and walks back into the town.
+    for _ in range(60):
+        if shown("town"):
+            break
+        loot = send({"cmd": "state"}).get("run", {}).get("lootScreen", {})
+        if loot.get("shown") and not loot.get("exiting"):
+            # Refused while the screen is still coming in (its tap blocker is up).
+            ask({"cmd": "tap", "path": loot["path"] + "/sellButton"})
+        advance(0.5)
+    until("town", 30)
+    advance(4)
+def gift_popup():
+    """Back from runs the same day, past the first level: the backend's welcome gift waits in town."""
+    tap("questRewardsMenu/sheet/closeButton", 1.0)
+    for _ in range(4):
+        dare_and_return()
+        if shown("giftPopup"):
+            advance(1.0)
+            return
+    raise RuntimeError("no gift was waiting")
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
@@ -294,7 +360,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
            ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
-           ("potion_drunk", potion_drunk)]
+           ("potion_drunk", potion_drunk), ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row),
+           ("gift_popup", gift_popup)]
 failed = False
 for name, reach in screens:
     try:

@@ -35,17 +35,17 @@ DailyRewardEntryController::DailyRewardEntryController(Node& parent) {
     const char* pictures[] = {"icon_coin", "icon_gem", "potion_berserker", "icon_ticket"};
     potionGlow = &UiKit::Icon(*availableState, "potionGlow", UiKit::CIRCLE, {120, 120});
     potionGlow->GetImage()->tint = Color{1.0f, 0.45f, 0.35f, 0.35f};
-    potionGlow->SetPosition(235, -45);
+    potionGlow->SetPosition(205, -45);
     for (std::size_t type = 0; type < rewardHolders.size(); ++type) {
         rewardHolders[type] = &UiKit::Icon(*availableState, "rewardHolder" + std::to_string(type), pictures[type], {90, 90});
-        rewardHolders[type]->SetPosition(235, -45);
+        rewardHolders[type]->SetPosition(205, -45);
     }
     countText = &UiKit::Label(*availableState, "countText", "", {170, 60}, 40);
-    countText->SetPosition(235, 50);
+    countText->SetPosition(205, 50);
     leftText = &UiKit::Label(*availableState, "leftText", "", {520, 60}, 36, TextAlign::Left);
     leftText->SetPosition(-50, 40);
-    watchButton = &UiKit::Button(*availableState, "watchButton", "WATCH", {150, 100}, {});
-    watchButton->SetPosition(395, 0);
+    watchButton = &UiKit::Button(*availableState, "watchButton", "WATCH", {190, 100}, {});
+    watchButton->SetPosition(375, 0);
 
     noneLeftState = &root->AddChild("noneLeftState");
     noneLeftState->SetSize(WIDTH, HEIGHT);
@@ -78,7 +78,7 @@ void DailyRewardEntryController::SetupDailyEntryController(std::function<void()>
     }
     countText->GetText()->SetText(Amount(reward));
     const int left = dailies.AdRewardsLeftToday();
-    leftText->GetText()->SetText("Watch an ad: " + std::to_string(left) + (left == 1 ? " reward" : " rewards") + " left today");
+    leftText->GetText()->SetText("Watch an ad: " + std::to_string(left) + " left today");
     availableState->SetActive(true);
 }
 

@@ -30,7 +30,7 @@ GiftPopupController::GiftPopupController(Scene& scene, PopupStack& stack, Player
     PopupLayout::Background(*root);
     panel = &PopupLayout::Panel(*root, 900, 900);
     UiKit::Icon(*panel, "giftIcon", "daily_gift", {220, 220}).SetPosition(0, -270);
-    titleText = &PopupLayout::Label(*panel, "titleText", "", -110, 60);
+    titleText = &PopupLayout::Label(*panel, "titleText", TITLE_TEXT, -110, 60);
     titleText->GetText()->SetColor(UiPalette::Gold());
     messageText = &PopupLayout::Label(*panel, "messageText", "", 20, 44);
     rewardText = &PopupLayout::Label(*panel, "rewardText", "", 160, 50);
@@ -41,7 +41,6 @@ GiftPopupController& GiftPopupController::Instance() { return delvyn::Instance<G
 
 bool GiftPopupController::SetupPopup(const Gift& gift) {
     if (!players.PeekPlayer() || players.HasGiftByGiftName(gift.Name)) return false;
-    titleText->GetText()->SetText(gift.Name);
     messageText->GetText()->SetText(gift.Message);
     rewardText->GetText()->SetText(RewardLine(gift));
     players.AddGiftToPlayer(gift.Name);

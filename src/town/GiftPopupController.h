@@ -29,6 +29,8 @@ class TweenRunner;
 class GiftPopupController : public Behaviour {
 public:
     static constexpr float BURST_DELAY_SECONDS = 0.5f;
+    // The gift's name is its key, not a title: the popup says what it is in the message.
+    static constexpr const char* TITLE_TEXT = "A GIFT FOR YOU!";
 
     GiftPopupController(Scene& scene, PopupStack& popups, PlayerController& players, NewTopBarController& topBar,
                         SoundCues& sounds, TweenRunner& tweens);

@@ -28,9 +28,9 @@ Node& Section(Node& parent, const std::string& name, const std::string& picture,
     section.SetPosition(0, 10);
     Node& halo = UiKit::Icon(section, "glow", UiKit::CIRCLE, {130, 130});
     halo.GetImage()->tint = Color{glow.r, glow.g, glow.b, 0.35f};
-    halo.SetPosition(0, -20);
-    UiKit::Icon(section, "picture", picture, {90, 90}).SetPosition(0, -20);
-    UiKit::Label(section, "amountText", "", {RewardEntryController::WIDTH, 50}, 38).SetPosition(0, 70);
+    halo.SetPosition(0, -35);
+    UiKit::Icon(section, "picture", picture, {90, 90}).SetPosition(0, -35);
+    UiKit::Label(section, "amountText", "", {RewardEntryController::WIDTH, 50}, 38).SetPosition(0, 50);
     return section;
 }
 
@@ -51,11 +51,11 @@ RewardEntryController::RewardEntryController(Node& parent, DailyLoginController&
     claimShield->GetImage()->tint = Color{1.0f, 0.80f, 0.33f, 0.25f};
     claimShield->SetPosition(0, -10);
     claimImage = &UiKit::Panel(*root, "claimImage", {WIDTH - 20, 66}, UiPalette::Good());
-    claimImage->SetPosition(0, 110);
+    claimImage->SetPosition(0, 113);
     darkOverlay = &UiKit::Panel(*root, "darkOverlay", {WIDTH, HEIGHT}, DARK);
     checkMark = &UiKit::Icon(*root, "checkMark", "daily_check", {110, 110});
     collectButton = &UiKit::Button(*root, "collectButton", "COLLECT", {WIDTH - 30, 60}, [this] { CollectReward(); });
-    collectButton->SetPosition(0, 110);
+    collectButton->SetPosition(0, 113);
 }
 
 RewardEntryController::~RewardEntryController() { tweens.KillTweensOf(*root); }

@@ -119,7 +119,7 @@ void TownController::BuildBuildings() {
     townUI->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     AddBuilding(*townUI, "questBoardButton", "QUESTS", "trinket_eye_of_the_last_door", {0, 560}, BUILDING_SIZE,
                 [this] { ShowQuestBoard(); });
-    AddBuilding(*townUI, "dailyCalendarButton", "DAILY", "icon_gem", {340, 560}, BUILDING_SIZE,
+    AddBuilding(*townUI, "dailyCalendarButton", "DAILY", "daily_calendar", {340, 560}, BUILDING_SIZE,
                 [this] { ShowDailyCalendar(); });
 }
 

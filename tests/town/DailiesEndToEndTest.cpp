@@ -1,6 +1,6 @@
 // Coming back, played through the automation console: the next day's arrival opens the calendar,
-// whose tile pays its front and its back once each; a gift waiting in the content is shown on a
-// later arrival, paid once and never shown again; the quest board's advertisement row pays for
+// whose tile pays its front and its back once each; the gifts in the content the embedded backend
+// serves are shown on later arrivals, each paid once and never shown again; the quest board's advertisement row pays for
 // a watched ad and deals the next reward.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
-#include "profile/GiftController.h"
 #include "profile/PlayerController.h"
 
 namespace delvyn::test {
@@ -114,33 +113,34 @@ TEST_F(DailiesEndToEndTest, TheNextDaysCalendarPaysOnceAGiftIsGivenOnceAndAWatch
     Advance(1.0);
     EXPECT_FALSE(Dailies()["calendarOpen"].get<bool>());
 
-    // A gift comes with the content; the next arrival the same day shows it and pays it once.
-    Gift gift;
-    gift.GiftID = 3;
-    gift.IsGlobal = true;
-    gift.Name = "Winter Solstice";
-    gift.Message = "The longest night is over. Take these for the road!";
-    gift.Gems = 30;
-    gift.ExpirationDate = DateTime(std::chrono::sys_days{std::chrono::year{2100} / 1 / 1});
-    app.GetWorld().Get<GiftController>().SetGifts({gift});
-    EXPECT_EQ(Dailies()["pendingGift"]["name"], gift.Name);
-    purse = Purse();
+    // The content served by the backend holds gifts; each later arrival the same day shows the
+    // next one for this player, paid once, and none is shown twice.
+    json waiting = Dailies()["pendingGift"];
+    ASSERT_FALSE(waiting.is_null()) << "the backend's content hands out a welcome gift";
+    json claimed = json::array();
+    for (int arrival = 0; arrival < 4 && !waiting.is_null(); ++arrival) {
+        purse = Purse();
+        ArriveFromARun();
+        if (HasFatalFailure()) return;
+        dailies = Dailies();
+        EXPECT_FALSE(dailies["calendarOpen"].get<bool>()) << "today's calendar is collected";
+        ASSERT_TRUE(dailies["giftPopupOpen"].get<bool>());
+        EXPECT_EQ(dailies["gift"], waiting);
+        EXPECT_GE(Purse(), purse + waiting["gems"].get<int>() + waiting["coins"].get<int>());  // the sold haul on top
+        claimed.push_back(waiting["name"]);
+        EXPECT_EQ(json::parse(Player()["ClaimedGiftsList"].get<std::string>()), claimed);
+        ASSERT_TRUE(Ok(Tap("giftPopup/panel/closeButton")));
+        EXPECT_FALSE(Dailies()["giftPopupOpen"].get<bool>());
+        waiting = Dailies()["pendingGift"];
+        for (const json& name : claimed) {
+            EXPECT_TRUE(waiting.is_null() || waiting["name"] != name) << "a claimed gift comes back";
+        }
+    }
+    ASSERT_TRUE(waiting.is_null());
     ArriveFromARun();
     if (HasFatalFailure()) return;
-    dailies = Dailies();
-    EXPECT_FALSE(dailies["calendarOpen"].get<bool>()) << "today's calendar is collected";
-    ASSERT_TRUE(dailies["giftPopupOpen"].get<bool>());
-    EXPECT_EQ(dailies["gift"]["message"], gift.Message);
-    EXPECT_TRUE(dailies["pendingGift"].is_null());
-    const int afterGift = Purse();
-    EXPECT_GE(afterGift, purse + gift.Gems);  // the run's sold haul comes on top
-    EXPECT_EQ(Player()["ClaimedGiftsList"], R"(["Winter Solstice"])");
-    ASSERT_TRUE(Ok(Tap("giftPopup/panel/closeButton")));
-    EXPECT_FALSE(Dailies()["giftPopupOpen"].get<bool>());
-    ArriveFromARun();
-    if (HasFatalFailure()) return;
-    EXPECT_FALSE(Dailies()["giftPopupOpen"].get<bool>()) << "a gift is shown once";
-    EXPECT_EQ(Player()["ClaimedGiftsList"], R"(["Winter Solstice"])");
+    EXPECT_FALSE(Dailies()["giftPopupOpen"].get<bool>()) << "every gift is shown once";
+    EXPECT_EQ(json::parse(Player()["ClaimedGiftsList"].get<std::string>()), claimed);
 
     // The quest board's top row: the game's own ad, watched through, pays the reward on offer.
     ASSERT_TRUE(Ok(Tap("town/townUI/questBoardButton")));
