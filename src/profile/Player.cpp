@@ -189,7 +189,7 @@ const FieldTable<Player>& Player::Fields() {
                 "StatsDict", [](const nlohmann::json&, Player&, JsonReadError&) { return true; }, WriteStatsDict)
             .Add("EnemiesList", &Player::EnemiesList, IdList::Codec())
             .Add("GoldenEnemiesList", &Player::GoldenEnemiesList, IdList::Codec())
-            .Add("ClaimedGiftsList", &Player::ClaimedGiftsList)
+            .Add("ClaimedGiftsList", &Player::ClaimedGiftsList, NameList::Codec())
             .Add("EndlessHighScore", &Player::EndlessHighScore)
             .Add("Email", &Player::Email);
     return table;

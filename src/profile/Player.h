@@ -6,7 +6,7 @@
 // statistics' authoritative text; StatsDict is the same object kept parsed beside it, rebuilt
 // from Stats whenever a record is read and written next to it on every save.
 // The lists of ids (trinkets, card backs, seen gear, enemies) are held parsed (IdList) and stored
-// as list-string text.
+// as list-string text; so is the list of claimed gift names (NameList).
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "common/IsoDate.h"
 #include "platform/JsonFwd.h"
 #include "profile/IdList.h"
+#include "profile/NameList.h"
 #include "profile/PlayerPotionCount.h"
 #include "profile/PlayerQuest.h"
 #include "profile/PlayerZone.h"
@@ -58,7 +59,7 @@ struct Player {
     std::optional<StatsDictionary> StatsDict;
     IdList EnemiesList;
     IdList GoldenEnemiesList;
-    std::optional<std::string> ClaimedGiftsList;
+    NameList ClaimedGiftsList;
     int EndlessHighScore = 0;
     std::optional<std::string> Email;
 

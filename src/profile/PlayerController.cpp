@@ -636,7 +636,7 @@ bool PlayerController::IsLastGolden() const { return GetTotalGoldenEnemies() == 
 
 void PlayerController::AddGiftToPlayer(const std::string& giftName) {
     if (!currentPlayer) return;
-    if (ListStrings::AppendString(currentPlayer->ClaimedGiftsList, giftName) == ListStrings::Edit::Unreadable) {
+    if (currentPlayer->ClaimedGiftsList.Append(giftName) == ListStrings::Edit::Unreadable) {
         LogUnreadableList("ClaimedGiftsList");
         return;
     }
@@ -644,7 +644,7 @@ void PlayerController::AddGiftToPlayer(const std::string& giftName) {
 }
 
 bool PlayerController::HasGiftByGiftName(const std::string& giftName) const {
-    return currentPlayer && ListStrings::ContainsString(currentPlayer->ClaimedGiftsList, giftName);
+    return currentPlayer && currentPlayer->ClaimedGiftsList.Contains(giftName);
 }
 
 void PlayerController::LogUnreadableList(const char* field) const {

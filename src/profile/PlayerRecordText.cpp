@@ -169,7 +169,7 @@ void PlayerRecordText::Write(const Player& player, std::string& out) {
     json.PlainKey("GoldenEnemiesList");
     json.String(player.GoldenEnemiesList.Stored());
     json.PlainKey("ClaimedGiftsList");
-    json.String(player.ClaimedGiftsList);
+    json.String(player.ClaimedGiftsList.Stored());
     json.PlainKey("EndlessHighScore");
     json.Int(player.EndlessHighScore);
     json.PlainKey("Email");

@@ -73,7 +73,7 @@ Player GrownPlayer() {
     player.UnlockedTrinkets.Append(3, false);
     player.EnemiesList.Append(101, true);
     player.GoldenEnemiesList.Append(101, true);
-    ListStrings::AppendString(player.ClaimedGiftsList, "Welcome \"back\"");
+    player.ClaimedGiftsList.Append("Welcome \"back\"");
     player.FillInMissingKeys();
     player.AddStartingEquipment();
     player.AddCardBacks();
