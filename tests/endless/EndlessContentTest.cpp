@@ -7,6 +7,7 @@
 #include "content/ContentCheckCommand.h"
 #include "endless/EndlessCheckCommand.h"
 #include "endless/EndlessCombatPhase.h"
+#include "endless/EndlessEnemyCard.h"
 #include "endless/EndlessShopPhase.h"
 #include "EndlessFixtures.h"
 
@@ -39,6 +40,48 @@ TEST(EndlessContent, TheShippedFileReadsAgainstTheShippedCatalogueAndPictures) {
     EXPECT_GE(combats, 2);
     EXPECT_GE(shops, 1);
     EXPECT_EQ(kinds.size(), 4u) << "enemies, rests, chests and traps all appear";
+}
+
+TEST(EndlessContent, TheGameReadsItsDataFolderCopyWhosePilesClimbWithinALapAndFromLapToLap) {
+    std::string error;
+    auto content = EndlessContent::Load(EndlessContent::ShippedPath(), test::ShippedCatalogue(), error);
+    ASSERT_NE(content, nullptr) << error;
+    EXPECT_NE(EndlessContent::ShippedPath().find("share/delvyn/content/endless.json"), std::string::npos);
+
+    // A pile's average enemy: mean health and mean damage.
+    auto average = [](const EndlessCombatPhase& phase, const EndlessLap& lap) {
+        double health = 0;
+        double damage = 0;
+        int enemies = 0;
+        for (const EndlessDeck& deck : phase.decks) {
+            for (const auto& card : deck.cards) {
+                if (auto* enemy = dynamic_cast<const EndlessEnemyCard*>(card.get())) {
+                    health += enemy->GetEnemyHealth(lap);
+                    damage += enemy->GetEnemyDamage(lap);
+                    ++enemies;
+                }
+            }
+        }
+        return std::make_pair(health / enemies, damage / enemies);
+    };
+    std::vector<const EndlessCombatPhase*> piles;
+    for (const auto& phase : content->phases) {
+        if (auto* combat = dynamic_cast<const EndlessCombatPhase*>(phase.get())) piles.push_back(combat);
+    }
+    for (int lap = 0; lap < 3; ++lap) {
+        const EndlessLap now(content->steps, lap);
+        const EndlessLap next(content->steps, lap + 1);
+        for (std::size_t i = 0; i < piles.size(); ++i) {
+            SCOPED_TRACE("lap " + std::to_string(lap) + ", pile " + std::to_string(i));
+            const auto [health, damage] = average(*piles[i], now);
+            if (i > 0) {
+                EXPECT_GT(health, average(*piles[i - 1], now).first);
+                EXPECT_GT(damage, average(*piles[i - 1], now).second);
+            }
+            EXPECT_GT(average(*piles[i], next).first, health);
+            EXPECT_GT(average(*piles[i], next).second, damage);
+        }
+    }
 }
 
 TEST(EndlessContent, ABrokenFileNamesEachProblemWithItsPath) {
