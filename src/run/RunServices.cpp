@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
+#include "platform/scene/ParticleSystem.h"
 #include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
@@ -23,6 +24,7 @@
 #include "run/PlayerCardController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
+#include "run/RunEffects.h"
 #include "run/RunEvents.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
@@ -49,6 +51,7 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     AddIfMissing<StatusUtility>(world);
     AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();
+    if (ParticleSystem* particles = world.TryGet<ParticleSystem>()) world.Add<RunEffects>(events, *particles);
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 
