@@ -70,6 +70,8 @@ GameflowController::GameflowController(Parts parts)
       events(parts.events),
       exits(parts.exits),
       panels(parts.panels),
+      cardBacks(parts.cardBacks),
+      particles(parts.particles),
       fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
@@ -187,7 +189,7 @@ bool GameflowController::Setup(Zone zone) {
         std::shared_ptr<const EncounterCard> record = catalogue.GetCardByID(*id);
         if (!record) continue;
         Node& cardNode = EncounterCardLayout::Build(deckNode, "card" + std::to_string(cardSerial++));
-        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds);
+        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds, cardBacks, particles);
         controller->Setup(record, currentMultiplier, zone.DeckID);
         controller->TurnOffSorting();
         controller->OnCardBackHide();

@@ -21,6 +21,9 @@
 
 namespace delvyn {
 
+class CardBackUtility;
+class ParticleSystem;
+
 class DungeonCompleteController;
 class DungeonFledController;
 class EncounterCardController;
@@ -61,6 +64,9 @@ public:
         RunEvents& events;
         RunExits& exits;
         RunPanels& panels;
+        // The card-back collection the cards wear and the particles of their backs (optional).
+        const CardBackUtility* cardBacks = nullptr;
+        ParticleSystem* particles = nullptr;
     };
 
     explicit GameflowController(Parts parts);
@@ -152,6 +158,8 @@ private:
     RunEvents& events;
     RunExits& exits;
     RunPanels& panels;
+    const CardBackUtility* cardBacks;
+    ParticleSystem* particles;
 
     FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;

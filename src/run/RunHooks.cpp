@@ -15,12 +15,6 @@ void RunHooks::PotionOverlay(PotionType type, bool shown) const {
     else ReportEmptyHook("RunHooks::setPotionOverlay");
 }
 
-CardBackType RunHooks::CardBackTypeOf(int cardBackID) const {
-    if (cardBackType) return cardBackType(cardBackID);
-    ReportEmptyHook("RunHooks::cardBackType");
-    return CardBackType::Basic;
-}
-
 namespace {
 const Player* CurrentPlayer() {
     World* world = World::Current();

@@ -1,5 +1,5 @@
 #pragma once
-// The run's calls into features that do not exist yet: card backs, the fortune boost, the potion
+// The run's calls into features that do not exist yet: the fortune boost, the potion
 // overlay, the endless barrier and the clairvoyance rune. Each feature fills its hooks when it is
 // wired up; an empty hook does nothing (and says so once), and the value hooks fall back to the
 // rules computed from the player record, so a run plays on its own (tests, the simulator). A World
@@ -10,7 +10,6 @@
 
 #include "content/PotionType.h"
 #include "content/QuestType.h"
-#include "run/CardBackType.h"
 
 namespace delvyn {
 
@@ -18,10 +17,6 @@ struct Player;
 
 struct RunHooks {
     static RunHooks& Instance();
-
-    // Card backs.
-    std::function<CardBackType(int cardBackID)> cardBackType;
-    std::function<void(int cardBackID)> addCardBackToPlayer;
 
     // Boosts and potions.
     std::function<float()> fortuneCoinMultiplier;
@@ -31,7 +26,6 @@ struct RunHooks {
 
     // Calls that skip empty hooks.
     void PotionOverlay(PotionType type, bool shown) const;
-    CardBackType CardBackTypeOf(int cardBackID) const;
 
     // 0.2 + 0.1 x clamp(floor(level / 5), 1, 10) unless a hook says otherwise.
     float FortuneCoinMultiplier() const;

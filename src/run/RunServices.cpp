@@ -7,6 +7,8 @@
 #include "platform/Scene.h"
 #include "platform/World.h"
 #include "platform/scene/ParticleSystem.h"
+#include "profile/PlayerController.h"
+#include "run/CardBackUtility.h"
 #include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
@@ -51,7 +53,10 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     AddIfMissing<StatusUtility>(world);
     AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();
-    if (ParticleSystem* particles = world.TryGet<ParticleSystem>()) world.Add<RunEffects>(events, *particles);
+    ParticleSystem* particles = world.TryGet<ParticleSystem>();
+    if (particles) world.Add<RunEffects>(events, *particles);
+    const CardBackUtility* cardBacks = nullptr;
+    if (PlayerController* players = world.TryGet<PlayerController>()) cardBacks = &AddIfMissing<CardBackUtility>(world, *players);
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 
@@ -74,7 +79,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels);
 
     GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels});
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels,
+                                  cardBacks, particles});
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

@@ -15,6 +15,7 @@
 #include "shell/SettingsPopup.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/DungeonZoneSelectController.h"
+#include "town/CardBackServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
@@ -97,6 +98,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddCardBackServices(world);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
