@@ -1,6 +1,14 @@
 #include "town/CardBackServices.h"
 
 #include "platform/AutomationConsole.h"
+#include "platform/Scene.h"
+#include "platform/scene/Button.h"
+#include "platform/scene/ParticleSystem.h"
+#include "shell/CardShopTopBarController.h"
+#include "shell/NewTopBarController.h"
+#include "shell/PotionConfirmMenuController.h"
+#include "shell/SlideOutScreenController.h"
+#include "town/CardBackMenuController.h"
 #include "platform/Json.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
@@ -11,7 +19,63 @@
 
 namespace delvyn {
 
-void AddCardBackServices(World& world) {
+namespace {
+
+void HostShop(World& world, CardBackUtility& backs, PlayerController& players, TownEvents& events, SoundCues& sounds) {
+    SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
+    if (!slideOut) return;
+    CardBackMenuController& shop = world.Add<CardBackMenuController>(
+        world.Get<Scene>().Root(),
+        CardBackMenuController::Services{events, sounds, players, backs, world.Get<KeyValueStore>(),
+                                         world.Get<PotionConfirmMenuController>(), world.Get<NewTopBarController>(),
+                                         world.TryGet<CardShopTopBarController>(), world.TryGet<ParticleSystem>()});
+    slideOut->RegisterMenu(SlideOutMenu::CardBacks, shop.Root(), [&shop, slideOut] {
+        shop.Setup([slideOut] { slideOut->SlideUp(); });
+    });
+}
+
+const char* PageName(CardBackMenuController::Page page) {
+    switch (page) {
+        case CardBackMenuController::Page::None: return "None";
+        case CardBackMenuController::Page::Main: return "Main";
+        case CardBackMenuController::Page::List: return "List";
+        case CardBackMenuController::Page::Card: return "Card";
+    }
+    return "None";
+}
+
+bool Interactable(const Node* node) {
+    return node && node->ActiveInHierarchy() && node->GetButton() && node->GetButton()->interactable;
+}
+
+nlohmann::json ShopState(const CardBackMenuController& shop, const CardBackUtility& backs) {
+    nlohmann::json out = nlohmann::json::object();
+    out["page"] = PageName(shop.CurrentPage());
+    out["rarity"] = static_cast<int>(shop.ListRarity());
+    out["featured"] = shop.FeaturedIDs();
+    out["listed"] = shop.ListedIDs();
+    nlohmann::json markers = nlohmann::json::object();
+    for (CardBackRarity rarity : ALL_CARD_BACK_RARITIES) markers[std::string(CardBackRarityName(rarity))] = shop.RarityShowsNew(rarity);
+    out["rarityNew"] = std::move(markers);
+    if (const CardBackSO* card = shop.Selected(); card && shop.CurrentPage() == CardBackMenuController::Page::Card) {
+        out["selected"] = {{"id", card->cardBackID},
+                           {"name", card->displayName},
+                           {"gems", card->gemCost},
+                           {"tickets", card->ticketCost},
+                           {"owned", backs.DoesPlayerOwnCardBackByID(card->cardBackID)}};
+    }
+    const Node& root = shop.Root();
+    out["buttons"] = {{"gem", Interactable(root.Find("cardPage/paymentPanel/gemButton"))},
+                      {"ticket", Interactable(root.Find("cardPage/paymentPanel/ticketButton"))},
+                      {"equip", Interactable(root.Find("cardPage/equipPanel/equipButton"))},
+                      {"left", Interactable(root.Find("cardPage/leftArrow"))},
+                      {"right", Interactable(root.Find("cardPage/rightArrow"))}};
+    return out;
+}
+
+}  // namespace
+
+void AddCardBackServices(World& world, TownEvents& events, SoundCues& sounds) {
     PlayerController* players = world.TryGet<PlayerController>();
     if (!players) return;
     CardBackUtility* found = world.TryGet<CardBackUtility>();
@@ -20,6 +84,7 @@ void AddCardBackServices(World& world) {
         hooks->cardBackCount = [&backs] { return backs.GetCardBackCount(); };
         hooks->addCardBackToPlayer = [players](int id) { players->AddCardBackToPlayer(id); };
     }
+    HostShop(world, backs, *players, events, sounds);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) {
         console->AddStateProvider("cardBacks", [&backs, players, &world] { return CardBackState(backs, *players, world); });
     }
@@ -46,6 +111,7 @@ nlohmann::json CardBackState(const CardBackUtility& backs, const PlayerControlle
                         {"equipped", back.cardBackID == worn}});
     }
     out["cardBacks"] = std::move(list);
+    if (const CardBackMenuController* shop = world.TryGet<CardBackMenuController>()) out["shop"] = ShopState(*shop, backs);
     return out;
 }
 

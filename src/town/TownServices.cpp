@@ -100,7 +100,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
-    AddCardBackServices(world);
+    AddCardBackServices(world, events, sounds);
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
     HostDungeonSelect(world, select);

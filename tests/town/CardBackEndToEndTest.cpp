@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/Platform.h"
@@ -11,6 +13,8 @@
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
+#include "shell/ConfirmType.h"
+#include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn::test {
 namespace {
@@ -37,9 +41,123 @@ protected:
         return tree.dump().find("\"active\":true") != std::string::npos;
     }
 
+    // Through the town into the card-back shop, with gems and tickets to spend.
+    void OpenTheShop(int gems, int tickets) {
+        AdvanceUntil("confirmDialog");
+        Tap("confirmDialog/confirmButton");
+        AdvanceUntil("town");
+        Advance(3.0);
+        PlayerController& players = app.GetWorld().Get<PlayerController>();
+        players.AddGemsToPlayer(gems - players.GetCurrentPlayer()->Gems);
+        players.AddTicketsToPlayer(tickets - players.GetCurrentPlayer()->Tickets);
+        Tap("town/cardBackShopButton");
+        AdvanceUntil(SHOP + "/mainPage", 5.0);
+        Advance(1.0);
+    }
+    json Shop() { return State()["cardBacks"]["shop"]; }
+    const Player& Me() { return *app.GetWorld().Get<PlayerController>().GetCurrentPlayer(); }
+    // A tap that may be refused (a button gone after the first tap): the answer, not a failure.
+    json TryTap(const std::string& path) { return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump())); }
+
+    const std::string SHOP = "shell/slideOut/content/cardBackShop";
     GameApp app;
     AutomationConsole& console;
 };
+
+TEST_F(CardBackEndToEndTest, BuyingWithGemsPaysOnceAddsTheBackAndWearingItShowsOnTheNextRunsCards) {
+    OpenTheShop(1000, 0);
+    json shop = Shop();
+    EXPECT_EQ(shop["page"], "Main");
+    EXPECT_TRUE(shop["rarityNew"]["Legendary"].get<bool>());
+    EXPECT_EQ(State()["shell"]["topBar"]["layout"], "CardShop");
+
+    Tap(SHOP + "/mainPage/rarityButtons/rarity3");
+    shop = Shop();
+    EXPECT_EQ(shop["page"], "List");
+    EXPECT_FALSE(shop["rarityNew"]["Legendary"].get<bool>()) << "opened, the list is no longer new";
+    const std::vector<int> listed = shop["listed"];
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 38), 0) << "the golden hunter's back is never for sale";
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 37), 0) << "a limited back is only among the picks";
+    ASSERT_EQ(listed.front(), 32) << "the dearest legendary first";
+
+    Tap(SHOP + "/listPage/entries/entry32");
+    shop = Shop();
+    EXPECT_EQ(shop["page"], "Card");
+    EXPECT_EQ(shop["selected"]["id"], 32);
+    EXPECT_TRUE(shop["buttons"]["gem"].get<bool>());
+    EXPECT_FALSE(shop["buttons"]["equip"].get<bool>());
+
+    Tap(SHOP + "/cardPage/paymentPanel/gemButton");
+    Advance(0.5);
+    Tap("confirmDialog/confirmButton");
+    TryTap("confirmDialog/confirmButton");  // the double tap
+    Advance(1.0);
+    EXPECT_EQ(Me().Gems, 1000 - 650) << "paid once";
+    shop = Shop();
+    EXPECT_TRUE(shop["selected"]["owned"].get<bool>());
+    EXPECT_EQ(Me().CardBackID, 0) << "buying does not change the worn back";
+    EXPECT_FALSE(shop["buttons"]["left"].get<bool>()) << "one owned back of the list: no arrows";
+
+    Tap(SHOP + "/cardPage/equipPanel/equipButton");
+    EXPECT_EQ(Me().CardBackID, 32);
+    EXPECT_EQ(app.GetWorld().Get<PlayerController>().LoadLocalPlayer()->CardBackID, 32) << "saved";
+    EXPECT_FALSE(Shop()["buttons"]["equip"].get<bool>()) << "the worn back cannot be worn again";
+
+    Tap(SHOP + "/cardPage/backButton");
+    Tap(SHOP + "/listPage/backButton");
+    Tap(SHOP + "/mainPage/backButton");
+    Advance(2.0);
+    EXPECT_EQ(State()["shell"]["topBar"]["layout"], "Town");
+
+    Send({{"cmd", "startZone"}, {"zoneID", 1}});
+    AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0);
+    for (EncounterCardController* card : app.GetWorld().Get<GameflowController>().remainingCards) {
+        EXPECT_EQ(card->GetNode().Find("cardBack")->GetImage()->sprite, "cardback_32");
+    }
+}
+
+TEST_F(CardBackEndToEndTest, ShortOfTicketsOrGemsTheNoticeShowsAndNothingIsSpent) {
+    OpenTheShop(10, 5);
+    Tap(SHOP + "/mainPage/featured/pick30");
+    ASSERT_EQ(Shop()["selected"]["id"], 30);
+
+    Tap(SHOP + "/cardPage/paymentPanel/ticketButton");
+    Advance(0.5);
+    PotionConfirmMenuController& confirm = app.GetWorld().Get<PotionConfirmMenuController>();
+    EXPECT_TRUE(confirm.IsOpen());
+    EXPECT_EQ(confirm.CurrentType(), ConfirmType::Tickets);
+    Tap("confirmDialog/closeButton");
+    Advance(0.5);
+
+    Tap(SHOP + "/cardPage/paymentPanel/gemButton");
+    Advance(0.5);
+    EXPECT_EQ(confirm.CurrentType(), ConfirmType::TakeToShop);
+    Tap("confirmDialog/closeButton");
+    Advance(0.5);
+    EXPECT_EQ(Me().Gems, 10);
+    EXPECT_EQ(Me().Tickets, 5);
+    EXPECT_FALSE(Shop()["selected"]["owned"].get<bool>());
+}
+
+TEST_F(CardBackEndToEndTest, TicketsBuyTooAndTheOwnedBacksOfAListAreBrowsedWithTheArrows) {
+    OpenTheShop(0, 1000);
+    Tap(SHOP + "/mainPage/rarityButtons/rarity0");
+    Tap(SHOP + "/listPage/entries/entry9");
+    Tap(SHOP + "/cardPage/paymentPanel/ticketButton");
+    Advance(0.5);
+    EXPECT_NE(app.GetWorld().Get<PotionConfirmMenuController>().ShownText().find("35 TICKETS</color> to buy \nthe Anchor of the Drowned card back?"), std::string::npos);
+    Tap("confirmDialog/confirmButton");
+    Advance(1.0);
+    EXPECT_EQ(Me().Tickets, 1000 - 35);
+    EXPECT_EQ(Me().Gems, 0);
+    // Owned in the list: 0, 1 (the starters) and now 9.
+    json shop = Shop();
+    EXPECT_TRUE(shop["buttons"]["left"].get<bool>());
+    Tap(SHOP + "/cardPage/rightArrow");
+    EXPECT_NE(Shop()["selected"]["id"], 9);
+    Tap(SHOP + "/cardPage/leftArrow");
+    EXPECT_EQ(Shop()["selected"]["id"], 9);
+}
 
 TEST_F(CardBackEndToEndTest, OpeningTheShopClearsTheMarkerAndTheNextRunsCardsWearTheWornBack) {
     AdvanceUntil("confirmDialog");
