@@ -221,12 +221,37 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+CARDBACKS = "shell/slideOut/content/cardBackShop"
+def card_back_shop():
+    for leave in (TRINKETS + "/detailMenu/backButton", TRINKETS + "/selectMenu/backButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap(first("town/cardBackShopButton"), 2.0)
+    if not shown(CARDBACKS + "/mainPage"):
+        raise RuntimeError("the card-back shop did not open")
+def card_back_list():
+    tap(CARDBACKS + "/mainPage/rarityButtons/rarity3", 1.5)
+def card_back_card():
+    """A particle back's page, its particles under way."""
+    tap(CARDBACKS + "/listPage/entries/entry30", 2.0)
+def card_back_run():
+    """The same back given and worn: the next run's cards wear it, the top one throwing its particles."""
+    send({"cmd": "giveCardBack", "id": 30, "wear": True})
+    for back in ("cardPage", "listPage", "mainPage"):
+        tap(CARDBACKS + "/" + back + "/backButton", 0.5)
+    advance(2.0)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 15)
+    advance(2.5)
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
-           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed)]
+           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
+           ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
+           ("card_back_run", card_back_run)]
 failed = False
 for name, reach in screens:
     try:

@@ -1,5 +1,7 @@
 #include "run/CardBackController.h"
 
+#include <algorithm>
+
 #include "platform/scene/Animator.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Node.h"
@@ -80,11 +82,21 @@ void CardBackController::Setup(const CardBackSO& cardBack) {
 void CardBackController::BuildAnimated(Node& node, const CardBackSO& cardBack) {
     auto animated = std::make_unique<AnimatedCardBackController>();
     Node& shine = node.AddChild("shine");
-    const bool band = cardBack.cardBackTemplate.look == CardBackLook::Shine ||
-                      cardBack.cardBackTemplate.look == CardBackLook::None;
-    shine.SetSize(band ? Vec2{90.0f, host.Size().y} : host.Size());
-    shine.SetRotation(band ? 12.0f : 0.0f);
-    shine.AddImage(band ? "" : cardBack.Picture()).tint = Color{1.0f, 1.0f, 0.9f, 1.0f};
+    const CardBackLook look = cardBack.cardBackTemplate.look;
+    const bool band = look == CardBackLook::Shine || look == CardBackLook::None;
+    if (band) {
+        shine.SetSize(90.0f, host.Size().y);
+        shine.SetRotation(12.0f);
+        shine.AddImage("").tint = Color{1.0f, 1.0f, 0.9f, 1.0f};
+    } else if (look == CardBackLook::Spin) {
+        // A smaller ghost of the picture turning over it, small enough to stay inside the frame.
+        const float side = std::min(host.Size().x, host.Size().y) * 0.65f;
+        shine.SetSize(side, side);
+        shine.AddImage(cardBack.Picture());
+    } else {
+        shine.SetSize(host.Size());
+        shine.AddImage(cardBack.Picture()).tint = Color{1.0f, 1.0f, 0.9f, 1.0f};
+    }
     shine.SetOpacity(0.0f);
     Animator& animator = shine.AddAnimator();
     AnimationClip rest(0.0f);

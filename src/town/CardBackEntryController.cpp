@@ -10,10 +10,10 @@ namespace delvyn {
 
 namespace {
 
-Node& Marker(Node& parent, const char* name, const char* text, Vec2 position, Color tint) {
-    Node& marker = UiKit::Panel(parent, name, {150, 44}, tint);
+Node& Marker(Node& parent, const char* name, const char* text, Vec2 position, Color tint, float width = 150) {
+    Node& marker = UiKit::Panel(parent, name, {width, 44}, tint);
     marker.SetPosition(position);
-    UiKit::Label(marker, "label", text, {150, 44}, 26).GetText()->SetColor(UiPalette::PanelDark());
+    UiKit::Label(marker, "label", text, {width, 44}, 26).GetText()->SetColor(UiPalette::PanelDark());
     marker.SetActive(false);
     return marker;
 }
@@ -32,11 +32,9 @@ CardBackEntryController::CardBackEntryController(Node& parent, const std::string
       back(&UiKit::Icon(*root, "cardBack", "", {WIDTH, HEIGHT})),
       equippedMarker(&Marker(*root, "equippedMarker", "WORN", {0, HEIGHT * 0.5f - 10}, UiPalette::Good())),
       limitedMarker(&Marker(*root, "limitedMarker", "LIMITED", {0, -HEIGHT * 0.5f + 10}, UiPalette::Coin())),
-      bigLimitedMarker(&Marker(*root, "bigLimitedMarker", "LIMITED TIME!", {0, -HEIGHT * 0.5f + 10}, UiPalette::Danger())),
+      bigLimitedMarker(&Marker(*root, "bigLimitedMarker", "LIMITED TIME!", {0, -HEIGHT * 0.5f + 10}, UiPalette::Danger(), WIDTH)),
       ownedMarker(&Marker(*root, "ownedMarker", "OWNED", {0, HEIGHT * 0.5f - 60}, UiPalette::Parchment())),
-      display(*back, particles) {
-    bigLimitedMarker->SetSize(210, 50);
-}
+      display(*back, particles) {}
 
 CardBackEntryController::~CardBackEntryController() {
     display.ClearBacks();
@@ -62,7 +60,9 @@ void CardBackEntryController::SetupInRow(const CardBackSO& cardBack, bool isEqui
 
 void CardBackEntryController::SetupInSelect(const CardBackSO& cardBack, bool isEquipped) {
     Show(cardBack);
-    display.TurnOnSorting();
+    // The shop draws on the shell's layers: the back's own draw-order lift would sink it below the
+    // panel, and on its page there are no neighbours to rise above.
+    display.TurnOffSorting();
     equippedMarker->SetActive(isEquipped);
     limitedMarker->SetActive(cardBack.isLimited && !isEquipped);
     bigLimitedMarker->SetActive(false);

@@ -33,6 +33,8 @@ constexpr float LIST_TOP_Y = -380.0f;
 constexpr float LIST_PITCH_X = 250.0f;
 constexpr float LIST_PITCH_Y = 330.0f;
 constexpr int LIST_COLUMNS = 4;
+constexpr float PICK_PITCH_X = 200.0f;
+constexpr float PICK_SCALE = 0.8f;
 constexpr float CARD_Y = -200.0f;
 constexpr float CARD_SCALE = 2.0f;
 
@@ -199,12 +201,12 @@ void CardBackMenuController::UpdateFeaturedList() {
     featuredEntries.clear();
     featuredIDs.clear();
     const std::vector<const CardBackSO*> picks = CardBackShopRules::Featured(services.cardBacks.GetAllCardBacks());
-    const float first = -0.5f * LIST_PITCH_X * static_cast<float>(picks.size() - 1);
+    const float first = -0.5f * PICK_PITCH_X * static_cast<float>(picks.size() - 1);
     for (size_t i = 0; i < picks.size(); ++i) {
         const CardBackSO& back = *picks[i];
-        auto entry = std::make_unique<CardBackEntryController>(*featured, "pick" + std::to_string(back.cardBackID), 0.9f,
+        auto entry = std::make_unique<CardBackEntryController>(*featured, "pick" + std::to_string(back.cardBackID), PICK_SCALE,
                                                                services.particles);
-        entry->Root().SetPosition(first + LIST_PITCH_X * static_cast<float>(i), 0);
+        entry->Root().SetPosition(first + PICK_PITCH_X * static_cast<float>(i), 0);
         entry->SetupInRow(back, Worn(back.cardBackID), true, Owns(back.cardBackID), [this, &back] {
             Click();
             GoToSelectPage(true, back, {});

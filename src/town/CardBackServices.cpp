@@ -73,6 +73,17 @@ nlohmann::json ShopState(const CardBackMenuController& shop, const CardBackUtili
     return out;
 }
 
+nlohmann::json GiveCardBack(const CardBackUtility& backs, PlayerController& players, const nlohmann::json& request) {
+    auto fail = [](const std::string& sentence) { return nlohmann::json{{"ok", false}, {"error", sentence}}; };
+    if (!request.contains("id") || !request["id"].is_number_integer()) return fail("\"giveCardBack\" needs an \"id\" whole number.");
+    const int id = request["id"].get<int>();
+    if (backs.GetScriptableByID(id).cardBackID != id) return fail("There is no card back " + std::to_string(id) + ".");
+    if (!players.HasCurrentPlayer()) return fail("No player is logged in.");
+    players.AddCardBackToPlayer(id);
+    if (request.value("wear", false)) players.ChangeCardBack(id);
+    return nlohmann::json{{"ok", true}};
+}
+
 }  // namespace
 
 void AddCardBackServices(World& world, TownEvents& events, SoundCues& sounds) {
@@ -87,6 +98,11 @@ void AddCardBackServices(World& world, TownEvents& events, SoundCues& sounds) {
     HostShop(world, backs, *players, events, sounds);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) {
         console->AddStateProvider("cardBacks", [&backs, players, &world] { return CardBackState(backs, *players, world); });
+        // For testing and screenshots: a back given (as a gift or the golden hunter's reward would
+        // be), and worn when asked.
+        console->AddCommand("giveCardBack", [&backs, players](const nlohmann::json& request) {
+            return GiveCardBack(backs, *players, request);
+        });
     }
 }
 
