@@ -14,6 +14,7 @@
 
 #include "content/Zone.h"
 #include "platform/Scene.h"
+#include "run/CardBackCatalogue.h"
 #include "run/FightState.h"
 #include "run/FightLog.h"
 #include "run/RunState.h"
@@ -44,7 +45,7 @@ public:
     static constexpr const char* FIRST_TIME_REST = "FIRST_TIME_REST";
     static constexpr const char* FIRST_TIME_COMPLETE = "FIRST_TIME_COMPLETE";
     static constexpr const char* FIRST_TIME_ENEMY = "FIRST_TIME_ENEMY";
-    static constexpr int ALL_GOLDEN_CARD_BACK = 38;
+    static constexpr int ALL_GOLDEN_CARD_BACK = CardBackCatalogue::ALL_GOLDEN_CARD_BACK;
 
     // Fight constants.
     static constexpr float CRIT_MULTIPLIER = 1.5f;

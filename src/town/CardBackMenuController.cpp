@@ -15,6 +15,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "town/CardBackEntryController.h"
+#include "town/CardBackFlipController.h"
 #include "town/CardBackShopTownController.h"
 #include "town/CardBackShopRules.h"
 #include "town/TownEvents.h"
@@ -127,6 +128,7 @@ void CardBackMenuController::BuildCardPage() {
     }).SetPosition(-400, HEADER_Y);
     cardHolder = &cardPage->AddChild("card");
     cardHolder->SetPosition(0, CARD_Y);
+    flip = std::make_unique<CardBackFlipController>(*cardHolder, services.sounds, [this] { MidFlip(); }, [this] { AfterFlip(); });
     nameText = &Text(*cardPage, "nameText", {0, 200}, {900, 80}, 54, UiPalette::Text());
     leftArrow = &UiKit::Button(*cardPage, "leftArrow", "<", {120, 140}, [this] { LeftArrow(); });
     leftArrow->SetPosition(-420, CARD_Y);
@@ -313,7 +315,7 @@ void CardBackMenuController::UpdateCard(const CardBackSO& back) {
 }
 
 void CardBackMenuController::EquipCurrent() {
-    if (!selected || !Owns(selected->cardBackID) || Worn(selected->cardBackID)) return;
+    if (!selected || IsFlipping() || !Owns(selected->cardBackID) || Worn(selected->cardBackID)) return;
     Click();
     services.players.ChangeCardBack(selected->cardBackID);
     UpdateCard(*selected);
@@ -374,19 +376,34 @@ void CardBackMenuController::PurchaseCurrent(bool withGems) {
     UpdateCard(*selected);
 }
 
-void CardBackMenuController::LeftArrow() {
-    if (ownedOfList.size() < 2) return;
+void CardBackMenuController::LeftArrow() { Browse(-1); }
+
+void CardBackMenuController::RightArrow() { Browse(1); }
+
+// Left from the first goes to the last, right from the last to the first.
+void CardBackMenuController::Browse(int step) {
+    if (ownedOfList.size() < 2 || IsFlipping()) return;
     Click();
     const int count = static_cast<int>(ownedOfList.size());
-    ownedPosition = (ownedPosition - 1 + count) % count;
+    ownedPosition = ((ownedPosition + step) % count + count) % count;
+    SetArrowsInteractable(false);
+    flip->Flip();
+}
+
+void CardBackMenuController::MidFlip() {
+    if (ownedPosition < 0 || ownedPosition >= static_cast<int>(ownedOfList.size())) return;
     UpdateCard(services.cardBacks.GetScriptableByID(ownedOfList[ownedPosition]));
 }
 
-void CardBackMenuController::RightArrow() {
-    if (ownedOfList.size() < 2) return;
-    Click();
-    ownedPosition = (ownedPosition + 1) % static_cast<int>(ownedOfList.size());
-    UpdateCard(services.cardBacks.GetScriptableByID(ownedOfList[ownedPosition]));
+void CardBackMenuController::AfterFlip() { SetArrowsInteractable(true); }
+
+bool CardBackMenuController::IsFlipping() const { return flip->IsFlipping(); }
+
+void CardBackMenuController::SetArrowsInteractable(bool interactable) {
+    for (Node* arrow : {leftArrow, rightArrow}) {
+        arrow->GetButton()->interactable = interactable;
+        arrow->GetImage()->tint = interactable ? UiPalette::Button() : UiPalette::ButtonMuted();
+    }
 }
 
 }  // namespace delvyn

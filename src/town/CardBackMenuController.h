@@ -32,6 +32,7 @@
 namespace delvyn {
 
 class CardBackEntryController;
+class CardBackFlipController;
 class CardBackUtility;
 class CardShopTopBarController;
 class KeyValueStore;
@@ -82,6 +83,9 @@ public:
     void PurchaseCurrent(bool withGems);
     void LeftArrow();
     void RightArrow();
+    void MidFlip();
+    void AfterFlip();
+    bool IsFlipping() const;
 
     static std::string GemQuestion(const CardBackSO& cardBack);
     static std::string TicketQuestion(const CardBackSO& cardBack);
@@ -105,6 +109,8 @@ private:
     bool Owns(int id) const;
     bool Worn(int id) const;
     void Click();
+    void Browse(int step);
+    void SetArrowsInteractable(bool interactable);
 
     Services services;
     std::function<void()> closeAction;
@@ -130,6 +136,7 @@ private:
     std::vector<std::unique_ptr<CardBackEntryController>> featuredEntries;
     std::vector<std::unique_ptr<CardBackEntryController>> listEntries;
     std::unique_ptr<CardBackEntryController> shownCard;
+    std::unique_ptr<CardBackFlipController> flip;
 
     Page page = Page::None;
     bool greeted = false;

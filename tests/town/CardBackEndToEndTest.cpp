@@ -154,8 +154,15 @@ TEST_F(CardBackEndToEndTest, TicketsBuyTooAndTheOwnedBacksOfAListAreBrowsedWithT
     json shop = Shop();
     EXPECT_TRUE(shop["buttons"]["left"].get<bool>());
     Tap(SHOP + "/cardPage/rightArrow");
-    EXPECT_NE(Shop()["selected"]["id"], 9);
+    shop = Shop();
+    EXPECT_EQ(shop["selected"]["id"], 9) << "the card turns first";
+    EXPECT_FALSE(shop["buttons"]["left"].get<bool>()) << "taps wait while it turns";
+    Advance(0.5);
+    shop = Shop();
+    EXPECT_NE(shop["selected"]["id"], 9);
+    EXPECT_TRUE(shop["buttons"]["left"].get<bool>());
     Tap(SHOP + "/cardPage/leftArrow");
+    Advance(0.5);
     EXPECT_EQ(Shop()["selected"]["id"], 9);
 }
 
