@@ -73,7 +73,7 @@ void WriteQuest(JsonTextWriter& json, const std::optional<PlayerQuest>& quest) {
     json.PlainKey("Quest3Progression");
     json.Int(quest->Quest3Progression);
     json.PlainKey("CompletedQuestsList");
-    json.String(quest->CompletedQuestsList);
+    json.String(quest->CompletedQuestsList.Stored());
     json.EndObject();
 }
 

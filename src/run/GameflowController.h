@@ -33,6 +33,8 @@ class InGameLootController;
 class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
+class PotionAnimationController;
+class PotionController;
 class SoundCues;
 struct RunEvents;
 class RunExits;
@@ -65,6 +67,8 @@ public:
         RunEvents& events;
         RunExits& exits;
         RunPanels& panels;
+        PotionAnimationController& overlays;
+        const PotionController& potions;
         // The card-back collection the cards wear and the particles of their backs (optional).
         const CardBackUtility* cardBacks = nullptr;
         ParticleSystem* particles = nullptr;
@@ -159,6 +163,8 @@ private:
     RunEvents& events;
     RunExits& exits;
     RunPanels& panels;
+    PotionAnimationController& overlays;
+    const PotionController& potions;
     const CardBackUtility* cardBacks;
     ParticleSystem* particles;
 

@@ -15,7 +15,6 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "ui/RequireNode.h"
 

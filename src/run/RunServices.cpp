@@ -8,6 +8,7 @@
 #include "platform/World.h"
 #include "platform/scene/ParticleSystem.h"
 #include "profile/PlayerController.h"
+#include "profile/PotionController.h"
 #include "run/CardBackUtility.h"
 #include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
@@ -28,7 +29,8 @@
 #include "run/RunAutomation.h"
 #include "run/RunEffects.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
+#include "run/PotionAnimationController.h"
+#include "run/PotionMenuController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "ui/PopupStack.h"
@@ -51,7 +53,6 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
 
     CardClips::Register(world.Get<Scene>().Clips());
     AddIfMissing<StatusUtility>(world);
-    AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();
     ParticleSystem* particles = world.TryGet<ParticleSystem>();
     if (particles) world.Add<RunEffects>(events, *particles);
@@ -66,9 +67,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     AddIfMissing<PotionConfirmMenuController>(world, root, PopupStack::In(world));
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);
-    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, sounds);
-    // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
-    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
+    PotionAnimationController& overlays = world.Add<PotionAnimationController>(dungeon);
+    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, overlays, sounds);
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
@@ -78,9 +78,16 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds, panels);
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels);
 
-    GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels,
-                                  cardBacks, particles});
+    const PotionController& potions = world.Get<PotionController>();
+    GameflowController& gameflow = world.Add<GameflowController>(GameflowController::Parts{
+        dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels, overlays, potions,
+        cardBacks, particles});
+
+    // The potion control is one of the run's choices; it opens the drinking menu.
+    PotionMenuController& potionMenu = world.Add<PotionMenuController>(
+        root, PotionMenuController::Parts{player, gameflow, overlays, potions, world.Get<PlayerController>(), sounds, events,
+                                          panels, PopupStack::In(world)});
+    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&potionMenu] { potionMenu.OpenPotionMenu(true); };
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

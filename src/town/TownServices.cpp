@@ -19,7 +19,10 @@
 #include "town/CardBackServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
+#include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
+#include "town/QuestServices.h"
+#include "town/SmithServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -97,12 +100,15 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
+    AddQuestServices(world, town, events, sounds);
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
     AddCardBackServices(world, events, sounds);
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
+    AddPotionServices(world, events, sounds);
+    AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

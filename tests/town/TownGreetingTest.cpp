@@ -9,6 +9,7 @@
 #include "shell/MainBottomBarController.h"
 #include "shell/SettingsPopup.h"
 #include "town/CardBackShopTownController.h"
+#include "town/QuestRewardsMenuController.h"
 #include "town/TownTestWorld.h"
 
 namespace delvyn::test {
@@ -236,24 +237,35 @@ TEST_F(TownGreetingTest, EmptyNameStaysEmptyWithoutASignedInUser) {
     EXPECT_TRUE(town.IsShown());
 }
 
-TEST_F(TownGreetingTest, BuildingsOfLaterMenusOpenTheirStandInPageOnTheSlideOut) {
+TEST_F(TownGreetingTest, TheCardBackBuildingOpensItsShopAndTheCalendarItsStandIn) {
     SetUpPlayer();
     town.Setup();
     SlideOutScreenController& slideOut = world.Get<SlideOutScreenController>();
-    town.ShowGearUpgradeMenu();
+    town.ShowCardBackMenu();
     Advance(1.0);
-    EXPECT_EQ(slideOut.CurrentPage(), Page::Gear);
-    Node* page = slideOut.Content().Find("placeholderGear");
+    EXPECT_EQ(slideOut.CurrentPage(), Page::CardBacks);
+    EXPECT_EQ(slideOut.Content().Find("placeholderCardBacks"), nullptr);
+    Node* page = slideOut.Content().Find("cardBackShop");
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->ActiveInHierarchy());
-    EXPECT_EQ(page->Find("titleText")->GetText()->Text(), "BLACKSMITH");
+    EXPECT_TRUE(page->Find("mainPage")->ActiveInHierarchy());
 
-    page->Find("closeButton")->GetButton()->onTap();
+    page->Find("mainPage/backButton")->GetButton()->onTap();
     Advance(1.0);
     EXPECT_EQ(slideOut.CurrentPage(), Page::None);
 
-    town.ShowQuestBoard();
+    // The calendar is not in the game yet (this fixture records its hook otherwise).
+    hooks.openDailiesMenu = nullptr;
+    town.ShowDailyCalendar();
     EXPECT_TRUE(town.PlaceholderShown());
+}
+
+TEST_F(TownGreetingTest, TheQuestBoardOpensTheBoardNotTheStandIn) {
+    SetUpPlayer();
+    town.Setup();
+    town.ShowQuestBoard();
+    Advance(1.0);
+    EXPECT_FALSE(town.PlaceholderShown());
+    EXPECT_TRUE(world.Get<QuestRewardsMenuController>().IsOpen());
 }
 
 TEST_F(TownGreetingTest, TheBottomBarsGearOpensTheEquippedPopupAndTheSettingsLinkOpensTheOffer) {
