@@ -118,6 +118,9 @@ TEST_F(CardBackEndToEndTest, BuyingWithGemsPaysOnceAddsTheBackAndWearingItShowsO
 
 TEST_F(CardBackEndToEndTest, ShortOfTicketsOrGemsTheNoticeShowsAndNothingIsSpent) {
     OpenTheShop(10, 5);
+    // The limited back is a pick with the big limited marker.
+    const json limited = Send({{"cmd", "tree"}, {"path", SHOP + "/mainPage/featured/pick37/bigLimitedMarker"}, {"depth", 0}});
+    EXPECT_TRUE(limited["node"]["active"].get<bool>());
     Tap(SHOP + "/mainPage/featured/pick30");
     ASSERT_EQ(Shop()["selected"]["id"], 30);
 
