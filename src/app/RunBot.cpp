@@ -9,6 +9,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {
 
@@ -90,14 +91,43 @@ void RunBot::SellLoot(RunResult& result) {
         area.ReturnToTown(0.0f);
         return;
     }
-    // Sell the item shown; the screen flips on to the next open one by itself.
+    // Sell (or wear) the item shown; the screen flips on to the next open one by itself.
     const int index = area.lootIndex;
     if (index < 0 || index >= static_cast<int>(area.endGameLoot.size()) || !area.equippedOrSoldList[index].IsOpen()) {
-        sandbox.RunUntil([&] { return area.IsExiting() || area.equippedOrSoldList[area.lootIndex].IsOpen(); }, 10.0);
+        WaitForNextItem();
         return;
     }
-    result.soldCoins += area.endGameLoot[index].Value;
+    const Loot& found = area.endGameLoot[index];
+    if (policy.equipBetter && Stronger(found)) {
+        area.EquipLootButton();
+        // A find below the worn one asks first; the bot has already judged it the better piece.
+        PotionConfirmMenuController& confirm = PotionConfirmMenuController::Instance();
+        if (area.equippedOrSoldList[index].IsOpen() && confirm.IsOpen()) confirm.ConfirmButton();
+        if (!area.equippedOrSoldList[index].IsOpen()) {
+            ++result.equipped;
+            WaitForNextItem();
+            return;
+        }
+    }
+    result.soldCoins += found.Value;
     area.SellLootButton();
+    WaitForNextItem();
+}
+
+bool RunBot::Stronger(const Loot& found) const {
+    const PlayerController& players = sandbox.Players();
+    const Player* player = players.PeekPlayer();
+    if (!player) return false;
+    switch (found.LootType) {
+        case LootType::Weapon: return found.Damage > players.GetPlayerDamageWithBoost(player->DamageBoost);
+        case LootType::Armor: return found.Health > players.GetPlayerHealthWithBoost(player->HealthBoost);
+        case LootType::Trinket: return false;
+    }
+    return false;
+}
+
+void RunBot::WaitForNextItem() {
+    EndGameLootAreaController& area = sandbox.GetWorld().Get<EndGameLootAreaController>();
     sandbox.RunUntil([&] { return area.IsExiting() || area.equippedOrSoldList[area.lootIndex].IsOpen(); }, 10.0);
 }
 

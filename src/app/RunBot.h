@@ -2,7 +2,9 @@
 // A bot that plays campaign runs in a run sandbox with the real game code, the way a player would
 // through the run's controls: it flips on while its health is above the policy's threshold and
 // leaves otherwise, replays a completed deck a set number of times, drinks nothing, and on the
-// loot screen sells every item (or leaves them). The simulator and the benchmark use it.
+// loot screen sells every item (or leaves them), after putting on the finds that beat the worn
+// gear when its policy says so. The simulator, the campaign bot and the benchmark use it.
+#include "content/Loot.h"
 #include "content/Zone.h"
 #include "profile/Player.h"
 #include "app/RunBotPolicy.h"
@@ -25,6 +27,9 @@ public:
 private:
     bool Decide();
     void SellLoot(RunResult& result);
+    // True when the found item is a weapon or armour stronger than the worn one with its upgrade.
+    bool Stronger(const Loot& found) const;
+    void WaitForNextItem();
 
     RunSandbox& sandbox;
     RunBotPolicy policy;
