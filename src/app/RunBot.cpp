@@ -3,6 +3,7 @@
 #include "content/AssetStorage.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
+#include "profile/GearUpgradeMath.h"
 #include "profile/PlayerController.h"
 #include "run/EndGameLootAreaController.h"
 #include "run/EndGameLootScreenController.h"
@@ -12,6 +13,11 @@
 #include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {
+
+namespace {
+// The blacksmith levels bought with coins (the last is paid in gems).
+constexpr int COIN_LEVELS = GearUpgradeMath::MAX_LEVEL - 1;
+}  // namespace
 
 RunBot::RunBot(RunSandbox& runSandbox, RunBotPolicy botPolicy) : sandbox(runSandbox), policy(botPolicy) {
     // The first-time tutorials are over for this player.
@@ -114,13 +120,25 @@ void RunBot::SellLoot(RunResult& result) {
     WaitForNextItem();
 }
 
+// Stronger as found, or of a stronger make when the purse can buy its first two upgrades again
+// (putting it on starts it at +0): otherwise a well-upgraded piece would be worn for ever.
 bool RunBot::Stronger(const Loot& found) const {
     const PlayerController& players = sandbox.Players();
     const Player* player = players.PeekPlayer();
     if (!player) return false;
     switch (found.LootType) {
-        case LootType::Weapon: return found.Damage > players.GetPlayerDamageWithBoost(player->DamageBoost);
-        case LootType::Armor: return found.Health > players.GetPlayerHealthWithBoost(player->HealthBoost);
+        case LootType::Weapon: {
+            if (found.Damage > players.GetPlayerDamageWithBoost(player->DamageBoost)) return true;
+            const long long again = GearUpgradeMath::WeaponUpgradeCost(found.Damage, 1) +
+                                    GearUpgradeMath::WeaponUpgradeCost(found.Damage, COIN_LEVELS);
+            return found.Damage > players.GetPlayerDamageWithoutBoost() && player->Coins >= again;
+        }
+        case LootType::Armor: {
+            if (found.Health > players.GetPlayerHealthWithBoost(player->HealthBoost)) return true;
+            const long long again = GearUpgradeMath::ArmorUpgradeCost(found.Health, 1) +
+                                    GearUpgradeMath::ArmorUpgradeCost(found.Health, COIN_LEVELS);
+            return found.Health > players.GetPlayerHealthWithoutBoost() && player->Coins >= again;
+        }
         case LootType::Trinket: return false;
     }
     return false;
