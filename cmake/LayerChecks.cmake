@@ -16,6 +16,7 @@ endfunction()
 delvyn_layer_check(delvyn_content "platform/World.h")
 delvyn_layer_check(delvyn_run "ui/RequireNode.h")
 delvyn_layer_check(delvyn_town "online/PlayerAccounts.h")
+delvyn_layer_check(delvyn_town "ads/BoostServices.h")
 # What it may not: a header from a layer above.
 foreach(upward
     "delvyn_platform;content/Zone.h"
@@ -24,6 +25,8 @@ foreach(upward
     "delvyn_ui;shell/TapBlocker.h"
     "delvyn_shell;run/RunHooks.h"
     "delvyn_run;town/TownHooks.h"
+    "delvyn_ads;run/RunHooks.h"
+    "delvyn_ads;town/TownEvents.h"
     "delvyn_online;town/TownServices.h")
   list(GET upward 0 library)
   list(GET upward 1 header)

@@ -167,11 +167,66 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+AD = "rewardedAd"
+def stand_in_ad():
+    """The game's own rewarded ad, part-way through its countdown (asked for as the quest board would)."""
+    tap("logPanel/closeButton", 0.5)
+    # The ads already loaded still play; every load after this one fails, for the waiting popup.
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 1})
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(2.2)
+    if not shown(AD):
+        raise RuntimeError("the ad did not come up")
+def ad_waiting_popup():
+    """Skipped early, the ad reloads, and fails: the next request waits in the popup."""
+    send({"cmd": "tap", "path": AD + "/closeButton"})
+    advance(0.2)
+    send({"cmd": "requestAd", "placement": "questSwap"})
+    advance(3.2)
+    if not shown("adLoadingPopup"):
+        raise RuntimeError("the waiting popup did not open")
+def ad_failed_message():
+    until("messagePopup", 15)
+    advance(0.5)
+    send({"cmd": "setting", "key": "DEV_AD_FAILS_TO_LOAD", "value": 0})
+def training_grounds():
+    """Closes the ad's message and chooses two levels at the training grounds."""
+    if shown("messagePopup"):
+        tap("messagePopup/background", 0.5)
+    tap(first("town/trainingGroundsButton"), 1.5)
+    for _ in range(2):
+        tap("shell/slideOut/content/expBoostMenu/plusButton", 0.2)
+    advance(0.5)
+def vozurs_cart():
+    tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
+    tap(first("town/coinBoostButton"), 1.5)
+    tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
+
+TRINKETS = "shell/slideOut/content/trinketShop"
+def trinket_shop():
+    for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
+                  "logPanel/closeButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap(first("town/trinketShopButton"), 2.0)
+    if not shown(TRINKETS + "/selectMenu"):
+        raise RuntimeError("the trinket shop did not open")
+def trinket_bag():
+    tap(first(TRINKETS + "/selectMenu/tiles/trinket0"), 1.0)
+def trinket_revealed():
+    """Buys the free bag a new player can afford and waits for the card to turn."""
+    tap(first(TRINKETS + "/detailMenu/buyButton"), 0.5)
+    tap(first("confirmDialog/confirmButton"), 0.25)
+    advance(1.5)
+    if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
+        raise RuntimeError("the bag was not revealed")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
-           ("log_panel", log_panel)]
+           ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
+           ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
+           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed)]
 failed = False
 for name, reach in screens:
     try:

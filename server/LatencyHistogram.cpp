@@ -32,7 +32,8 @@ void LatencyHistogram::Write(std::string& out, const std::string& name, const st
     uint64_t cumulative = 0;
     for (size_t i = 0; i < BOUNDS.size(); ++i) {
         cumulative += buckets[i].load(std::memory_order_relaxed);
-        out += name + "_bucket{" + prefix + "le=\"" + Number(BOUNDS[i]) + "\"} " + std::to_string(cumulative) + "\n";
+        out.append(name).append("_bucket{").append(prefix).append("le=\"").append(Number(BOUNDS[i]));
+        out.append("\"} ").append(std::to_string(cumulative)).append("\n");
     }
     // Counted last, so +Inf is never below a finite bucket read a moment earlier.
     out += name + "_bucket{" + prefix + "le=\"+Inf\"} " + std::to_string(std::max(total, cumulative)) + "\n";

@@ -5,6 +5,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/WorldBuilder.h"
 #include "audio/SoundCues.h"
+#include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
 #include "online/OneYearPopupController.h"
@@ -12,8 +13,10 @@
 #include "online/SyncPlayerPopupController.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/devservices/DevRewardedAds.h"
 #include "platform/devservices/DevSignInServices.h"
 #include "platform/headless/MemoryKeyValueStore.h"
+#include "profile/PlayerController.h"
 #include "run/GameflowController.h"
 #include "run/ShellRunPanels.h"
 #include "shell/MainOverlayController.h"
@@ -48,8 +51,13 @@ void GameApp::BuildServices() {
     // state and add commands to it as it is built.
     build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures().WithPlayers().WithShell();
     BuildOnlineServices();
+    BuildAds(build);
     GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
-    engine->SetBackDispatcher([&flow] { flow.Back(); });
+    // An ad on screen covers the whole game and takes the back key for itself.
+    engine->SetBackDispatcher([this, &flow] {
+        if (standInAds && standInAds->IsShowing()) standInAds->Back();
+        else flow.Back();
+    });
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
@@ -70,6 +78,15 @@ void GameApp::BuildOnlineServices() {
     // in a temporary folder when the stores are in memory (tests).
     if (!dynamic_cast<MemoryKeyValueStore*>(platform.settings.get())) choice.dataFolder = DeviceStorage::Folder(options.dataDir);
     AddDefaultOnlineServices(world, *platform.http, platform.web.get(), choice);
+}
+
+void GameApp::BuildAds(WorldBuilder& build) {
+    // No ad network on this platform: the game's own stand-in plays the ads.
+    RewardedAds* ads = platform.ads.get();
+    if (!ads) ads = standInAds = &world.Add<DevRewardedAds>(*scene, *platform.settings);
+    GenericErrorController& messages = world.Get<GenericErrorController>();
+    build.WithAds(*ads, [&messages](const std::string& text) { messages.Show(text); },
+                  world.Get<PlayerController>().SupportEmail());
 }
 
 void GameApp::Frame() {

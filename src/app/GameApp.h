@@ -11,7 +11,9 @@ namespace delvyn {
 
 class Engine;
 class Scene;
+class DevRewardedAds;
 class PlaceholderScreen;
+class WorldBuilder;
 
 class GameApp {
 public:
@@ -37,6 +39,7 @@ public:
 private:
     void BuildServices();
     void BuildOnlineServices();
+    void BuildAds(WorldBuilder& build);
 
     Platform platform;
     AppOptions options;
@@ -44,6 +47,7 @@ private:
     Engine* engine = nullptr;
     Scene* scene = nullptr;
     PlaceholderScreen* placeholder = nullptr;
+    DevRewardedAds* standInAds = nullptr;
 };
 
 }  // namespace delvyn

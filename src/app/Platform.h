@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/AccountKeyring.h"
+#include "platform/Ads.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
@@ -26,6 +27,9 @@ struct Platform {
     std::unique_ptr<HttpClient> http;
     std::unique_ptr<WebOpener> web;
     std::unique_ptr<Renderer> renderer;
+    // A rewarded-ad service of the platform's own (a test's scripted one); none: the game builds
+    // its local stand-in in the scene.
+    std::unique_ptr<RewardedAds> ads;
     // Set when the clock is manual: moves it forward (fast-forward, automation, tests).
     std::function<void(double seconds)> advanceClock;
 };

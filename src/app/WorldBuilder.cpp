@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ads/AdServices.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "content/PictureManifest.h"
@@ -18,6 +19,7 @@
 #include "platform/Web.h"
 #include "profile/PlayerController.h"
 #include "profile/PotionController.h"
+#include "profile/TrinketController.h"
 #include "run/RunServices.h"
 #include "shell/ShellServices.h"
 #include "town/TownAccounts.h"
@@ -85,11 +87,20 @@ WorldBuilder& WorldBuilder::WithPlayers() {
     if (!platform.secure) throw std::logic_error("the player service needs a secure store");
     PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
     world.Add<PotionController>(players);
+    world.Add<TrinketController>(players, Catalogue(), platform.random);
     return *this;
 }
 
 WorldBuilder& WorldBuilder::WithShell() {
     AddShellServices(world);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,
+                                   std::string supportEmail) {
+    AdSettings settings = AdSettings::Built();
+    settings.supportEmail = std::move(supportEmail);
+    AddAdServices(world, sdk, std::move(settings), std::move(showMessage));
     return *this;
 }
 

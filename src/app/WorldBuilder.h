@@ -21,6 +21,7 @@ class PlayerController;
 class RunExits;
 class RunPanels;
 class Random;
+class RewardedAds;
 class Renderer;
 class Scene;
 class SecureStore;
@@ -63,6 +64,10 @@ public:
     WorldBuilder& WithPlayers();
     // The subsystems' own services.
     WorldBuilder& WithShell();
+    // The rewarded ads on `sdk`; a failed wait says so through `showMessage` (the message popup)
+    // with `supportEmail`.
+    WorldBuilder& WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,
+                          std::string supportEmail);
     WorldBuilder& WithRun(SoundCues& sounds, RunExits& exits, RunPanels& panels);
     WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts);
 

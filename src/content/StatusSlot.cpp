@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "content/ResistTrinket.h"
 
 namespace delvyn {
 
@@ -47,12 +46,6 @@ StatusType StatusSlot::CurrentType() const { return currentStatus ? currentStatu
 
 bool StatusSlot::IsInflicted(const Status& status, Random& random) {
     return status.StatusChance > static_cast<float>(random.Range(0, 100));
-}
-
-bool StatusSlot::IsResisted(const Status& status, const Trinket* trinket, Random& random) {
-    const auto* resist = dynamic_cast<const ResistTrinket*>(trinket);
-    if (!resist || resist->StatusResist != status.StatusType) return false;
-    return resist->ResistPercent > static_cast<float>(random.Range(0, 100));
 }
 
 void StatusSlot::RemoveWhenExpired(bool keepPoison) {

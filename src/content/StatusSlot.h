@@ -15,8 +15,6 @@
 
 namespace delvyn {
 
-struct Trinket;
-
 class StatusSlot {
 public:
     std::shared_ptr<const Status> currentStatus;
@@ -51,9 +49,6 @@ public:
 
     // A strike inflicts `status` when its StatusChance is greater than a fresh roll 0..99.
     static bool IsInflicted(const Status& status, Random& random);
-    // A resist trinket of the status's type cancels it when its ResistPercent is greater than a
-    // fresh roll 0..99. Other trinkets (or none) take no roll.
-    static bool IsResisted(const Status& status, const Trinket* trinket, Random& random);
 
 private:
     void RemoveWhenExpired(bool keepPoison);

@@ -12,7 +12,7 @@ namespace delvyn {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 constexpr float SHADOW_OFFSET = 3.0f;  // canvas pixels
 constexpr float SHADOW_ALPHA = 0.55f;
@@ -260,12 +260,12 @@ void SdlRenderer::Plan() {
         if (count == 0) continue;
         SDL_Rect bounds = OutputBounds(commands[static_cast<size_t>(first)]);
         for (int i = 1; i < count; ++i) {
-            const SDL_Rect more = OutputBounds(commands[static_cast<size_t>(first + i)]);
+            const SDL_Rect more = OutputBounds(commands[static_cast<size_t>(first) + static_cast<size_t>(i)]);
             SDL_UnionRect(&bounds, &more, &bounds);
         }
         bool resampled = false;
         for (int i = 0; i < count; ++i) {
-            const DrawCommand& command = commands[static_cast<size_t>(first + i)];
+            const DrawCommand& command = commands[static_cast<size_t>(first) + static_cast<size_t>(i)];
             SDL_Rect source;
             SDL_Point corner;
             if (command.kind == DrawCommand::Kind::Copy && command.angle == 0.0 && !CopiesUnscaled(command, source, corner)) {
@@ -455,7 +455,7 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
     for (const PlannedItem& item : items) {
         if (!SDL_HasIntersection(&item.bounds, &touched)) continue;
         for (int i = 0; i < item.count; ++i) {
-            const size_t index = static_cast<size_t>(item.first + i);
+            const size_t index = static_cast<size_t>(item.first) + static_cast<size_t>(i);
             if (!hidden[index]) Execute(commands[index]);
         }
     }

@@ -118,7 +118,7 @@ void EmbeddedBackend::Stop() {
     state->service.reset();
 }
 
-bool EmbeddedBackend::StartInProcess(ScriptedHttp& http, const Clock& clock, Options options, std::string& error) {
+bool EmbeddedBackend::StartInProcess(ScriptedHttp& http, const Clock& clock, const Options& options, std::string& error) {
     auto fresh = std::make_shared<State>();
     fresh->databaseFolder = options.dataFolder;
     if (fresh->databaseFolder.empty()) {
@@ -166,7 +166,7 @@ bool EmbeddedBackend::AttachInProcess(ScriptedHttp& http) {
     return true;
 }
 
-bool EmbeddedBackend::StartLoopback(Options options, std::string& error) {
+bool EmbeddedBackend::StartLoopback(const Options& options, std::string& error) {
     auto fresh = std::make_shared<State>();
     fresh->databaseFolder = options.dataFolder;
     if (fresh->databaseFolder.empty()) {

@@ -45,11 +45,11 @@ public:
 
     // False with `error` (one sentence) when the backend cannot start. `clock` (the game's) must
     // outlive this backend and is read on the main thread only.
-    bool StartInProcess(ScriptedHttp& http, const Clock& clock, Options options, std::string& error);
+    bool StartInProcess(ScriptedHttp& http, const Clock& clock, const Options& options, std::string& error);
     // Lets another in-process client reach the running in-process backend (a second device in a
     // test); false when it is not running in-process.
     bool AttachInProcess(ScriptedHttp& http);
-    bool StartLoopback(Options options, std::string& error);
+    bool StartLoopback(const Options& options, std::string& error);
     void Stop();
 
     bool Running() const;

@@ -197,7 +197,7 @@ void LoginController::LoginWithApple() {
         }));
 }
 
-void LoginController::PostServiceLogin(Player posted, const std::string& proof) {
+void LoginController::PostServiceLogin(const Player& posted, const std::string& proof) {
     server.PlayerLogin(Server::PlayerDict(posted),
                        Guarded<std::optional<Player>, bool, const std::string&>(
                            [this](std::optional<Player> player, bool forceUpdate, const std::string& error) {

@@ -96,7 +96,7 @@ private:
     // The answer of a login through a sign-in service.
     void OnServiceLogin(std::optional<Player> player, bool forceUpdate, const std::string& error);
     void ServiceLoginFailed(const std::string& message);
-    void PostServiceLogin(Player posted, const std::string& proof);
+    void PostServiceLogin(const Player& posted, const std::string& proof);
     // `loginError` is the login's error text ("" for a registration, which never tells of losses).
     void SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate, const std::string& loginError,
                             bool tellLosses);

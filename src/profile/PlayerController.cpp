@@ -7,8 +7,6 @@
 #include "common/GameMath.h"
 #include "platform/EmptyHook.h"
 #include "content/AssetStorage.h"
-#include "content/DamageTrinket.h"
-#include "content/HealthTrinket.h"
 #include "content/Loot.h"
 #include "content/Potion.h"
 #include "content/Trinket.h"
@@ -21,6 +19,7 @@
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
 #include "profile/PotionController.h"
+#include "profile/TrinketController.h"
 
 namespace delvyn {
 
@@ -413,28 +412,12 @@ int PlayerController::GetPlayerHealthWithBoost(int currentBoost) const {
     return GetPlayerHealthWithoutBoost() + GetHealthBoost(currentBoost);
 }
 
-int PlayerController::GetDamageTrinketBonus() const {
-    if (!currentPlayer) return 0;
-    auto trinket = std::dynamic_pointer_cast<const DamageTrinket>(catalogue.GetTrinketByID(currentPlayer->TrinketID));
-    if (!trinket) return 0;
-    const int base = GetPlayerDamageWithoutBoost();
-    return CeilToInt(trinket->DamageMultiplier * static_cast<float>(base)) - base;
-}
-
-int PlayerController::GetHealthTrinketBonus() const {
-    if (!currentPlayer) return 0;
-    auto trinket = std::dynamic_pointer_cast<const HealthTrinket>(catalogue.GetTrinketByID(currentPlayer->TrinketID));
-    if (!trinket) return 0;
-    const int base = GetPlayerHealthWithoutBoost();
-    return CeilToInt(trinket->HealthMultiplier * static_cast<float>(base)) - base;
-}
-
 int PlayerController::GetPlayerBaseDamage() const {
-    return GetPlayerLootByType(LootType::Weapon, 0).Damage + GetDamageTrinketBonus();
+    return GetPlayerLootByType(LootType::Weapon, 0).Damage + TrinketController::Instance().GetTrinketDamageBoost();
 }
 
 int PlayerController::GetPlayerBaseHealth() const {
-    return GetPlayerLootByType(LootType::Armor, 0).Health + GetHealthTrinketBonus();
+    return GetPlayerLootByType(LootType::Armor, 0).Health + TrinketController::Instance().GetTrinketHealthBoost();
 }
 
 int PlayerController::GetUpgradeCost(int lType, int boost) const {
@@ -574,10 +557,10 @@ void PlayerController::BuyTrinketByID(const Trinket& trinket) {
         LogUnreadableList("UnlockedTrinkets");
         return;
     }
-    AddGemsToPlayer(-trinket.Cost);
+    // Recorded before paying, so that the one save and send carry both: no copy ever holds the
+    // gems taken without the trinket.
     currentPlayer->UnlockedTrinkets.Append(trinket.TrinketID, false);
-    UpdateLocalPlayer();
-    UpdateServerPlayer();
+    AddGemsToPlayer(-trinket.Cost);
 }
 
 std::vector<int> PlayerController::GetEquippedTrinketIDs() const {

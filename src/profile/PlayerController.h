@@ -51,6 +51,7 @@ public:
     void SetSender(ProfileSender* profileSender) { sender = profileSender; }
     // Shown after NO_ACCOUNT_TEXT on the blocking screen.
     void SetSupportEmail(std::string email) { supportEmail = std::move(email); }
+    const std::string& SupportEmail() const { return supportEmail; }
 
     // Start-up and persistence.
     void SetupPlayer(std::optional<Player> backendPlayer, bool forceUpdate);
@@ -99,11 +100,9 @@ public:
     int GetHealthBoost(int boost) const;
     int GetPlayerDamageWithBoost(int currentBoost) const;
     int GetPlayerHealthWithBoost(int currentBoost) const;
+    // The worn gear's catalogue value plus the worn trinket's bonus (TrinketController).
     int GetPlayerBaseDamage() const;
     int GetPlayerBaseHealth() const;
-    // The equipped trinket's bonus over the base (un-upgraded) weapon damage or armour health.
-    int GetDamageTrinketBonus() const;
-    int GetHealthTrinketBonus() const;
     int GetUpgradeCost(int lType, int boost) const;
     void SetPlayerBoost(int lType, int boost);
     void UpdatePlayerLoot(const Loot& loot);

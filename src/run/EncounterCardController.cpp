@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
+#include "profile/TrinketController.h"
 #include "run/EncounterCardLayout.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
@@ -282,7 +283,7 @@ std::shared_ptr<const Status> EncounterCardController::DamageStatus() {
     std::shared_ptr<const Status> rolled = AssetStorage::Instance().GetStatusByID(enemy->StatusID);
     Random& random = delvyn::Instance<Random>();
     if (!rolled || !StatusSlot::IsInflicted(*rolled, random)) return nullptr;
-    if (StatusSlot::IsResisted(*rolled, InGamePlayerController::Instance().EquippedTrinket(), random)) return nullptr;
+    if (TrinketController::Instance().DoesResistStatus(*rolled)) return nullptr;
     return rolled;
 }
 

@@ -6,9 +6,7 @@
 #include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/GameMath.h"
-#include "content/AccuracyTrinket.h"
 #include "content/AssetStorage.h"
-#include "content/CritTrinket.h"
 #include "content/Fire.h"
 #include "content/Frost.h"
 #include "content/Shock.h"
@@ -18,6 +16,7 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
+#include "profile/TrinketController.h"
 #include "run/PlayerCardController.h"
 #include "run/RunHooks.h"
 
@@ -52,16 +51,15 @@ void InGamePlayerController::SetupPlayer() {
     status.Clear();
     currentWeapon = players.GetPlayerLootByType(LootType::Weapon, 0);
     currentArmor = players.GetPlayerLootByType(LootType::Armor, 0);
-    currentDamage = currentWeapon.Damage + players.GetDamageTrinketBonus();
-    maxHealth = currentArmor.Health + players.GetHealthTrinketBonus();
+    TrinketController& trinkets = TrinketController::Instance();
+    currentDamage = currentWeapon.Damage + trinkets.GetTrinketDamageBoost();
+    maxHealth = currentArmor.Health + trinkets.GetTrinketHealthBoost();
     currentHealth = maxHealth;
     damageBuffs.clear();
     healthBuffs.clear();
     barrierDuration = 0;
     swiftnessDuration = 0;
     fortuneDuration = 0;
-    const Player* player = players.GetCurrentPlayer();
-    trinket = player ? AssetStorage::Instance().GetTrinketByID(player->TrinketID) : nullptr;
 
     if (currentWeapon.StatusID > 0) {
         if (auto weaponStatus = AssetStorage::Instance().GetStatusByID(currentWeapon.StatusID)) {
@@ -216,8 +214,7 @@ bool InGamePlayerController::DamagePlayer(int amount, StatusType type) {
 }
 
 int InGamePlayerController::PlayerAttack(int enemyArmor) {
-    const auto* accuracy = dynamic_cast<const AccuracyTrinket*>(trinket.get());
-    const int added = accuracy ? static_cast<int>(accuracy->AddedAccuracyPercent) : 0;
+    const int added = static_cast<int>(TrinketController::Instance().GetTrinketAccuracyPerc());
     if (Roll() + added < enemyArmor * ARMOR_CHANCE) return 0;
     int damage = currentDamage + DamageBuffTotal();
     if (std::optional<float> reduction = StrikeReduction(status)) {
@@ -227,8 +224,7 @@ int InGamePlayerController::PlayerAttack(int enemyArmor) {
 }
 
 bool InGamePlayerController::IsCrit() {
-    const auto* crit = dynamic_cast<const CritTrinket*>(trinket.get());
-    const int added = crit ? static_cast<int>(crit->AddedCritChance) : 0;
+    const int added = static_cast<int>(TrinketController::Instance().GetTrinketCritPerc());
     return Roll() - added < BASE_CRIT_CHANCE;
 }
 

@@ -3,12 +3,12 @@
 // gear, upgrades and trinket, the status slot, and the potion effects that are active (berserker
 // and endurance buffs; barrier, swiftness and fortune charges). Set up at the start of a run and
 // kept until the next one; never saved. Combat, rest cards, potions and the loot screen use it.
+// What the worn trinket adds is asked of TrinketController at each use.
 #include <memory>
 #include <vector>
 
 #include "content/Loot.h"
 #include "content/StatusSlot.h"
-#include "content/Trinket.h"
 #include "run/DamageBuff.h"
 #include "run/HealthBuff.h"
 
@@ -78,7 +78,6 @@ public:
     void CheckStatusAfterDefend() { status.CheckStatusAfterDefend(); }
     void CheckStatusAfterCombat() { status.CheckStatusAfterCombat(); }
 
-    const Trinket* EquippedTrinket() const { return trinket.get(); }
     // Shown values: with buffs, never below 0 for health.
     int ShownDamage() const { return currentDamage + DamageBuffTotal(); }
     int ShownHealth() const;
@@ -90,7 +89,6 @@ private:
     void TakeDamage(int damageAmount);
 
     PlayerCardController& playerCard;
-    std::shared_ptr<const Trinket> trinket;
 };
 
 }  // namespace delvyn

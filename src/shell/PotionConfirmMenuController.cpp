@@ -65,8 +65,11 @@ void PotionConfirmMenuController::Back() {
 }
 
 void PotionConfirmMenuController::ConfirmButton() {
+    // One answer per question: a second tap that lands after the dialog closed spends nothing.
+    if (!IsOpen()) return;
     // Closed first: the action may open the dialog again with a new question.
-    std::function<void()> action = onConfirm;
+    std::function<void()> action = std::move(onConfirm);
+    onConfirm = nullptr;
     Close();
     if (action) action();
 }

@@ -126,21 +126,21 @@ void SlideOutScreenController::SpawnInnMenu() {
     Spawn(Page::Inn, SlideOutMenu::Inn, "Door_Open", 0, TopBarChange::Town, {});
 }
 
-void SlideOutScreenController::SpawnEndlessShopMenu(Node& shop, std::function<void()> initShop) {
+void SlideOutScreenController::SpawnEndlessShopMenu(Node& shop, const std::function<void()>& initShop) {
     if (Menu(SlideOutMenu::EndlessShop) != &shop) RegisterMenu(SlideOutMenu::EndlessShop, shop);
-    SpawnEndlessShopMenu(std::move(initShop));
+    SpawnEndlessShopMenu(initShop);
 }
 
-void SlideOutScreenController::SpawnEndlessShopMenu(std::function<void()> initShop) {
+void SlideOutScreenController::SpawnEndlessShopMenu(const std::function<void()>& initShop) {
     Spawn(Page::EndlessShop, SlideOutMenu::EndlessShop, "Bag_Open", 0, TopBarChange::Unchanged, initShop);
 }
 
-void SlideOutScreenController::SpawnLootScreen(Node& lootScreen, std::function<void()> setupLoot) {
+void SlideOutScreenController::SpawnLootScreen(Node& lootScreen, const std::function<void()>& setupLoot) {
     if (Menu(SlideOutMenu::Loot) != &lootScreen) RegisterMenu(SlideOutMenu::Loot, lootScreen);
-    SpawnLootScreen(std::move(setupLoot));
+    SpawnLootScreen(setupLoot);
 }
 
-void SlideOutScreenController::SpawnLootScreen(std::function<void()> setupLoot) {
+void SlideOutScreenController::SpawnLootScreen(const std::function<void()>& setupLoot) {
     inDungeon = true;
     Spawn(Page::None, SlideOutMenu::Loot, "Bag_Open", 1, TopBarChange::Unchanged, setupLoot);
 }

@@ -48,11 +48,11 @@ public:
     void SpawnDungeonZone();
     void SpawnInnMenu();
     void SpawnCardBackMenu();
-    void SpawnEndlessShopMenu(Node& shop, std::function<void()> initShop);
-    void SpawnLootScreen(Node& lootScreen, std::function<void()> setupLoot);
+    void SpawnEndlessShopMenu(Node& shop, const std::function<void()>& initShop);
+    void SpawnLootScreen(Node& lootScreen, const std::function<void()>& setupLoot);
     // The same, for a shop or loot screen registered before.
-    void SpawnEndlessShopMenu(std::function<void()> initShop);
-    void SpawnLootScreen(std::function<void()> setupLoot);
+    void SpawnEndlessShopMenu(const std::function<void()>& initShop);
+    void SpawnLootScreen(const std::function<void()>& setupLoot);
 
     void SlideDown();
     void SlideUp();

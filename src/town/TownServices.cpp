@@ -1,5 +1,6 @@
 #include "town/TownServices.h"
 
+#include "ads/BoostServices.h"
 #include "audio/AudioPlayerController.h"
 #include "online/NewLandingPageController.h"
 #include "online/SyncPlayerPopupController.h"
@@ -23,6 +24,7 @@
 #include "town/TownController.h"
 #include "town/TownEvents.h"
 #include "town/TownHooks.h"
+#include "town/TrinketShopServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -97,6 +99,8 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddBoostServices(world, sounds, events.shopkeeperCue);
+    AddTrinketShopServices(world, events, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

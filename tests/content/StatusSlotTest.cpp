@@ -3,11 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "content/DamageTrinket.h"
 #include "content/Fire.h"
 #include "content/Frost.h"
 #include "content/Poison.h"
-#include "content/ResistTrinket.h"
 #include "content/StatusSlot.h"
 #include "platform/headless/ScriptedRandom.h"
 
@@ -148,26 +146,6 @@ TEST(StatusRolls, InflictedWhenTheChanceIsAboveTheRoll) {
     ASSERT_EQ(random.Rolls().size(), 3u);
     EXPECT_EQ(random.Rolls()[0].min, 0);
     EXPECT_EQ(random.Rolls()[0].max, 100);
-}
-
-TEST(StatusRolls, OnlyAResistTrinketOfTheSameTypeRollsToResist) {
-    ScriptedRandom random;
-    random.SetStrict(true);
-    auto poison = MakeStatus<Poison>(StatusType::Poison, 2);
-    ResistTrinket resist;
-    resist.TrinketType = TrinketType::Resist;
-    resist.StatusResist = StatusType::Poison;
-    resist.ResistPercent = 50.0f;
-    random.PushInts({49, 50});
-    EXPECT_TRUE(StatusSlot::IsResisted(*poison, &resist, random));
-    EXPECT_FALSE(StatusSlot::IsResisted(*poison, &resist, random));
-
-    auto bleed = MakeStatus<Poison>(StatusType::Bleed, 2);
-    DamageTrinket damage;
-    EXPECT_FALSE(StatusSlot::IsResisted(*bleed, &resist, random));
-    EXPECT_FALSE(StatusSlot::IsResisted(*poison, &damage, random));
-    EXPECT_FALSE(StatusSlot::IsResisted(*poison, nullptr, random));
-    EXPECT_EQ(random.RollsTaken(), 2u);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveSendCase{"BuyPotionWithCoins",
                      [](PC& c, const AS& a) { c.BuyPotionByType(*a.GetPotionByType(PotionType::Fortune), 2, false); },
                      3, 2},
-        SaveSendCase{"BuyTrinket", [](PC& c, const AS& a) { c.BuyTrinketByID(*a.GetTrinketByID(2)); }, 3, 2},
+        SaveSendCase{"BuyTrinket", [](PC& c, const AS& a) { c.BuyTrinketByID(*a.GetTrinketByID(2)); }, 2, 1},
         SaveSendCase{"EquipTrinket", [](PC& c, const AS&) { c.EquipTrinketByID(2); }, 1, 0},
         SaveSendCase{"SeeNewEnemy", [](PC& c, const AS&) { c.AddSeenEnemyByID(101); }, 1, 0},
         SaveSendCase{"SeeKnownEnemy", [](PC& c, const AS&) { c.AddSeenEnemyByID(100); }, 0, 0},

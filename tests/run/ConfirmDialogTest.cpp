@@ -45,6 +45,8 @@ TEST_F(ConfirmDialogTest, ConfirmRunsItsActionAndNoRunsItsOwnOnce) {
     int declined = 0;
     dialog.SetupNew("Sure?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
     dialog.ConfirmButton();
+    // A second tap on confirm that lands after the dialog closed pays nothing twice.
+    dialog.ConfirmButton();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(declined, 0);
     EXPECT_FALSE(dialog.IsOpen());

@@ -21,6 +21,7 @@
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
+#include "profile/TrinketController.h"
 #include "profile/ProfileTestWorld.h"
 
 namespace delvyn::test {
@@ -52,6 +53,7 @@ public:
         catalogue = &world.Add<AssetStorage>(settings, random, clock, "1.0.0");
         EXPECT_TRUE(catalogue->LoadDocument(ProfileTestContent()));
         players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
+        world.Add<TrinketController>(*players, *catalogue, random);
         players->SetupPlayer(SamplePlayer(), false);
         return *players->GetCurrentPlayer();
     }

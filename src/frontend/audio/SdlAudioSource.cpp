@@ -1,6 +1,7 @@
 #include "frontend/audio/SdlAudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/audio/SdlAudioDevice.h"
 
@@ -22,7 +23,7 @@ void SdlAudioSource::SetClip(const std::string& clipName) {
 
 void SdlAudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 void SdlAudioSource::PlayDelayed(float seconds) {
@@ -36,7 +37,7 @@ void SdlAudioSource::PlayDelayed(float seconds) {
 }
 
 void SdlAudioSource::StartNow() {
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
     started = Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
     if (!started) playing = false;
 }

@@ -33,7 +33,7 @@ Look LookOf(const std::string& shape, int w, int h) {
     return {std::min(36.0f, side * 0.12f), std::max(3.0f, std::min(8.0f, side * 0.02f)), 0.86f, 0.70f, false};
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -90,9 +90,9 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Co
             if (look.highlight && v < 0.45f) light = std::min(1.0f, light + 0.12f * (1.0f - v / 0.45f));
             if (-d < outline) light *= 0.35f;                              // the dark outline
             else if (look.rim > 0.0f && -d < outline + look.rim) light = 1.0f;  // the bright rim
-            p[0] = static_cast<Uint8>(rgb.r * light + 0.5f);
-            p[1] = static_cast<Uint8>(rgb.g * light + 0.5f);
-            p[2] = static_cast<Uint8>(rgb.b * light + 0.5f);
+            p[0] = static_cast<Uint8>(std::lround(rgb.r * light));
+            p[1] = static_cast<Uint8>(std::lround(rgb.g * light));
+            p[2] = static_cast<Uint8>(std::lround(rgb.b * light));
             p[3] = Byte(coverage);
         }
     }

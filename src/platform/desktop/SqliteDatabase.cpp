@@ -26,7 +26,7 @@ std::string SqliteError(sqlite3* db, int rc) {
 fs::path MoveDatabaseAside(const fs::path& file, const Clock& clock) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return {};
-    const fs::path aside = DataFolder::MoveAside(file, "corrupt", clock.UtcNow());
+    fs::path aside = DataFolder::MoveAside(file, "corrupt", clock.UtcNow());
     if (aside.empty()) return {};
     AddToLog("Moved the damaged settings file aside to " + aside.string());
     for (const char* suffix : COMPANION_SUFFIXES) {
