@@ -82,8 +82,9 @@ void JsonTextWriter::Key(std::string_view key) {
 void JsonTextWriter::Int(long long value) {
     Separate();
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    // A pointer and a length: the iterator pair would go the long way round through replace().
+    text.append(digits, static_cast<std::size_t>(end - digits));
     needComma = true;
 }
 
@@ -133,7 +134,7 @@ void JsonTextWriter::Date(DateTime value) {
     AppendDigits(at, static_cast<int>(time.subseconds().count()), 3);
     *at++ = 'Z';
     *at++ = '"';
-    text.append(buffer, at);
+    text.append(buffer, static_cast<std::size_t>(at - buffer));
     needComma = true;
 }
 
