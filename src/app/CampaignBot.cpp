@@ -115,6 +115,10 @@ CampaignResult CampaignBot::Play(const Player& start) {
         }
         const Zone* zone = ChooseZone();
         if (!zone) break;
+        if (policy.potionsBeforeBosses && zone->NextZoneID == zone->ZoneID) {
+            const TownSpending spent = town.BuyBossPotions();
+            result.dungeons[current].coinsSpent += spent.coins;
+        }
         const bool farming = StatusOf(*zone) == ZoneStatus::Complete;
         const long long coinsBefore = players.PeekPlayer()->Coins;
         const RunResult run = runs.Play(*zone);

@@ -10,6 +10,7 @@ struct CampaignPolicy {
     int deathsBeforeFarming = 2;  // deaths in a row on the next zone before going back
     int farmingRuns = 3;          // runs on the last finished zone after that
     int runLimit = 20000;         // a playthrough still unfinished by then stops there
+    bool potionsBeforeBosses = false;  // buy a strength and a healing potion before a boss's zone
 };
 
 }  // namespace delvyn

@@ -1,9 +1,11 @@
 #include "app/CampaignTown.h"
 
 #include "content/AssetStorage.h"
+#include "content/Potion.h"
 #include "profile/BoostMath.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/PlayerController.h"
+#include "profile/PotionController.h"
 #include "town/DungeonPlateController.h"
 
 namespace delvyn {
@@ -27,6 +29,24 @@ TownSpending CampaignTown::Visit() {
         if (!saving && RaiseBoost(spent)) continue;
         return spent;
     }
+}
+
+TownSpending CampaignTown::BuyBossPotions() {
+    TownSpending spent;
+    const Player* player = players.PeekPlayer();
+    if (!player) return spent;
+    const Dungeon* next = NextLockedDungeon();
+    if (next && SavingFor(*next)) return spent;
+    for (PotionType type : {PotionType::Berserker, PotionType::Endurance}) {
+        std::shared_ptr<const Potion> potion = catalogue.GetPotionByType(type);
+        if (!potion || players.GetPlayerPotionCountByType(type) > 0) continue;
+        const int price = PotionController::CoinCostAtLevel(*potion, player->Level);
+        if (price <= 0 || player->Coins < price) continue;
+        players.BuyPotionByType(*potion, 1, false);
+        spent.coins += price;
+        ++spent.potions;
+    }
+    return spent;
 }
 
 const Dungeon* CampaignTown::NextLockedDungeon() const {

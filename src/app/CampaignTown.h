@@ -3,8 +3,9 @@
 // shops do: it opens the next dungeon once the one before is cleared and the game allows it
 // (saving its coins for that first), then buys the next blacksmith level of the worn weapon or
 // armour (coins for +1 and +2, gems for +3), then the cheaper next level of the coin or
-// experience boost, as long as it can pay. It never spends what it does not have. Owned by the
-// campaign bot; the player service and catalogue are the sandbox's.
+// experience boost, as long as it can pay. Before a boss's zone it buys a strength and a
+// healing potion (Berserker, Endurance) when it has none. It never spends what it does not have.
+// Owned by the campaign bot; the player service and catalogue are the sandbox's.
 #include "app/TownSpending.h"
 #include "content/Dungeon.h"
 
@@ -18,6 +19,9 @@ public:
     CampaignTown(PlayerController& players, const AssetStorage& catalogue);
 
     TownSpending Visit();
+    // One Berserker and one Endurance potion, each only when none is owned and it is affordable
+    // (and not while saving for a dungeon).
+    TownSpending BuyBossPotions();
 
     // The first dungeon of the campaign whose first zone is still locked; null when all are open.
     const Dungeon* NextLockedDungeon() const;

@@ -13,6 +13,7 @@
 #include "platform/headless/SeededRandom.h"
 #include "profile/BoostMath.h"
 #include "profile/PlayerController.h"
+#include "profile/PotionController.h"
 
 namespace delvyn::test {
 namespace {
@@ -54,7 +55,11 @@ Json CampaignContent() {
                 {"ZoneID": 3, "NextZoneID": 4, "DeckID": 3},
                 {"ZoneID": 4, "NextZoneID": 4, "DeckID": 4, "ZoneType": 1}]}
         ],
-        "potions": [], "backgrounds": [], "cardBacks": [], "cardBases": [], "cardImages": [], "cardInserts": [],
+        "potions": [
+            {"PotionID": 1, "PotionName": "Berserker", "PotionType": 0, "CurrentPrice": 5, "SalePrice": 5},
+            {"PotionID": 2, "PotionName": "Endurance", "PotionType": 1, "CurrentPrice": 5, "SalePrice": 5}
+        ],
+        "backgrounds": [], "cardBacks": [], "cardBases": [], "cardImages": [], "cardInserts": [],
         "levelups": [
             {"LevelUpID": 1, "Level": 1, "ExperienceRequired": 30},
             {"LevelUpID": 2, "Level": 2, "ExperienceRequired": 40},
@@ -156,6 +161,30 @@ TEST_F(CampaignBotTest, WithTheGearAtTheTopTheCoinsGoIntoTheCheaperBoost) {
     EXPECT_EQ(players.GetCurrentExpBoost(), 1);
     EXPECT_EQ(spent.boosts, 2);
     EXPECT_EQ(Now().Coins, BoostMath::CoinPrice(2) - 1);
+}
+
+TEST_F(CampaignBotTest, BeforeABossItBuysTheStrengthAndHealingPotionsItLacksWhenItCanPay) {
+    StartAs(0, 0);
+    const int berserker =
+        PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Berserker), 1);
+    const int endurance =
+        PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Endurance), 1);
+    ASSERT_GT(berserker, 0);
+    CampaignTown town(players, sandbox.Catalogue());
+
+    players.AddCoinsToPlayer(berserker + endurance - 1);  // one short of both
+    TownSpending spent = town.BuyBossPotions();
+    EXPECT_EQ(spent.potions, 1);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Berserker), 1);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Endurance), 0);
+    EXPECT_EQ(Now().Coins, endurance - 1);
+
+    players.AddCoinsToPlayer(berserker + endurance);
+    spent = town.BuyBossPotions();  // the Berserker is still owned: only the Endurance
+    EXPECT_EQ(spent.coins, endurance);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Berserker), 1);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Endurance), 1);
+    EXPECT_EQ(town.BuyBossPotions().potions, 0);
 }
 
 TEST_F(CampaignBotTest, ItPlaysTheNextZoneAndFarmsTheLastFinishedOneAfterDeathsInARow) {
