@@ -167,6 +167,35 @@ def log_panel():
     advance(0.5)
     if not shown("logPanel"):
         raise RuntimeError("the log panel did not open")
+GEAR = "shell/slideOut/content/gearMenu"
+INN = "shell/slideOut/content/innPage"
+def gear_choice():
+    """Leaves the shop the screens before left open and opens the blacksmith's gear choice."""
+    for leave in ("shell/slideOut/content/trinketShop/detailMenu/backButton",
+                  "shell/slideOut/content/trinketShop/selectMenu/backButton",
+                  "shell/slideOut/content/coinBoostMenu/backButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap("town/blacksmithButton", 1.5)
+    until(GEAR + "/gearSelect/weaponCard", 10)
+    advance(1.0)
+def upgrade_page():
+    tap(GEAR + "/gearSelect/weaponCard", 1.0)
+    tap(GEAR + "/upgradeArea/plusButton", 1.0)
+def armory():
+    tap(GEAR + "/backButton", 0.5)
+    tap(GEAR + "/backButton", 1.5)
+    tap("town/innButton", 1.5)
+    until(INN + "/armory/armoryList", 10)
+    advance(1.0)
+def armory_gear():
+    weapon = send({"cmd": "player"})["player"]["WeaponID"]
+    for section in send({"cmd": "state"})["armory"]["sections"]:
+        if any(tile["lootID"] == weapon for tile in section["tiles"]):
+            tap(f"{INN}/armory/armoryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{weapon}", 1.0)
+            return
+    raise RuntimeError("the worn weapon has no armory tile")
+
 AD = "rewardedAd"
 def stand_in_ad():
     """The game's own rewarded ad, part-way through its countdown (asked for as the quest board would)."""
@@ -201,6 +230,31 @@ def vozurs_cart():
     tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
     tap(first("town/coinBoostButton"), 1.5)
     tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
+POTION_SHOP = "shell/slideOut/content/potionShop"
+def potion_shop():
+    for leave in ("shell/slideOut/content/coinBoostMenu/backButton", TRINKETS + "/detailMenu/backButton",
+                  TRINKETS + "/selectMenu/backButton", INN + "/backButton", INN + "/backButton"):
+        if shown(leave):
+            tap(leave, 1.5)
+    tap(first("town/potionShopButton"), 2.5)
+    until(POTION_SHOP + "/listView/tiles/potionTileBerserker", 10)
+def potion_detail():
+    tap(POTION_SHOP + "/listView/tiles/potionTileBerserker", 1.0)
+    tap(POTION_SHOP + "/detailView/plusButton", 0.5)
+def potion_menu():
+    """Buys a berserker potion with coins, walks into zone 1 and opens the drinking menu."""
+    tap(POTION_SHOP + "/detailView/minusButton", 0.5)
+    tap(POTION_SHOP + "/detailView/coinButton", 1.0)
+    tap(first("confirmDialog/confirmButton"), 1.0)
+    tap(POTION_SHOP + "/backButton", 0.5)
+    tap(POTION_SHOP + "/backButton", 1.5)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 10)
+    if not controls():
+        raise RuntimeError("the run did not take input")
+    tap("dungeon/choiceButtons/potionButton", 1.0)
+def potion_drunk():
+    tap("potionMenu/panel/useButton", 1.0)
 
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
@@ -212,9 +266,9 @@ def trinket_shop():
     if not shown(TRINKETS + "/selectMenu"):
         raise RuntimeError("the trinket shop did not open")
 def trinket_bag():
-    tap(first(TRINKETS + "/selectMenu/tiles/trinket0"), 1.0)
+    tap(first(TRINKETS + "/selectMenu/tiles/trinket1"), 1.0)
 def trinket_revealed():
-    """Buys the free bag a new player can afford and waits for the card to turn."""
+    """Buys the bag a new player's first gems afford and waits for the card to turn."""
     tap(first(TRINKETS + "/detailMenu/buyButton"), 0.5)
     tap(first("confirmDialog/confirmButton"), 0.25)
     advance(1.5)
@@ -226,7 +280,10 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
-           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed)]
+           ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
+           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
+           ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
+           ("potion_drunk", potion_drunk)]
 failed = False
 for name, reach in screens:
     try:

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 
+#include "content/ArmoryMap.h"
 #include "content/ContentChecker.h"
 #include "content/PictureManifest.h"
 #include "platform/Json.h"
@@ -13,7 +14,7 @@ namespace delvyn {
 
 namespace {
 
-constexpr const char* USAGE = "usage: delvyn-content check FILE [--manifest PATH]";
+constexpr const char* USAGE = "usage: delvyn-content check FILE [--manifest PATH] [--armory PATH]";
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
@@ -34,10 +35,17 @@ std::string ContentCheckCommand::ManifestBeside(const std::string& documentPath)
     return (folder / ".." / "art" / "manifest.json").lexically_normal().string();
 }
 
+std::string ContentCheckCommand::ArmoryBeside(const std::string& documentPath) {
+    std::filesystem::path folder = std::filesystem::path(documentPath).parent_path();
+    if (folder.empty()) folder = ".";
+    return (folder / ArmoryMap::FILE_NAME).lexically_normal().string();
+}
+
 int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         out << USAGE << "\n  check FILE   validate a content document and list each problem with its JSON path\n"
-            << "  --manifest PATH   the art manifest its pictures must be in (default: ../art/manifest.json beside FILE)\n";
+            << "  --manifest PATH   the art manifest its pictures must be in (default: ../art/manifest.json beside FILE)\n"
+            << "  --armory PATH     the armory's map of tiles to check against FILE (default: armory.json beside FILE, when there)\n";
         return OK;
     }
     if (args.empty() || args[0] != "check") {
@@ -46,6 +54,7 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
     }
     std::string documentPath;
     std::string manifestPath;
+    std::string armoryPath;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--manifest") {
             if (i + 1 >= args.size()) {
@@ -53,6 +62,12 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
                 return CANNOT_RUN;
             }
             manifestPath = args[++i];
+        } else if (args[i] == "--armory") {
+            if (i + 1 >= args.size()) {
+                err << "--armory needs a path\n" << USAGE << '\n';
+                return CANNOT_RUN;
+            }
+            armoryPath = args[++i];
         } else if (documentPath.empty() && (args[i].empty() || args[i][0] != '-')) {
             documentPath = args[i];
         } else {
@@ -83,8 +98,27 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
         return CANNOT_RUN;
     }
 
-    std::vector<ContentProblem> problems = ContentChecker(std::move(*pictures)).Check(*document);
+    const bool armoryGiven = !armoryPath.empty();
+    if (!armoryGiven) armoryPath = ArmoryBeside(documentPath);
+    std::optional<Json> armory;
+    if (armoryGiven || std::filesystem::exists(armoryPath)) {
+        std::optional<std::string> armoryText = ReadFile(armoryPath);
+        if (armoryText) armory = ParseJson(*armoryText);
+        if (!armory) {
+            err << armoryPath << ": " << (armoryText ? "not well-formed JSON" : "cannot read the file") << '\n';
+            return CANNOT_RUN;
+        }
+    }
+
+    ContentChecker checker(std::move(*pictures));
+    std::vector<ContentProblem> problems = checker.Check(*document);
     for (const ContentProblem& problem : problems) out << problem.Text() << '\n';
+    if (armory) {
+        for (const ContentProblem& problem : checker.CheckArmory(*armory, *document)) {
+            out << armoryPath << " " << problem.Text() << '\n';
+            problems.push_back(problem);
+        }
+    }
     if (problems.empty()) {
         out << documentPath << ": no problems\n";
         return OK;

@@ -550,4 +550,46 @@ std::vector<ContentProblem> ContentChecker::CheckRecords(const ContentDocument& 
     return problems;
 }
 
+std::vector<ContentProblem> ContentChecker::CheckArmory(const ArmoryMap& map, const ContentDocument& content) const {
+    std::vector<ContentProblem> problems;
+    std::unordered_map<int, std::string> tileOf;
+    const std::vector<ArmorySection>& sections = map.Sections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string at = "$.sections[" + std::to_string(i) + "]";
+        if (!content.dungeonByID.Find(sections[i].DungeonID)) {
+            problems.push_back({at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
+        }
+        for (std::size_t j = 0; j < sections[i].LootIDs.size(); ++j) {
+            const int id = sections[i].LootIDs[j];
+            const std::string tile = at + ".LootIDs[" + std::to_string(j) + "]";
+            std::optional<std::size_t> position = content.lootByID.Find(id);
+            if (!position) {
+                problems.push_back({tile, "loot " + std::to_string(id) + " does not exist"});
+                continue;
+            }
+            if (content.loot[*position]->LootType == LootType::Trinket) {
+                problems.push_back({tile, "loot " + std::to_string(id) + " is not a weapon or an armour"});
+                continue;
+            }
+            auto [earlier, added] = tileOf.emplace(id, tile);
+            if (!added) problems.push_back({tile, "loot " + std::to_string(id) + " already has a tile at " + earlier->second});
+        }
+    }
+    for (const auto& loot : content.loot) {
+        if (loot->LootType == LootType::Trinket || tileOf.count(loot->LootID)) continue;
+        problems.push_back({"$", "no tile shows " + std::string(loot->LootType == LootType::Weapon ? "weapon " : "armour ") +
+                                     std::to_string(loot->LootID) + " (" + loot->Name + ")"});
+    }
+    return problems;
+}
+
+std::vector<ContentProblem> ContentChecker::CheckArmory(const Json& map, const Json& document) const {
+    std::vector<ContentProblem> problems;
+    std::optional<ArmoryMap> armory = ArmoryMap::Read(map, problems);
+    std::vector<ContentProblem> documentProblems;
+    std::shared_ptr<ContentDocument> content = ContentDocument::Read(document, documentProblems);
+    if (!armory || !content) return problems;
+    return CheckArmory(*armory, *content);
+}
+
 }  // namespace delvyn

@@ -4,11 +4,14 @@
 // be laid out, loot groups that can be drawn from, a complete level table, one potion per type,
 // loot ids that grow with strength, sprite keys that are unique and name built-in pictures,
 // enough quests for every level band, and a version this application accepts. Each problem
-// carries the JSON path of the value at fault. Used by `delvyn-content check` and by tests.
+// carries the JSON path of the value at fault. The armory's map is checked against the document
+// too: every tile a weapon or armour of the catalogue, every such item on a tile once, every
+// section a dungeon. Used by `delvyn-content check` and by tests.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/ArmoryMap.h"
 #include "content/ContentDocument.h"
 #include "content/ContentProblem.h"
 #include "content/Sprite.h"
@@ -32,6 +35,11 @@ public:
     std::vector<ContentProblem> CheckText(std::string_view text) const;
     // Checks records that have already been read (no reading problems are added).
     std::vector<ContentProblem> CheckRecords(const ContentDocument& content) const;
+
+    // The armory map's problems, paths inside the map ("$.sections[0].LootIDs[2]").
+    std::vector<ContentProblem> CheckArmory(const ArmoryMap& map, const ContentDocument& content) const;
+    // Reads the map and the document first; the document's own problems are Check's, not repeated.
+    std::vector<ContentProblem> CheckArmory(const Json& map, const Json& document) const;
 
 private:
     std::vector<Sprite> pictures;

@@ -126,6 +126,10 @@ void Player::FillInMissingKeys() {
 
 void Player::AddStartingEquipment() {
     if (SeenEquipment.IsNullOrEmpty()) SeenEquipment = CompactIntArray({STARTING_WEAPON_ID, STARTING_ARMOR_ID});
+    const std::optional<std::vector<int>> trinkets = UnlockedTrinkets.Ids();
+    if (UnlockedTrinkets.IsNullOrEmpty() || (trinkets && trinkets->empty())) {
+        UnlockedTrinkets = CompactIntArray({STARTING_TRINKET_ID});
+    }
 }
 
 void Player::AddCardBacks() {

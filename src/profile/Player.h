@@ -64,6 +64,7 @@ struct Player {
 
     static constexpr int STARTING_WEAPON_ID = 1;
     static constexpr int STARTING_ARMOR_ID = 2;
+    static constexpr int STARTING_TRINKET_ID = 0;
 
     // With no Stats text: a dictionary holding only "Enemies Defeated" = 0, and Stats rewritten
     // from it. Otherwise StatsDict is parsed from Stats; false (nothing changed) when it does not parse.
@@ -71,6 +72,8 @@ struct Player {
     void UpdateStatsString();
     // Adds every known statistic that is missing, unless the dictionary already has as many keys.
     void FillInMissingKeys();
+    // The starting weapon and armour are seen, and the empty pocket (trinket 0, worn by a new
+    // player) is owned, so that the trinket shop shows it as owned instead of a closed bag.
     void AddStartingEquipment();
     // Unless more than one card back is owned, the two free ones become the only ones, worn: 0.
     void AddCardBacks();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "content/LootType.h"
-#include "content/StatusSpriteController.h"
+#include <memory>
 #include "platform/scene/Node.h"
-#include "run/DamageHealthEquipment.h"
+#include "run/EquippedGearCard.h"
 
 namespace delvyn {
 
@@ -35,13 +35,11 @@ private:
     PopupStack& popups;
     void ShowGear(LootType lootType, int currentBoost, bool isUpgrade);
     void ShowTrinket();
-    void ShowPicture(const std::string& key);
 
     Node* popup;
     Node* closeButton;
     Node* panel;
-    DamageHealthEquipment badge;
-    StatusSpriteController statusIcon;
+    EquippedGearCard card;
 };
 
 }  // namespace delvyn

@@ -23,16 +23,9 @@ RichText& Text(Node& node, float fontSize, Color color, float wrap = 0.0f) {
 }
 }  // namespace
 
-Node& EquippedPopupLayout::Build(Node& parent) {
-    Node& popup = parent.AddChild("equippedPopup");
-    popup.SetSize(1080, 1920);
-    popup.SetSorting(DRAW_LAYER, 0);
-    popup.AddAnimator().SetClipSet("popup");
-
-    Part(popup, "background", {0, 0}, 1080, 1920).AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
-
-    Node& panel = Part(popup, "panel", {0, -40}, 800, 1000);
-    Part(panel, "rarityFrame", {0, 0}, 800, 1000).AddImage();
+Node& EquippedPopupLayout::BuildCard(Node& parent, const std::string& name) {
+    Node& panel = Part(parent, name.c_str(), {0, 0}, CARD_WIDTH, CARD_HEIGHT);
+    Part(panel, "rarityFrame", {0, 0}, CARD_WIDTH, CARD_HEIGHT).AddImage();
     Text(Part(panel, "nameText", NAME_POSITION, 700, 90), 52, UiPalette::Text());
     Text(Part(panel, "boostText", {300, -330}, 120, 80), 40, UiPalette::Good());
     Part(panel, "picture", {0, -130}, 340, 340).AddImage();
@@ -50,8 +43,24 @@ Node& EquippedPopupLayout::Build(Node& parent) {
                 value->SetPosition(100, 0);
                 value->GetText()->SetFontSize(52);
             }
+            // Clear of the larger number: an upgrade's arrow follows it instead of covering it.
+            for (const char* arrow : {"upArrow", "downArrow"}) {
+                if (Node* mark = part->FindChild(arrow)) mark->SetPosition(200, 0);
+            }
         }
     }
+    return panel;
+}
+
+Node& EquippedPopupLayout::Build(Node& parent) {
+    Node& popup = parent.AddChild("equippedPopup");
+    popup.SetSize(1080, 1920);
+    popup.SetSorting(DRAW_LAYER, 0);
+    popup.AddAnimator().SetClipSet("popup");
+
+    Part(popup, "background", {0, 0}, 1080, 1920).AddImage().tint = Color{0.0f, 0.0f, 0.0f, 0.7f};
+
+    BuildCard(popup, "panel").SetPosition(0, -40);
 
     Node& close = Part(popup, "closeButton", {0, 600}, 360, 130);
     close.AddImage(UiKit::BUTTON).tint = UiPalette::Button();

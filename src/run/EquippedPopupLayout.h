@@ -4,9 +4,12 @@
 //
 //   equippedPopup
 //     background                (catches taps while the popup is open)
-//     panel/{rarityFrame, nameText, boostText, picture, statusIcon, statusText,
-//            descriptionText, functionalDescriptionText, badge}
+//     panel                     (the gear card, see BuildCard)
+//       {rarityFrame, nameText, boostText, picture, statusIcon, statusText,
+//        descriptionText, functionalDescriptionText, badge}
 //     closeButton/label
+#include <string>
+
 #include "platform/scene/Node.h"
 #include "platform/scene/Vec2.h"
 
@@ -17,7 +20,12 @@ struct EquippedPopupLayout {
     static constexpr Vec2 NAME_POSITION{0, -330};
     static constexpr Vec2 TRINKET_NAME_POSITION{0, 120};
 
+    static constexpr float CARD_WIDTH = 800.0f;
+    static constexpr float CARD_HEIGHT = 1000.0f;
+
     static Node& Build(Node& parent);
+    // The gear card alone (800x1000), centred on `parent`: what EquippedGearCard fills.
+    static Node& BuildCard(Node& parent, const std::string& name);
 };
 
 }  // namespace delvyn

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/DebugLog.h"
 #include "common/GameMath.h"
@@ -12,6 +11,7 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
+#include "profile/PotionController.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonFledController.h"
 #include "run/EncounterCardController.h"
@@ -22,7 +22,7 @@
 #include "run/PlayerDeathController.h"
 #include "run/RunEvents.h"
 #include "run/RunExits.h"
-#include "run/RunHooks.h"
+#include "run/PotionAnimationController.h"
 #include "run/RunPanels.h"
 #include "ui/RequireNode.h"
 
@@ -70,6 +70,8 @@ GameflowController::GameflowController(Parts parts)
       events(parts.events),
       exits(parts.exits),
       panels(parts.panels),
+      overlays(parts.overlays),
+      potions(parts.potions),
       fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
@@ -163,6 +165,8 @@ bool GameflowController::Setup(Zone zone) {
         dungeon.SetActive(false);
     }
     death.ResetDeath();
+    // The log reads back this run's blows only, never the last run's.
+    if (currentRetry == 0) fightLog.Clear();
 
     currentZone = std::make_shared<const Zone>(zone);
     const Sprite* background = catalogue.GetSpriteByKey(zone.BackgroundKey);
@@ -267,7 +271,7 @@ Sequence GameflowController::StartDeckTurn() {
     EncounterCardController* card = GetCurrentCard();
     if (!card) co_return;
     if (card->Type() == EncounterCardType::Treasure && player.CheckIfFortunate()) {
-        const float fortune = RunHooks::Instance().FortuneCoinMultiplier();
+        const float fortune = potions.GetFortuneCoinMultiplier();
         card->SetFortuneCard(card->currencyAmount + CeilToInt(fortune * static_cast<float>(card->currencyAmount)));
     }
     card->Flip();
@@ -291,7 +295,6 @@ Sequence GameflowController::Treasure() {
 
 Sequence GameflowController::GiveTreasure() {
     EncounterCardController& card = *GetCurrentCard();
-    const RunHooks& hooks = RunHooks::Instance();
     PlayerController& players = PlayerController::Instance();
     sounds.Play("Treasure", 1);
     events.questProgress.Emit(QuestType::Loot, 0);
@@ -307,7 +310,7 @@ Sequence GameflowController::GiveTreasure() {
     if (!gear.empty()) loot.AddTreasure(gear);
     if (amount > 0) {
         int coins = CeilToInt(players.GetCurrentCoinBoostMultiplier() * static_cast<float>(amount));
-        if (player.IsFortunate()) coins += CeilToInt(hooks.FortuneCoinMultiplier() * static_cast<float>(coins));
+        if (player.IsFortunate()) coins += CeilToInt(potions.GetFortuneCoinMultiplier() * static_cast<float>(coins));
         loot.AddCoins(coins);
     }
     card.ByeByeCard();
@@ -455,9 +458,7 @@ void GameflowController::TransitionBackToTown() {
 void GameflowController::ClairvoyanceCard() { StartSequence(ShowClairvoyanceCard()); }
 
 Sequence GameflowController::ShowClairvoyanceCard() {
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hooks.playClairvoyanceRune) hooks.playClairvoyanceRune();
-    else ReportEmptyHook("RunHooks::playClairvoyanceRune");
+    overlays.PlayClairvoyanceRune();
     TurnOffAnimatedCardBacks();
     co_await Wait(CLAIRVOYANCE_WAIT);
     if (EncounterCardController* card = GetCurrentCard()) card->ClairvoyanceCard();

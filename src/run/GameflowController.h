@@ -29,6 +29,8 @@ class InGameLootController;
 class InGamePlayerController;
 class OnTopAnimationsController;
 class PlayerDeathController;
+class PotionAnimationController;
+class PotionController;
 class SoundCues;
 struct RunEvents;
 class RunExits;
@@ -61,6 +63,8 @@ public:
         RunEvents& events;
         RunExits& exits;
         RunPanels& panels;
+        PotionAnimationController& overlays;
+        const PotionController& potions;
     };
 
     explicit GameflowController(Parts parts);
@@ -152,6 +156,8 @@ private:
     RunEvents& events;
     RunExits& exits;
     RunPanels& panels;
+    PotionAnimationController& overlays;
+    const PotionController& potions;
 
     FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;

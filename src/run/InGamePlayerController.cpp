@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/EmptyHook.h"
 #include "audio/SoundCues.h"
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
@@ -18,7 +17,7 @@
 #include "profile/PlayerStatistics.h"
 #include "profile/TrinketController.h"
 #include "run/PlayerCardController.h"
-#include "run/RunHooks.h"
+#include "run/PotionAnimationController.h"
 
 namespace delvyn {
 
@@ -38,8 +37,9 @@ std::optional<float> StrikeReduction(const StatusSlot& slot) {
 }
 }  // namespace
 
-InGamePlayerController::InGamePlayerController(PlayerCardController& card, SoundCues& cues)
-    : sounds(cues), playerCard(card) {
+InGamePlayerController::InGamePlayerController(PlayerCardController& card, PotionAnimationController& potionOverlays,
+                                               SoundCues& cues)
+    : sounds(cues), playerCard(card), overlays(potionOverlays) {
     status.onStatusApplied = [this](const Status& applied) { playerCard.SetHealthStatusSprite(applied); };
     status.onStatusRemoved = [this] { playerCard.RemoveHealthStatusSprite(); };
 }
@@ -60,6 +60,7 @@ void InGamePlayerController::SetupPlayer() {
     barrierDuration = 0;
     swiftnessDuration = 0;
     fortuneDuration = 0;
+    overlays.TurnAllOff();
 
     if (currentWeapon.StatusID > 0) {
         if (auto weaponStatus = AssetStorage::Instance().GetStatusByID(currentWeapon.StatusID)) {
@@ -118,11 +119,7 @@ void InGamePlayerController::AddFortuneForDuration(int duration) { fortuneDurati
 
 bool InGamePlayerController::BlockedDamage() {
     if (barrierDuration <= 0) return false;
-    if (--barrierDuration == 0) {
-        const RunHooks& hooks = RunHooks::Instance();
-        if (hooks.setBarrierBlocking) hooks.setBarrierBlocking(false);
-        else ReportEmptyHook("RunHooks::setBarrierBlocking");
-    }
+    if (--barrierDuration == 0) overlays.SetBarrierBlocking(false);
     return true;
 }
 
@@ -134,13 +131,13 @@ void InGamePlayerController::BlockDamage() {
 
 bool InGamePlayerController::PlayerGoesFirst() {
     if (swiftnessDuration <= 0) return false;
-    if (--swiftnessDuration == 0) RunHooks::Instance().PotionOverlay(PotionType::Swiftness, false);
+    if (--swiftnessDuration == 0) overlays.SetOverlay(PotionType::Swiftness, false);
     return true;
 }
 
 bool InGamePlayerController::IsFortunate() {
     if (fortuneDuration <= 0) return false;
-    if (--fortuneDuration == 0) RunHooks::Instance().PotionOverlay(PotionType::Fortune, false);
+    if (--fortuneDuration == 0) overlays.SetOverlay(PotionType::Fortune, false);
     return true;
 }
 
@@ -153,9 +150,8 @@ void InGamePlayerController::TickDownBuffs() {
     };
     tick(damageBuffs);
     tick(healthBuffs);
-    const RunHooks& hooks = RunHooks::Instance();
-    if (hadDamage && damageBuffs.empty()) hooks.PotionOverlay(PotionType::Berserker, false);
-    if (hadHealth && healthBuffs.empty()) hooks.PotionOverlay(PotionType::Endurance, false);
+    if (hadDamage && damageBuffs.empty()) overlays.SetOverlay(PotionType::Berserker, false);
+    if (hadHealth && healthBuffs.empty()) overlays.SetOverlay(PotionType::Endurance, false);
     RefreshDamage();
     RefreshHealth();
 }
@@ -186,7 +182,7 @@ void InGamePlayerController::TakeDamage(int damageAmount) {
         }
     }
     std::erase_if(healthBuffs, [](const HealthBuff& buff) { return buff.health <= 0; });
-    if (hadHealth && healthBuffs.empty()) RunHooks::Instance().PotionOverlay(PotionType::Endurance, false);
+    if (hadHealth && healthBuffs.empty()) overlays.SetOverlay(PotionType::Endurance, false);
     currentHealth -= left;
     RefreshHealth();
 }

@@ -3,7 +3,8 @@
 // gear, upgrades and trinket, the status slot, and the potion effects that are active (berserker
 // and endurance buffs; barrier, swiftness and fortune charges). Set up at the start of a run and
 // kept until the next one; never saved. Combat, rest cards, potions and the loot screen use it.
-// What the worn trinket adds is asked of TrinketController at each use.
+// What the worn trinket adds is asked of TrinketController at each use. As an effect runs out it
+// takes its potion overlay off the dungeon screen.
 #include <memory>
 #include <vector>
 
@@ -15,12 +16,12 @@
 namespace delvyn {
 
 class PlayerCardController;
-
+class PotionAnimationController;
 class SoundCues;
 
 class InGamePlayerController {
 public:
-    InGamePlayerController(PlayerCardController& playerCard, SoundCues& sounds);
+    InGamePlayerController(PlayerCardController& playerCard, PotionAnimationController& overlays, SoundCues& sounds);
     static InGamePlayerController& Instance();
 
     Loot currentWeapon;
@@ -89,6 +90,7 @@ private:
     void TakeDamage(int damageAmount);
 
     PlayerCardController& playerCard;
+    PotionAnimationController& overlays;
 };
 
 }  // namespace delvyn

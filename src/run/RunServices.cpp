@@ -6,6 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
+#include "profile/PlayerController.h"
+#include "profile/PotionController.h"
 #include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
@@ -24,6 +26,8 @@
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
 #include "run/RunEvents.h"
+#include "run/PotionAnimationController.h"
+#include "run/PotionMenuController.h"
 #include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
@@ -58,9 +62,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     AddIfMissing<PotionConfirmMenuController>(world, root, PopupStack::In(world));
 
     PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);
-    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, sounds);
-    // The potion control is one of the run's choices; it opens the potion screen in its in-run form.
-    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&playerCard] { playerCard.ShowPotionPopup(); };
+    PotionAnimationController& overlays = world.Add<PotionAnimationController>(dungeon);
+    InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, overlays, sounds);
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
@@ -70,8 +73,15 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds, panels);
     EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels);
 
-    GameflowController& gameflow = world.Add<GameflowController>(
-        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels});
+    const PotionController& potions = world.Get<PotionController>();
+    GameflowController& gameflow = world.Add<GameflowController>(GameflowController::Parts{
+        dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels, overlays, potions});
+
+    // The potion control is one of the run's choices; it opens the drinking menu.
+    PotionMenuController& potionMenu = world.Add<PotionMenuController>(
+        root, PotionMenuController::Parts{player, gameflow, overlays, potions, world.Get<PlayerController>(), sounds, events,
+                                          panels, PopupStack::In(world)});
+    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&potionMenu] { potionMenu.OpenPotionMenu(true); };
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

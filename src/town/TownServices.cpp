@@ -18,7 +18,9 @@
 #include "town/DungeonZoneSelectController.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
+#include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
+#include "town/SmithServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
 #include "town/TownController.h"
@@ -101,6 +103,8 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
+    AddPotionServices(world, events, sounds);
+    AddSmithServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

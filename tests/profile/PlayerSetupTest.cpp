@@ -92,6 +92,7 @@ TEST_F(ProfileTest, SetupRepairsTheChosenRecord) {
     fresh.Level = 1;
     fresh.PurchasedCardBacks = "[5]";
     fresh.CardBackID = 5;
+    fresh.UnlockedTrinkets = "[]";
     controller.SetupPlayer(fresh, true);
 
     const Player& current = *controller.GetCurrentPlayer();
@@ -100,6 +101,8 @@ TEST_F(ProfileTest, SetupRepairsTheChosenRecord) {
     EXPECT_EQ(current.SeenEquipment, "[1,2]");
     EXPECT_EQ(current.PurchasedCardBacks, "[0,1]");
     EXPECT_EQ(current.CardBackID, 0);
+    // The empty pocket a new player wears is theirs.
+    EXPECT_EQ(current.UnlockedTrinkets, "[0]");
     EXPECT_EQ(DeviceCopy()->Stats, current.Stats);
 }
 

@@ -114,6 +114,11 @@ TEST_F(CombatTest, ACriticalStrikeDealsHalfAgainRoundedUpAndWaitsLonger) {
     const std::string& brute = Top().card->CardName;
     EXPECT_EQ(gameflow.GetFightLog().Latest(), "Critical! You hit " + brute + " for 15.");
     EXPECT_EQ(gameflow.GetFightLog().Earlier(), brute + " hits you for 1.");
+    // The next run starts with a clean log.
+    random->DropScript();
+    StartDeck(27);
+    EXPECT_EQ(gameflow.GetFightLog().Latest(), "");
+    EXPECT_EQ(gameflow.GetFightLog().Earlier(), "");
 }
 
 TEST_F(CombatTest, AKillGivesBoostedExperienceAndRecordsTheVictory) {

@@ -2,6 +2,7 @@
 // of boosts and fortune.
 #include "profile/PlayerStatistics.h"
 #include "run/PlayerCardController.h"
+#include "profile/PotionController.h"
 #include "run/RunTestWorld.h"
 
 namespace delvyn::test {
@@ -84,19 +85,20 @@ TEST_F(InGamePlayerTest, DamageShowsWithBuffsAndMissesShowTheMark) {
 TEST_F(InGamePlayerTest, ChestCoinsTakeTheCoinBoostThenTheFortuneCharge) {
     Player record = RunTestPlayer();
     record.CoinBoost = 5;  // x1.5
+    record.Level = 10;     // fortune adds 0.4 of the coins
     SetUpPlayer(record);
-    hooks.fortuneCoinMultiplier = [] { return 0.5f; };
+    ASSERT_FLOAT_EQ(world.Get<PotionController>().GetFortuneCoinMultiplier(), 0.4f);
     StartZone(2);  // coin chests of 10
     player.AddFortuneForDuration(1);
     gameflow.ContinueButton();
-    // The preview before the flip shows 10 + ceiling(0.5 x 10) and uses nothing.
-    EXPECT_EQ(Top().CoinText(), "15");
+    // The preview before the flip shows 10 + ceiling(0.4 x 10) and uses nothing.
+    EXPECT_EQ(Top().CoinText(), "14");
     EXPECT_EQ(player.fortuneDuration, 1);
     ASSERT_TRUE(UntilChoice());
-    EXPECT_EQ(loot.earnedCoins, 23);  // 15, then 15 + ceiling(7.5)
+    EXPECT_EQ(loot.earnedCoins, 21);  // 15, then 15 + ceiling(6)
     EXPECT_EQ(player.fortuneDuration, 0);
     ASSERT_TRUE(PlayTopCard());
-    EXPECT_EQ(loot.earnedCoins, 23 + 15);
+    EXPECT_EQ(loot.earnedCoins, 21 + 15);
 }
 
 TEST_F(InGamePlayerTest, RestCardsHealDuringTheRun) {

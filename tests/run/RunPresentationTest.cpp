@@ -4,6 +4,8 @@
 
 #include "platform/AutomationConsole.h"
 #include "run/LootUtility.h"
+#include "run/PotionAnimationController.h"
+#include "run/PotionMenuController.h"
 #include "run/RunColors.h"
 #include "run/RunTestWorld.h"
 
@@ -43,11 +45,10 @@ TEST_F(RunPresentationTest, BasicBacksNeverAnimate) {
 TEST_F(RunPresentationTest, ClairvoyancePeeksAtTheTopCardAndLeavesIt) {
     SetUpPlayer();
     StartZone(2);
-    int runes = 0;
-    hooks.playClairvoyanceRune = [&] { ++runes; };
+    const PotionAnimationController& overlays = world.Get<PotionAnimationController>();
     EncounterCardController* top = &Top();
     gameflow.ClairvoyanceCard();
-    EXPECT_EQ(runes, 1);
+    EXPECT_TRUE(overlays.IsShown(PotionType::Clairvoyance)) << "the rune plays over the deck";
     Advance(0.39);
     EXPECT_EQ(top->GetAnimator().TimesTriggered("clairvoyance"), 0);
     Advance(0.02);
@@ -86,19 +87,23 @@ TEST_F(RunPresentationTest, TheWayBackSlidesTheBarsSendsAndZoomsOut) {
     EXPECT_EQ(expBar.GetAnimator()->TimesTriggered("end"), 1);
 }
 
-TEST_F(RunPresentationTest, ThePotionControlOpensThePotionScreenWhileTheChoiceIsOpen) {
+TEST_F(RunPresentationTest, ThePotionControlOpensTheDrinkingMenuWhileTheChoiceIsOpen) {
     SetUpPlayer();
     StartZone(2);
-    auto opened = [&] { return std::count(panels.calls.begin(), panels.calls.end(), "potions"); };
+    const PotionMenuController& menu = world.Get<PotionMenuController>();
+    auto opened = [&] { return menu.IsOpen() ? 1 : 0; };
     AutomationConsole& console = sandbox.Console();
     auto tapPotions = [&] {
         return Json::parse(console.HandleLine(R"({"cmd":"tap","path":"dungeon/choiceButtons/potionButton"})"));
     };
     EXPECT_EQ(tapPotions()["ok"], true);
     EXPECT_EQ(opened(), 1);
+    EXPECT_TRUE(menu.InDungeon());
+    world.Get<PotionMenuController>().ExitPotionMenu();
+    Advance(0.5);
     gameflow.ContinueButton();  // the chest is being turned: the choices are off
     EXPECT_EQ(tapPotions()["ok"], false);
-    EXPECT_EQ(opened(), 1);
+    EXPECT_EQ(opened(), 0);
 }
 
 TEST(LootUtilityColours, RarityNamesAndFramesWithCommonForAnythingElse) {

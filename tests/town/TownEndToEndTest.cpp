@@ -15,6 +15,7 @@
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
+#include "run/RunHooks.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
@@ -210,8 +211,12 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
     ASSERT_TRUE(Ok(AdvanceUntil("town")));
     Advance(3.0);
+    // Every card back shines on its own layer.
+    app.GetWorld().Get<RunHooks>().cardBackType = [](int) { return CardBackType::Particle; };
     ASSERT_TRUE(Ok(Send({{"cmd", "startZone"}, {"zoneID", 1}})));
     ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
+    // The deck is dealt: the choice is open.
+    for (int step = 0; step < 40 && !State()["run"]["controlsEnabled"].get<bool>(); ++step) Advance(0.25);
     EncounterCardController* top = app.GetWorld().Get<GameflowController>().GetCurrentCard();
     ASSERT_NE(top, nullptr);
     // As an animated card back shows on the top card: its animation on, drawn on its own layer.
@@ -224,12 +229,13 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     EXPECT_FALSE(back.OverridesSorting()) << "the back would draw over the panel";
     EXPECT_FALSE(back.Find("cardBackAnimation")->ActiveSelf());
     Advance(1.0);
+    EXPECT_FALSE(back.OverridesSorting()) << "the back stays off while the shop is open";
     const json shell = State()["shell"];
     EXPECT_EQ(shell["page"], "Potion");
     EXPECT_EQ(shell["topBar"]["layout"], "Town");
 
     // Closed, the run is back as it was: its bar, no bottom bar, nothing over the cards.
-    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/placeholderPotion/closeButton")));
+    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/potionShop/backButton")));
     Advance(1.5);
     const json closed = State()["shell"];
     EXPECT_EQ(closed["page"], "None");
@@ -238,6 +244,7 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     EXPECT_FALSE(closed["tapBlocker"].get<bool>());
     EXPECT_FALSE(closed["overlay"]["catchesTaps"].get<bool>());
     EXPECT_LT(closed["overlay"]["opacity"].get<float>(), 0.01f);
+    EXPECT_TRUE(back.OverridesSorting()) << "the top card's back shines again";
     EXPECT_TRUE(Ok(Tap("dungeon/choiceButtons/continueButton")));
 }
 

@@ -240,13 +240,13 @@ TEST_F(TownGreetingTest, BuildingsOfLaterMenusOpenTheirStandInPageOnTheSlideOut)
     SetUpPlayer();
     town.Setup();
     SlideOutScreenController& slideOut = world.Get<SlideOutScreenController>();
-    town.ShowGearUpgradeMenu();
+    town.ShowCardBackMenu();
     Advance(1.0);
-    EXPECT_EQ(slideOut.CurrentPage(), Page::Gear);
-    Node* page = slideOut.Content().Find("placeholderGear");
+    EXPECT_EQ(slideOut.CurrentPage(), Page::CardBacks);
+    Node* page = slideOut.Content().Find("placeholderCardBacks");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->ActiveInHierarchy());
-    EXPECT_EQ(page->Find("titleText")->GetText()->Text(), "BLACKSMITH");
+    EXPECT_EQ(page->Find("titleText")->GetText()->Text(), "CARD BACKS");
 
     page->Find("closeButton")->GetButton()->onTap();
     Advance(1.0);

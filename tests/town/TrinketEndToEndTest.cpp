@@ -94,10 +94,10 @@ TEST_F(TrinketEndToEndTest, ABagBoughtInTheShopIsRevealedWornAndStrikesHarderInT
     EXPECT_EQ(detail["name"], "Goblin Tooth Charm");
     EXPECT_FALSE(detail["buyInteractable"].get<bool>());
     EXPECT_TRUE(detail["equipInteractable"].get<bool>());
-    EXPECT_FALSE(detail["arrows"].get<bool>()) << "the charm is the only trinket owned";
+    EXPECT_TRUE(detail["arrows"].get<bool>()) << "the empty pocket and the charm are owned";
     json player = Player();
     EXPECT_EQ(player["Gems"], 10);
-    EXPECT_EQ(player["UnlockedTrinkets"], "[2]");
+    EXPECT_EQ(player["UnlockedTrinkets"], "[0,2]");
     EXPECT_EQ(player["TrinketID"], 0) << "not worn until equipped";
 
     ASSERT_TRUE(Tap(Shop("detailMenu/equipButton")));

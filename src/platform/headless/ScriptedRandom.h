@@ -33,6 +33,11 @@ public:
     void PushInts(const std::vector<int>& values) { ints.insert(ints.end(), values.begin(), values.end()); }
     void PushFloat(float value) { floats.push_back(value); }
     void PushFloats(std::initializer_list<float> values) { floats.insert(floats.end(), values); }
+    // Forgets the rolls scripted and not taken yet.
+    void DropScript() {
+        ints.clear();
+        floats.clear();
+    }
 
     // Strict: an unscripted roll throws instead of falling back to the seeded generator.
     void SetStrict(bool strictMode) { strict = strictMode; }
