@@ -115,7 +115,7 @@ CampaignResult CampaignBot::Play(const Player& start) {
         }
         const Zone* zone = ChooseZone();
         if (!zone) break;
-        if (policy.potionsBeforeBosses && zone->NextZoneID == zone->ZoneID) {
+        if (policy.potionsBeforeBosses && zone->ZoneType == ZoneType::Boss) {
             const TownSpending spent = town.BuyBossPotions();
             result.dungeons[current].coinsSpent += spent.coins;
         }

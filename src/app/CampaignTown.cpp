@@ -5,6 +5,7 @@
 #include "profile/BoostMath.h"
 #include "profile/GearUpgradeMath.h"
 #include "profile/PlayerController.h"
+#include "profile/PlayerStatistics.h"
 #include "profile/PotionController.h"
 #include "town/DungeonPlateController.h"
 
@@ -108,6 +109,7 @@ bool CampaignTown::UpgradeGear(bool coinsAllowed, TownSpending& spent) {
             players.AddCoinsToPlayer(-cost);
             spent.coins += cost;
         }
+        players.AddToStat(PlayerStatistics::TOTAL_GEAR_UPGRADES, 1);
         players.SetPlayerBoost(type, next);
         ++spent.upgrades;
         return true;

@@ -10,6 +10,7 @@
 #include "run/GameflowController.h"
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
+#include "run/PotionMenuController.h"
 #include "shell/PotionConfirmMenuController.h"
 
 namespace delvyn {
@@ -59,7 +60,11 @@ RunResult RunBot::Play(const Zone& zone) {
             continue;
         }
         if (gameflow.state == RunState::Defeated) died = true;
-        const bool leaving = !Decide();
+        bool leaving = !Decide();
+        if (leaving && policy.drinkAtBosses && zone.ZoneType == ZoneType::Boss && gameflow.state != RunState::Defeated &&
+            gameflow.state != RunState::DeckComplete && DrinkPotions()) {
+            leaving = !Decide();
+        }
         if (leaving) {
             leftCompleted = gameflow.currentRetry > 0;
             result.passes = gameflow.currentRetry;
@@ -89,6 +94,34 @@ bool RunBot::Decide() {
     // A replay, like the next card, is taken only while healthy enough.
     const InGamePlayerController& player = sandbox.GetWorld().Get<InGamePlayerController>();
     return player.ShownHealth() * 100 > policy.healthThreshold * player.maxHealth;
+}
+
+bool RunBot::DrinkPotions() {
+    bool drank = false;
+    for (PotionType type : {PotionType::Endurance, PotionType::Berserker}) {
+        if (sandbox.Players().GetPlayerPotionCountByType(type) > 0) drank = Drink(type) || drank;
+    }
+    return drank;
+}
+
+// As a player would: open the menu with the run's potion control, turn to the potion, drink it.
+bool RunBot::Drink(PotionType type) {
+    PotionMenuController& menu = sandbox.GetWorld().Get<PotionMenuController>();
+    constexpr double WAIT = 10.0;
+    menu.OpenPotionMenu(true);
+    for (size_t turns = 0; menu.CurrentType() != type && turns < PotionMenuController::ORDER.size(); ++turns) {
+        sandbox.RunUntil([&] { return menu.ArrowsEnabled(); }, WAIT);
+        menu.RightArrowButton();
+    }
+    sandbox.RunUntil([&] { return menu.UseEnabled(); }, WAIT);
+    const bool drank = menu.CurrentType() == type && menu.UseEnabled();
+    if (drank) {
+        menu.UseCurrentPotion();
+    } else {
+        menu.ExitPotionMenu();
+    }
+    sandbox.RunUntil([&] { return !menu.Root().ActiveSelf(); }, WAIT);
+    return drank;
 }
 
 void RunBot::SellLoot(RunResult& result) {

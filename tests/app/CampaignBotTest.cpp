@@ -14,6 +14,7 @@
 #include "profile/BoostMath.h"
 #include "profile/PlayerController.h"
 #include "profile/PotionController.h"
+#include "run/RunEvents.h"
 
 namespace delvyn::test {
 namespace {
@@ -185,6 +186,27 @@ TEST_F(CampaignBotTest, BeforeABossItBuysTheStrengthAndHealingPotionsItLacksWhen
     EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Berserker), 1);
     EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Endurance), 1);
     EXPECT_EQ(town.BuyBossPotions().potions, 0);
+}
+
+// With a threshold it can never meet the bot always wants to flee: in a boss's zone it first drinks
+// what it has, through the run's potion menu; elsewhere it keeps its potions.
+TEST_F(CampaignBotTest, InABossZoneItDrinksItsPotionsRatherThanFlee) {
+    RunBot bot(sandbox, RunBotPolicy{101, 0, true, true, true});
+    StartAs(0, 0);
+    players.FinishPlayerZone(1);
+    players.AddPotionsToPlayer(PotionType::Endurance, 1);
+    players.AddPotionsToPlayer(PotionType::Berserker, 1);
+    int drunk = 0;
+    Connection heard = sandbox.GetWorld().Get<RunEvents>().potionUsed.Connect([&](PotionType) { ++drunk; });
+
+    const RunResult ordinary = bot.Play(*sandbox.Catalogue().GetZoneByID(1));
+    EXPECT_EQ(ordinary.outcome, RunOutcome::Fled);
+    EXPECT_EQ(drunk, 0);
+
+    bot.Play(*sandbox.Catalogue().GetZoneByID(2));
+    EXPECT_EQ(drunk, 2);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Endurance), 0);
+    EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Berserker), 0);
 }
 
 TEST_F(CampaignBotTest, ItPlaysTheNextZoneAndFarmsTheLastFinishedOneAfterDeathsInARow) {

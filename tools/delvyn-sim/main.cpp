@@ -63,7 +63,7 @@ int PlayCampaign(RunSandbox& sandbox, const SimOptions& options) {
         return 1;
     }
     CampaignPolicy policy;
-    policy.run = RunBotPolicy{options.healthThreshold, options.replays, options.sellLoot, true};
+    policy.run = RunBotPolicy{options.healthThreshold, options.replays, options.sellLoot, true, true};
     CampaignBot bot(sandbox, policy);
     const Player newPlayer = CampaignBot::NewPlayer(sandbox.Catalogue(), *start);
     CampaignSummary summary;
