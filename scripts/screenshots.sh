@@ -230,6 +230,15 @@ def vozurs_cart():
     tap("shell/slideOut/content/expBoostMenu/backButton", 1.5)
     tap(first("town/coinBoostButton"), 1.5)
     tap("shell/slideOut/content/coinBoostMenu/plusButton", 0.5)
+QUESTS = "questRewardsMenu/sheet/questMenu"
+def quest_board():
+    tap("shell/slideOut/content/coinBoostMenu/backButton", 1.5)
+    tap("town/townUI/questBoardButton", 1.5)
+    until(QUESTS + "/rows/questEntry1", 5)
+def quest_swap():
+    tap(QUESTS + "/rows/questEntry2/removeButton", 0.5)
+    if not shown(QUESTS + "/questSwapPopup"):
+        raise RuntimeError("the swap popup did not open")
 POTION_SHOP = "shell/slideOut/content/potionShop"
 def potion_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", TRINKETS + "/detailMenu/backButton",
@@ -259,7 +268,8 @@ def potion_drunk():
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
-                  "logPanel/closeButton"):
+                  "logPanel/closeButton", QUESTS + "/questSwapPopup/panel/closeButton",
+                  "questRewardsMenu/sheet/closeButton"):
         if shown(leave):
             tap(leave, 1.5)
     tap(first("town/trinketShopButton"), 2.0)
@@ -280,6 +290,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
+           ("quest_board", quest_board), ("quest_swap", quest_swap),
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
            ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),

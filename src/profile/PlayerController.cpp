@@ -9,6 +9,7 @@
 #include "content/AssetStorage.h"
 #include "content/Loot.h"
 #include "content/Potion.h"
+#include "content/Quest.h"
 #include "content/Trinket.h"
 #include "platform/Json.h"
 #include "platform/World.h"
@@ -253,10 +254,37 @@ ScoreLeaderboard PlayerController::GetScoreboardEntry() const {
 }
 
 void PlayerController::UpdateQuests(bool hitServer) {
-    if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
-    else ReportEmptyHook("PlayerHooks::refreshQuestMarkers");
+    CheckExclaimationPoints();
     UpdateLocalPlayer();
     if (hitServer) UpdateServerPlayer();
+}
+
+void PlayerController::CheckExclaimationPoints() {
+    if (hooks.refreshQuestMarkers) hooks.refreshQuestMarkers();
+    else ReportEmptyHook("PlayerHooks::refreshQuestMarkers");
+}
+
+bool PlayerController::CompleteQuestOnPlayer(int questID) {
+    if (!currentPlayer) return false;
+    const auto& quests = catalogue.GetQuestsList();
+    auto found = std::find_if(quests.begin(), quests.end(), [questID](const auto& q) { return q->QuestID == questID; });
+    if (found == quests.end()) {
+        AddToLog("QUEST " + std::to_string(questID) + " IS NOT IN THE CATALOGUE: NOTHING PAID");
+        return false;
+    }
+    const Quest& quest = **found;
+    switch (quest.RewardType) {
+        case QuestRewardType::Coins: AddCoinsToPlayer(quest.Amount); break;
+        case QuestRewardType::Gems: AddGemsToPlayer(quest.Amount); break;
+        case QuestRewardType::Potions: AddPotionsToPlayer(quest.RewardPotionType, quest.Amount); break;
+    }
+    if (!currentPlayer->PlayerQuest) currentPlayer->PlayerQuest = PlayerQuest{};
+    if (currentPlayer->PlayerQuest->CompletedQuestsList.Append(questID, false) == ListStrings::Edit::Unreadable) {
+        LogUnreadableList("CompletedQuestsList");
+    }
+    AddToStat(PlayerStatistics::QUESTS_COMPLETED, 1);
+    UpdateLocalPlayer();
+    return true;
 }
 
 // ---- Zones ----

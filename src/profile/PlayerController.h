@@ -76,6 +76,12 @@ public:
     ScoreLeaderboard GetScoreboardEntry() const;
     // Refreshes the town's quest markers, saves, and sends when hitServer is set.
     void UpdateQuests(bool hitServer);
+    // Pays the catalogue quest's reward (coins, gems or potions, each saved and sent), records
+    // its completion and counts "Quests Completed". False, with nothing paid, for an id the
+    // catalogue does not hold or without a player.
+    bool CompleteQuestOnPlayer(int questID);
+    // Asks the town's quest markers to follow the board: a quest to claim, the day's first look.
+    void CheckExclaimationPoints();
 
     // Zones. A zone id without an entry is not counted, finished or unlocked.
     PlayerZone* GetPlayerZoneByZoneID(int zoneID);

@@ -13,7 +13,8 @@ const FieldTable<PlayerQuest>& PlayerQuest::Fields() {
                                                      .Add("Quest2Progression", &PlayerQuest::Quest2Progression)
                                                      .Add("Quest3ID", &PlayerQuest::Quest3ID)
                                                      .Add("Quest3Progression", &PlayerQuest::Quest3Progression)
-                                                     .Add("CompletedQuestsList", &PlayerQuest::CompletedQuestsList);
+                                                     .Add("CompletedQuestsList", &PlayerQuest::CompletedQuestsList,
+                                                          IdList::Codec());
     return table;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The player's three quest slots with their progress, and every quest ever completed (a list
-// string of quest ids in completion order; null or empty text reads as no quests).
+// The player's three quest slots with their progress, and every quest ever completed (quest ids
+// in completion order, repeats kept; null or empty text reads as no quests).
 #include <optional>
 #include <string>
 
 #include "platform/JsonFwd.h"
+#include "profile/IdList.h"
 
 namespace delvyn {
 
@@ -16,7 +17,7 @@ struct PlayerQuest {
     int Quest2Progression = 0;
     int Quest3ID = 0;
     int Quest3Progression = 0;
-    std::optional<std::string> CompletedQuestsList;
+    IdList CompletedQuestsList;
 
     static const FieldTable<PlayerQuest>& Fields();
 

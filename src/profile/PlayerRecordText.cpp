@@ -52,7 +52,7 @@ void WriteQuest(JsonTextWriter& json, const std::optional<PlayerQuest>& quest) {
     json.PlainKeyInt("Quest3ID", quest->Quest3ID);
     json.PlainKeyInt("Quest3Progression", quest->Quest3Progression);
     json.PlainKey("CompletedQuestsList");
-    json.String(quest->CompletedQuestsList);
+    json.String(quest->CompletedQuestsList.Stored());
     json.EndObject();
 }
 

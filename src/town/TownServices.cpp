@@ -20,6 +20,7 @@
 #include "town/PortalController.h"
 #include "town/PotionServices.h"
 #include "town/PortalTransitionController.h"
+#include "town/QuestServices.h"
 #include "town/SmithServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownAutomation.h"
@@ -98,6 +99,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
+    AddQuestServices(world, town, events, sounds);
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());

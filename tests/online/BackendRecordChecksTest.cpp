@@ -69,7 +69,7 @@ Player GrownPlayer() {
     player.PlayerQuest = PlayerQuest{};
     player.PlayerQuest->Quest1ID = 4;
     player.PlayerQuest->Quest1Progression = 99;
-    ListStrings::AppendInt(player.PlayerQuest->CompletedQuestsList, 2, false);
+    player.PlayerQuest->CompletedQuestsList.Append(2, false);
     player.UnlockedTrinkets.Append(3, false);
     player.EnemiesList.Append(101, true);
     player.GoldenEnemiesList.Append(101, true);

@@ -52,7 +52,7 @@ Player Filled() {
     player.PotionCounts = PlayerPotionCount{1, 2, 3, 4, 5, 6, 7, 8};
     player.PlayerZones = {PlayerZone{7, 1, ZoneStatus::Complete, 4, 300, 2},
                           PlayerZone{8, 2, ZoneStatus::Unlocked, 1, 0, 0}, PlayerZone{9, 3, ZoneStatus::Locked}};
-    player.PlayerQuest = PlayerQuest{77, 10, 3, 20, 1, 30, 0, "[4,4]"};
+    player.PlayerQuest = PlayerQuest{77, 10, 3, 20, 1, 30, 0, IdList{"[4,4]"}};
     player.UnlockedTrinkets = "[1,3]";
     player.PurchasedCardBacks = "[0,1]";
     player.SeenEquipment = "[1,2,14,22]";

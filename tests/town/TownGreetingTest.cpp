@@ -9,6 +9,7 @@
 #include "shell/MainBottomBarController.h"
 #include "shell/SettingsPopup.h"
 #include "town/CardBackShopTownController.h"
+#include "town/QuestRewardsMenuController.h"
 #include "town/TownTestWorld.h"
 
 namespace delvyn::test {
@@ -252,8 +253,19 @@ TEST_F(TownGreetingTest, BuildingsOfLaterMenusOpenTheirStandInPageOnTheSlideOut)
     Advance(1.0);
     EXPECT_EQ(slideOut.CurrentPage(), Page::None);
 
-    town.ShowQuestBoard();
+    // The calendar is not in the game yet (this fixture records its hook otherwise).
+    hooks.openDailiesMenu = nullptr;
+    town.ShowDailyCalendar();
     EXPECT_TRUE(town.PlaceholderShown());
+}
+
+TEST_F(TownGreetingTest, TheQuestBoardOpensTheBoardNotTheStandIn) {
+    SetUpPlayer();
+    town.Setup();
+    town.ShowQuestBoard();
+    Advance(1.0);
+    EXPECT_FALSE(town.PlaceholderShown());
+    EXPECT_TRUE(world.Get<QuestRewardsMenuController>().IsOpen());
 }
 
 TEST_F(TownGreetingTest, TheBottomBarsGearOpensTheEquippedPopupAndTheSettingsLinkOpensTheOffer) {

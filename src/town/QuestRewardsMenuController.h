@@ -1,0 +1,55 @@
+#pragma once
+// The sheet of paper that slides up over the town with the quest board on it (one per World),
+// and down again when closed. Opening sets the board up first (its rows, the day's first look,
+// the town's markers). The daily rewards menu opens from here too once the game has it.
+//
+//   questRewardsMenu
+//     shade
+//     sheet
+//       questMenu               (see QuestMenuController)
+//       closeButton/label
+#include "platform/Scene.h"
+
+namespace delvyn {
+
+class PopupStack;
+class QuestMenuController;
+class SoundCues;
+class TweenRunner;
+
+class QuestRewardsMenuController {
+public:
+    static constexpr float SLIDE_SECONDS = 0.35f;
+
+    QuestRewardsMenuController(Node& parent, PopupStack& popups, SoundCues& sounds, TweenRunner& tweens);
+    ~QuestRewardsMenuController();
+    QuestRewardsMenuController(const QuestRewardsMenuController&) = delete;
+    QuestRewardsMenuController& operator=(const QuestRewardsMenuController&) = delete;
+
+    static QuestRewardsMenuController& Instance();
+
+    // The board shown on the sheet; the sheet opens nothing before it is given one.
+    void SetQuestMenu(QuestMenuController& menu) { questMenu = &menu; }
+
+    void OpenQuestMenu();
+    void OpenDailiesMenu();
+    void SlideUp();
+    void SlideDown();
+
+    bool IsOpen() const { return open; }
+    Node& Root() const { return *root; }
+    // Where the board's page is built.
+    Node& Sheet() const { return *sheet; }
+
+private:
+    PopupStack& popups;
+    SoundCues& sounds;
+    TweenRunner& tweens;
+    Node* root;
+    Node* sheet;
+    Node* closeButton;
+    QuestMenuController* questMenu = nullptr;
+    bool open = false;
+};
+
+}  // namespace delvyn
