@@ -37,13 +37,21 @@ CardBackEntryController::CardBackEntryController(Node& parent, const std::string
       display(*back, particles) {}
 
 CardBackEntryController::~CardBackEntryController() {
+    StopAllSequences();
     display.ClearBacks();
     NodeHandle handle = root->Handle();
     if (Node* alive = handle.Get()) alive->Destroy();
 }
 
 void CardBackEntryController::Show(const CardBackSO& cardBack) {
+    StopAllSequences();
     display.Setup(cardBack);
+    // Without a frame loop (a bare test world) the effects start at once.
+    if (!StartSequence(ShowEffects())) display.CardShowing();
+}
+
+Sequence CardBackEntryController::ShowEffects() {
+    co_await Wait(SHOW_DELAY);
     display.CardShowing();
 }
 

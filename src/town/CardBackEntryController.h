@@ -1,7 +1,7 @@
 #pragma once
-// One card back shown in the shop: the back itself (with its motion or particles) and its markers
-// (worn, limited small and big, owned), tappable in a row and not on the card page. Owned by the
-// shop page it sits on, with its node.
+// One card back shown in the shop: the back itself (its motion or particles start a moment after
+// it is put on) and its markers (worn, limited small and big, owned), tappable in a row and not on
+// the card page. Owned by the shop page it sits on, with its node.
 //
 //   <name>
 //     cardBack                      (the back's picture; see CardBackController)
@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Sequence.h"
 #include "run/CardBackController.h"
 
 namespace delvyn {
@@ -17,13 +18,14 @@ class Node;
 class ParticleSystem;
 struct CardBackSO;
 
-class CardBackEntryController {
+class CardBackEntryController : public SequenceOwner {
 public:
+    static constexpr float SHOW_DELAY = 0.2f;
     static constexpr float WIDTH = 220.0f;
     static constexpr float HEIGHT = 308.0f;
 
     CardBackEntryController(Node& parent, const std::string& name, float scale, ParticleSystem* particles);
-    ~CardBackEntryController();
+    ~CardBackEntryController() override;
 
     void SetupInRow(const CardBackSO& cardBack, bool isEquipped, bool isPick, bool isOwned, std::function<void()> onTapAction);
     void SetupInSelect(const CardBackSO& cardBack, bool isEquipped);
@@ -33,6 +35,7 @@ public:
 
 private:
     void Show(const CardBackSO& cardBack);
+    Sequence ShowEffects();
 
     Node* root;
     Node* back;
