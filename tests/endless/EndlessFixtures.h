@@ -2,6 +2,7 @@
 // The endless tests' catalogue (the shipped campaign document) and a small endless document that
 // reads cleanly against it, for the tests to break one piece at a time.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@ namespace delvyn::test {
 inline const ContentDocument& ShippedCatalogue() {
     static const std::shared_ptr<ContentDocument> catalogue = [] {
         std::vector<ContentProblem> problems;
-        return ContentDocument::ReadText(ReadText(ShippedContentPath()), problems);
+        auto document = ContentDocument::ReadText(ReadText(ShippedContentPath()), problems);
+        if (!document || !problems.empty()) throw std::runtime_error("the shipped campaign document does not read");
+        return document;
     }();
     return *catalogue;
 }
@@ -29,7 +32,8 @@ inline const std::vector<Sprite>& ShippedPictures() {
 
 inline std::string ShippedEndlessPath() { return std::string(DELVYN_SOURCE_DIR) + "/assets/content/endless.json"; }
 
-// Loot 1 is a weapon, 2 armour; card 101 an enemy (Health 9, Damage 2), 103 one with status 16.
+// Loot 1 and 3 are weapons, 2 armour, 23 a weapon with a status; card 101 is an enemy, 103 one with a
+// status, 150 a card of another kind.
 inline Json SmallEndless() {
     return Json::parse(R"({
       "steps": {"SCORE_MOD": 100},
@@ -53,7 +57,7 @@ inline Json SmallEndless() {
       "testRune": {"runeType": "Spikes", "level": 1},
       "phases": [
         {"phaseType": "Combat", "decks": [{"cards": [
-          {"cardType": "Enemy", "enemyID": 101, "scoreValue": 100},
+          {"cardType": "Enemy", "enemyID": 101, "scoreValue": 100, "overrideHealth": 40, "overrideDamage": 6},
           {"cardType": "Rest", "overrideSprite": "rest_peat_fire", "healAmount": 25},
           {"cardType": "Chest", "overrideSprite": "chest_hollow_crate", "coins": 300},
           {"cardType": "Trap", "overrideSprite": "trap_spiked_pit", "backgroundSprite": "insertbg_duvezor", "damage": 12,

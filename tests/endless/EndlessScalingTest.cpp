@@ -42,10 +42,10 @@ TEST(EndlessScaling, EveryValueIsItsBasePlusOneStepPerLap) {
         int score, enemyDamage, enemyHealth, heal, coins, trapDamage, tickets, gearCost, runeCost, damage, health;
     };
     // The file sets SCORE_MOD to 100; every other step keeps its default.
-    for (const Case& c : {Case{0, 100, 2, 9, 25, 300, 12, 3, 500, 800, 12, 100},
-                          Case{1, 200, 12, 29, 45, 1300, 22, 53, 1500, 800, 32, 150},
-                          Case{2, 300, 22, 49, 65, 2300, 32, 103, 2500, 800, 52, 200},
-                          Case{5, 600, 52, 109, 125, 5300, 62, 253, 5500, 800, 112, 350}}) {
+    for (const Case& c : {Case{0, 100, 6, 40, 25, 300, 12, 3, 500, 800, 12, 100},
+                          Case{1, 200, 16, 60, 45, 1300, 22, 53, 1500, 800, 32, 150},
+                          Case{2, 300, 26, 80, 65, 2300, 32, 103, 2500, 800, 52, 200},
+                          Case{5, 600, 56, 140, 125, 5300, 62, 253, 5500, 800, 112, 350}}) {
         SCOPED_TRACE("lap " + std::to_string(c.lap));
         const EndlessLap lap(content->steps, c.lap);
         EXPECT_EQ(enemy.GetScoreValue(lap), c.score);
@@ -82,9 +82,16 @@ TEST(EndlessScaling, TheLapCounterOffersEachProductAndMovesOnOneLapAtATime) {
     EXPECT_EQ(lap.GetCostMod(), 0);
 }
 
+// The catalogue's record behind an id, to compare the fallbacks with.
+template <class T>
+const T& CatalogueRecord(const RecordList<T>& list, const IdIndex& index, int id) {
+    return *list[*index.Find(id)];
+}
+
 TEST(EndlessScaling, OverridesAboveZeroWinAndZeroFallsBackToTheCatalogue) {
     Json document = test::SmallEndless();
     Json& cards = document["phases"][0]["decks"][0]["cards"];
+    cards.push_back({{"cardType", "Enemy"}, {"enemyID", 101}});
     cards.push_back({{"cardType", "Enemy"}, {"enemyID", 101}, {"overrideHealth", 150}, {"overrideDamage", -3}});
     cards.push_back({{"cardType", "Enemy"}, {"enemyID", 103}, {"overrideSprite", "enemy_cave_bat"}});
     document["gear"].push_back({{"key", "daggers"}, {"gearID", 23}, {"cost", 10}});
@@ -93,24 +100,31 @@ TEST(EndlessScaling, OverridesAboveZeroWinAndZeroFallsBackToTheCatalogue) {
     std::vector<ContentProblem> problems;
     auto content = EndlessContent::Read(document, test::ShippedCatalogue(), problems, &test::ShippedPictures());
     ASSERT_NE(content, nullptr) << test::ProblemTexts(problems).front();
-    const EndlessLap lap;
+    const ContentDocument& catalogue = test::ShippedCatalogue();
+    const auto& rat = dynamic_cast<const EnemyCard&>(CatalogueRecord(catalogue.cards, catalogue.cardByID, 101));
+    const auto& gloop = dynamic_cast<const EnemyCard&>(CatalogueRecord(catalogue.cards, catalogue.cardByID, 103));
+    const Loot& icicles = CatalogueRecord(catalogue.loot, catalogue.lootByID, 23);
+    ASSERT_NE(rat.Health, 150);
+    ASSERT_GT(gloop.StatusID, 0);
+    ASSERT_GT(icicles.StatusID, 0);
+    const EndlessLap lap(content->steps, 1);
 
-    const auto& plain = CardOf<EndlessEnemyCard>(*content, 0);
-    EXPECT_EQ(plain.GetEnemyHealth(lap), 9);
-    EXPECT_EQ(plain.GetSprite(), "enemy_cellar_rat");
-    const auto& tough = CardOf<EndlessEnemyCard>(*content, 4);
-    EXPECT_EQ(tough.GetEnemyHealth(lap), 150);
-    EXPECT_EQ(tough.GetEnemyDamage(lap), 2) << "a negative override falls back too";
-    const auto& soaked = CardOf<EndlessEnemyCard>(*content, 5);
-    EXPECT_EQ(soaked.enemy->StatusID, 16);
+    const auto& plain = CardOf<EndlessEnemyCard>(*content, 4);
+    EXPECT_EQ(plain.GetEnemyHealth(lap), rat.Health + 20);
+    EXPECT_EQ(plain.GetEnemyDamage(lap), rat.Damage + 10);
+    EXPECT_EQ(plain.GetSprite(), rat.CardImageKey);
+    const auto& tough = CardOf<EndlessEnemyCard>(*content, 5);
+    EXPECT_EQ(tough.GetEnemyHealth(lap), 150 + 20);
+    EXPECT_EQ(tough.GetEnemyDamage(lap), rat.Damage + 10) << "a negative override falls back too";
+    const auto& soaked = CardOf<EndlessEnemyCard>(*content, 6);
     EXPECT_EQ(soaked.GetStatusID(), 0) << "the campaign enemy's status is never used";
     EXPECT_EQ(soaked.GetSprite(), "enemy_cave_bat");
 
     const EndlessGear& daggers = *content->FindGear("daggers");
-    EXPECT_EQ(daggers.GetStatusID(), 4);
-    EXPECT_EQ(daggers.GetName(), "Icicle Daggers");
-    EXPECT_EQ(daggers.GetSprite(), "weapon_icicle_daggers");
-    EXPECT_EQ(daggers.GetDamage(lap), 25);
+    EXPECT_EQ(daggers.GetStatusID(), icicles.StatusID);
+    EXPECT_EQ(daggers.GetName(), icicles.Name);
+    EXPECT_EQ(daggers.GetSprite(), icicles.InGameImageKey);
+    EXPECT_EQ(daggers.GetDamage(lap), icicles.Damage + 20);
     EXPECT_TRUE(daggers.IsWeapon());
     const EndlessGear& renamed = *content->FindGear("renamed");
     EXPECT_EQ(renamed.GetStatusID(), 7);
