@@ -1,5 +1,6 @@
 #include "endless/EndlessContent.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -132,9 +133,13 @@ private:
 
     template <class E>
     std::optional<E> Kind(const Json& object, std::string_view key, const std::string& at) {
-        const Json* value = object.is_object() ? FindKeyIgnoreCase(object, key) : nullptr;
+        if (!object.is_object()) {
+            Add(at, ExpectedButGot("an object", object));
+            return std::nullopt;
+        }
+        const Json* value = FindKeyIgnoreCase(object, key);
         if (!value) {
-            Add(at + "." + std::string(key), object.is_object() ? "missing" : ExpectedButGot("an object", object));
+            Add(at + "." + std::string(key), "missing");
             return std::nullopt;
         }
         E kind{};

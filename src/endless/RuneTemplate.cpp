@@ -1,6 +1,8 @@
 #include "endless/RuneTemplate.h"
 
+#include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace delvyn {
 

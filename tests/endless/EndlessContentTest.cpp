@@ -107,6 +107,7 @@ TEST(EndlessContent, ABrokenFileNamesEachProblemWithItsPath) {
     document["phases"][1]["shopLoot"].push_back({{"runeType", "Mirror"}});
     document["phases"].push_back({{"phaseType", "Combat"}, {"decks", Json::array()}});
     document["testRune"] = {{"runeType", "Nimble"}, {"level", 1}};
+    document["phases"][1]["shopLoot"].push_back(7);
 
     EXPECT_EQ(test::EndlessProblems(document),
               (std::vector<std::string>{
@@ -128,6 +129,7 @@ TEST(EndlessContent, ABrokenFileNamesEachProblemWithItsPath) {
                   "$.phases[1].shopLoot[0].gear: no gear has the key \"hatchet\"",
                   "$.phases[1].shopLoot[2].gear: no gear has the key \"wand\"",
                   "$.phases[1].shopLoot[3]: no Mirror rune of level 1 in $.runes",
+                  "$.phases[1].shopLoot[4]: expected {\"gear\": key} or {\"runeType\": ..., \"level\": ...}",
                   "$.phases[2].decks: a combat phase needs at least one card",
               }));
 }
@@ -138,12 +140,14 @@ TEST(EndlessContent, TheWrongShapeIsRefusedAtTheTopAndTheLoaderNamesTheFile) {
     Json document = test::SmallEndless();
     document["phases"] = Json::array();
     document.erase("gear");
+    document["runes"].push_back("Spikes");
     document["runes"][0]["rune"].erase("runeType");
     EXPECT_EQ(test::EndlessProblems(document), (std::vector<std::string>{
                                                    "$.gear: missing: expected an array",
                                                    "$.startingWeapon: no gear has the key \"blade\"",
                                                    "$.startingArmor: no gear has the key \"coat\"",
                                                    "$.runes[0].rune.runeType: missing",
+                                                   "$.runes[2]: expected an object, got string",
                                                    "$.runes[1].rune.level: Spikes level 2 has no level 1 below it",
                                                    "$.testRune: no Spikes rune of level 1 in $.runes",
                                                    "$.phases: the dungeon needs at least one phase",
