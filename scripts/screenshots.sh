@@ -265,6 +265,33 @@ def potion_menu():
 def potion_drunk():
     tap("potionMenu/panel/useButton", 1.0)
 
+CARDBACKS = "shell/slideOut/content/cardBackShop"
+def card_back_shop():
+    """Flees the potion run back to the town and opens the card-back shop."""
+    if shown("potionMenu"):
+        tap("potionMenu/panel/closeButton", 1.0)
+    controls()
+    if live("dungeon/choiceButtons/leaveButton"):
+        tap("dungeon/choiceButtons/leaveButton", 2.0)
+        back_to_town()
+    tap(first("town/cardBackShopButton"), 2.0)
+    if not shown(CARDBACKS + "/mainPage"):
+        raise RuntimeError("the card-back shop did not open")
+def card_back_list():
+    tap(CARDBACKS + "/mainPage/rarityButtons/rarity3", 1.5)
+def card_back_card():
+    """A particle back's page, its particles under way."""
+    tap(CARDBACKS + "/listPage/entries/entry30", 2.0)
+def card_back_run():
+    """The same back given and worn: the next run's cards wear it, the top one throwing its particles."""
+    send({"cmd": "giveCardBack", "id": 30, "wear": True})
+    for back in ("cardPage", "listPage", "mainPage"):
+        tap(CARDBACKS + "/" + back + "/backButton", 0.5)
+    advance(2.0)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 15)
+    advance(2.5)
+
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
@@ -360,7 +387,9 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
            ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
-           ("potion_drunk", potion_drunk), ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row),
+           ("potion_drunk", potion_drunk),
+           ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
+           ("card_back_run", card_back_run), ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row),
            ("gift_popup", gift_popup)]
 failed = False
 for name, reach in screens:
