@@ -371,7 +371,7 @@ def dare_and_return():
 def gift_popup():
     """Back from runs the same day, past the first level: the backend's welcome gift waits in town."""
     tap("questRewardsMenu/sheet/closeButton", 1.0)
-    for _ in range(4):
+    for _ in range(10):  # a few short runs bring the new hero to the second level
         dare_and_return()
         if shown("giftPopup"):
             advance(1.0)
