@@ -47,7 +47,11 @@ InnController::InnController(Node& parent, Maps maps, PlayerController& players,
         Node& chapter = UiKit::Button(*book, CHAPTERS[i].name, CHAPTERS[i].label, {760, 300}, opens[i], UiPalette::PanelDark());
         chapter.SetPosition(0, -360.0f + CHAPTER_SPACING * static_cast<float>(i));
         UiKit::Icon(chapter, "picture", CHAPTERS[i].picture, {220, 220}).SetPosition(-230, 0);
-        if (Node* label = chapter.FindChild("label")) label->SetPosition(110, 0);
+        if (Node* label = chapter.FindChild("label")) {
+            label->SetPosition(110, 0);
+            label->SetSize(480, 120);
+            label->GetText()->SetFontSize(64);
+        }
     }
 
     bestiary = std::make_unique<BeastPageController>(*root, std::move(maps.bestiary), players, sounds);
