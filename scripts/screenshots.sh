@@ -286,6 +286,33 @@ def potion_menu():
 def potion_drunk():
     tap("potionMenu/panel/useButton", 1.0)
 
+CARDBACKS = "shell/slideOut/content/cardBackShop"
+def card_back_shop():
+    """Flees the potion run back to the town and opens the card-back shop."""
+    if shown("potionMenu"):
+        tap("potionMenu/panel/closeButton", 1.0)
+    controls()
+    if live("dungeon/choiceButtons/leaveButton"):
+        tap("dungeon/choiceButtons/leaveButton", 2.0)
+        back_to_town()
+    tap(first("town/cardBackShopButton"), 2.0)
+    if not shown(CARDBACKS + "/mainPage"):
+        raise RuntimeError("the card-back shop did not open")
+def card_back_list():
+    tap(CARDBACKS + "/mainPage/rarityButtons/rarity3", 1.5)
+def card_back_card():
+    """A particle back's page, its particles under way."""
+    tap(CARDBACKS + "/listPage/entries/entry30", 2.0)
+def card_back_run():
+    """The same back given and worn: the next run's cards wear it, the top one throwing its particles."""
+    send({"cmd": "giveCardBack", "id": 30, "wear": True})
+    for back in ("cardPage", "listPage", "mainPage"):
+        tap(CARDBACKS + "/" + back + "/backButton", 0.5)
+    advance(2.0)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 15)
+    advance(2.5)
+
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
@@ -306,6 +333,7 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
@@ -316,7 +344,9 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("inn", inn_book), ("armory", armory), ("armory_gear", armory_gear),
            ("bestiary", bestiary), ("bestiary_enemy", bestiary_enemy), ("inn_statistics", inn_statistics),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
-           ("potion_drunk", potion_drunk)]
+           ("potion_drunk", potion_drunk),
+           ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
+           ("card_back_run", card_back_run)]
 failed = False
 for name, reach in screens:
     try:

@@ -16,6 +16,7 @@
 #include "shell/SettingsPopup.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/DungeonZoneSelectController.h"
+#include "town/CardBackServices.h"
 #include "town/InnServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
@@ -104,6 +105,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddCardBackServices(world, events, sounds);
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
     AddPotionServices(world, events, sounds);
