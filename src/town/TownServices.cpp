@@ -18,6 +18,7 @@
 #include "town/DailyServices.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/CardBackServices.h"
+#include "town/InnServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PotionServices.h"
@@ -111,6 +112,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     AddTrinketShopServices(world, events, sounds);
     AddPotionServices(world, events, sounds);
     AddSmithServices(world, sounds);
+    AddInnServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);
