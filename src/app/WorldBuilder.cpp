@@ -25,6 +25,7 @@
 #include "shell/ShellServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownServices.h"
+#include "tutorial/DialogueServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -114,6 +115,11 @@ WorldBuilder& WorldBuilder::WithRun(SoundCues& sounds, RunExits& exits, RunPanel
 
 WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts) {
     AddTownServices(world, exits, sounds, accounts);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithDialogue() {
+    AddDialogueServices(world);
     return *this;
 }
 
