@@ -312,6 +312,21 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+def shop_balloon():
+    """Flees the card-back run back to the town and opens Zuvaz's shop: the greeting balloon is open."""
+    controls()
+    if live("dungeon/choiceButtons/leaveButton"):
+        tap("dungeon/choiceButtons/leaveButton", 2.0)
+        back_to_town()
+    tap(first("town/potionShopButton"), 1.5)
+    if not send({"cmd": "state"}).get("dialogue", {}).get("balloons"):
+        raise RuntimeError("no balloon is open")
+def help_popup():
+    tap(POTION_SHOP + "/backButton", 1.5)
+    tap("shell/topBar/settingsButton", 0.5)
+    tap("settingsPopup/window/helpButton", 0.5)
+    if not shown("helpPopup/window"):
+        raise RuntimeError("the help popup did not open")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
@@ -324,7 +339,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
            ("potion_drunk", potion_drunk),
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
-           ("card_back_run", card_back_run)]
+           ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup)]
 failed = False
 for name, reach in screens:
     try:

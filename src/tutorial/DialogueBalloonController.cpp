@@ -1,6 +1,7 @@
 #include "tutorial/DialogueBalloonController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/Tween.h"
 #include "ui/UiKit.h"
@@ -11,25 +12,37 @@ namespace delvyn {
 namespace {
 constexpr float PADDING = 36.0f;
 constexpr float MIN_HEIGHT = 120.0f;
-constexpr float TAIL_SIZE = 56.0f;
+constexpr float TAIL_SIZE = 52.0f;      // the tail's width where it leaves the bubble
+constexpr float TAIL_STEP = 16.0f;      // each step's length
+constexpr float TAIL_NARROWING = 14.0f;
+constexpr float TAIL_DROP = 6.0f;       // each step leans this far towards the speaker's side
+constexpr int TAIL_STEPS = 4;
 constexpr int ABOVE_THE_SHOP = 1000;  // in the screen's own layer, over its pictures
 constexpr Color INK = {0.16f, 0.11f, 0.08f, 1.0f};
 }  // namespace
 
-DialogueBalloonController::DialogueBalloonController(Node& at, TweenRunner* runner)
-    : anchor(at.Handle()), tweens(runner) {
+DialogueBalloonController::DialogueBalloonController(Node& at, TweenRunner* runner, TailSide side)
+    : anchor(at.Handle()), tweens(runner), tailSide(side) {
     Build(at);
 }
 
 void DialogueBalloonController::Build(Node& at) {
-    width = std::max(MIN_WIDTH, at.Size().x);
+    width = at.Size().x > 0.0f ? std::max(MIN_WIDTH, at.Size().x) : DEFAULT_WIDTH;
     Node& balloon = at.AddChild("balloon");
     balloon.SetSorting(at.EffectiveLayer(), ABOVE_THE_SHOP);
-    // The tail sits under the bubble's edge, so only its point shows, towards the speaker below.
+    // The tail narrows in steps from under the bubble's rim towards the speaker.
     tail = &balloon.AddChild("tail");
-    tail->SetSize(TAIL_SIZE, TAIL_SIZE);
-    tail->SetRotation(45.0f);
-    tail->AddImage(UiKit::RECT).tint = UiPalette::Parchment();
+    const bool sideways = tailSide == TailSide::Left || tailSide == TailSide::Right;
+    const float outward = (tailSide == TailSide::Left || tailSide == TailSide::Up) ? -1.0f : 1.0f;
+    for (int i = 0; i < TAIL_STEPS; ++i) {
+        Node& step = tail->AddChild("step" + std::to_string(i));
+        const float across = TAIL_SIZE - TAIL_NARROWING * static_cast<float>(i);
+        const float along = outward * (TAIL_STEP * static_cast<float>(i) + TAIL_STEP * 0.5f);
+        const float lean = TAIL_DROP * static_cast<float>(i);
+        step.SetSize(sideways ? Vec2{TAIL_STEP, across} : Vec2{across, TAIL_STEP});
+        step.SetPosition(sideways ? Vec2{along, lean} : Vec2{outward * lean, along});
+        step.AddImage(UiKit::RECT).tint = UiPalette::Parchment();
+    }
     bubble = &UiKit::Panel(balloon, "bubble", {width, MIN_HEIGHT}, UiPalette::Parchment());
     Node& label = UiKit::Label(balloon, "text", "", {width - 2 * PADDING, MIN_HEIGHT}, FONT_SIZE);
     text = label.GetText();
@@ -49,7 +62,14 @@ void DialogueBalloonController::SetWords(const std::string& value) {
     bubble->SetSize(width, height);
     text->SetWrapWidth(width - 2 * PADDING);
     if (Node* label = root->FindChild("text")) label->SetSize(width - 2 * PADDING, height - 2 * PADDING);
-    tail->SetPosition(-width * 0.25f, height * 0.5f);
+    const float halfW = width * 0.5f - 4.0f;
+    const float halfH = height * 0.5f - 4.0f;
+    switch (tailSide) {
+        case TailSide::Left: tail->SetPosition(-halfW, height * 0.15f); break;
+        case TailSide::Right: tail->SetPosition(halfW, height * 0.15f); break;
+        case TailSide::Up: tail->SetPosition(width * 0.25f, -halfH); break;
+        case TailSide::Down: tail->SetPosition(-width * 0.25f, halfH); break;
+    }
 }
 
 void DialogueBalloonController::KillTweens() {

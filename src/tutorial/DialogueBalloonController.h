@@ -6,7 +6,7 @@
 // ShopkeeperBalloons, one per anchor; the balloon's nodes are children of the anchor and live
 // with the shop screen.
 //
-//   <anchor>/balloon/{tail, bubble, text}
+//   <anchor>/balloon/{tail/{step0..step3}, bubble, text}
 #include <string>
 
 #include "platform/scene/Node.h"
@@ -19,6 +19,8 @@ class TweenRunner;
 class DialogueBalloonController {
 public:
     enum class State { Closed, Opening, Open, Closing };
+    // Where the tail points: towards the speaker.
+    enum class TailSide { Down, Left, Right, Up };
 
     static constexpr float GROW_SECONDS = 0.4f;
     static constexpr float FADE_IN_SECONDS = 0.2f;
@@ -26,10 +28,11 @@ public:
     static constexpr float CLOSE_SECONDS = 0.5f;
     static constexpr float REMARK_SHOWN_SECONDS = 6.0f;
     static constexpr float DEFAULT_REMARK_TRIGGER = 5.0f;
-    static constexpr float MIN_WIDTH = 560.0f;
+    static constexpr float DEFAULT_WIDTH = 420.0f;  // for an anchor without a size of its own
+    static constexpr float MIN_WIDTH = 360.0f;
     static constexpr float FONT_SIZE = 38.0f;
 
-    DialogueBalloonController(Node& anchor, TweenRunner* tweens);
+    DialogueBalloonController(Node& anchor, TweenRunner* tweens, TailSide side = TailSide::Down);
 
     // Opens with `words`: shown after `delayTime` when `delay`, else at once; closes
     // `closeTime` + `delayTime` later. The remark is disarmed.
@@ -72,7 +75,8 @@ private:
     Node* tail = nullptr;
     TweenRunner* tweens;
     float restingScale = 1.0f;
-    float width = MIN_WIDTH;
+    float width = DEFAULT_WIDTH;
+    TailSide tailSide;
 
     State state = State::Closed;
     std::string words;

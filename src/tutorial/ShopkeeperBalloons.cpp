@@ -26,11 +26,11 @@ void ShopkeeperBalloons::Listen(Signal<std::string_view, std::string_view, Node&
         [this](std::string_view shop, std::string_view moment, Node& anchor) { Cue(shop, moment, anchor); });
 }
 
-DialogueBalloonController& ShopkeeperBalloons::BalloonAt(Node& anchor) {
+DialogueBalloonController& ShopkeeperBalloons::BalloonAt(Node& anchor, DialogueBalloonController::TailSide speaker) {
     for (const auto& balloon : balloons) {
         if (balloon->Anchor() == &anchor) return *balloon;
     }
-    balloons.push_back(std::make_unique<DialogueBalloonController>(anchor, tweens));
+    balloons.push_back(std::make_unique<DialogueBalloonController>(anchor, tweens, speaker));
     return *balloons.back();
 }
 
@@ -46,7 +46,18 @@ void ShopkeeperBalloons::SayCardBackNews(Node& anchor) { Greet(anchor, dialogue.
 
 // ---- the shops' moments ----
 
+DialogueBalloonController::TailSide ShopkeeperBalloons::SpeakerSide(std::string_view shop) {
+    using Side = DialogueBalloonController::TailSide;
+    if (shop == "potion" || shop == "potionTravel" || shop == "trinket" || shop == "trainer" || shop == "cart") {
+        return Side::Left;
+    }
+    if (shop == "trinketSecond") return Side::Right;
+    if (shop == "smith") return Side::Up;
+    return Side::Down;
+}
+
 void ShopkeeperBalloons::Cue(std::string_view shop, std::string_view moment, Node& anchor) {
+    BalloonAt(anchor, SpeakerSide(shop));
     const bool heard = PotionCue(shop, moment, anchor) || (shop == "smith" && SmithCue(moment, anchor)) ||
                        BoostCue(shop, moment, anchor) || TrinketCue(shop, moment, anchor) ||
                        (shop == "cardBacks" && CardBackCue(moment, anchor));

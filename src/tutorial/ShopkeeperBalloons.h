@@ -35,14 +35,17 @@ public:
     // The card-back building's remark in the town when new card backs arrive.
     void SayCardBackNews(Node& anchor);
 
-    // The balloon at `anchor`, made on first use.
-    DialogueBalloonController& BalloonAt(Node& anchor);
+    // The balloon at `anchor`, made on first use with its tail towards `speaker`.
+    DialogueBalloonController& BalloonAt(Node& anchor, DialogueBalloonController::TailSide speaker =
+                                                           DialogueBalloonController::TailSide::Down);
     const std::vector<std::unique_ptr<DialogueBalloonController>>& Balloons() const { return balloons; }
 
     void Advance(float scaledDelta, float unscaledDelta);
     double SecondsToNextEvent(float timeScale) const;
 
 private:
+    // Where each shop's keeper stands beside its balloon.
+    static DialogueBalloonController::TailSide SpeakerSide(std::string_view shop);
     void Greet(Node& anchor, const std::string& line);
     void React(Node& anchor, const std::string& line, float shown = REACTION_SHOWN);
     bool PotionCue(std::string_view shop, std::string_view moment, Node& anchor);
