@@ -182,12 +182,15 @@ def gear_choice():
 def upgrade_page():
     tap(GEAR + "/gearSelect/weaponCard", 1.0)
     tap(GEAR + "/upgradeArea/plusButton", 1.0)
-def armory():
+def inn_book():
     tap(GEAR + "/backButton", 0.5)
     tap(GEAR + "/backButton", 1.5)
     tap("town/innButton", 1.5)
-    until(INN + "/armory/armoryList", 10)
+    until(INN + "/book/armoryButton", 10)
     advance(1.0)
+def armory():
+    tap(INN + "/book/armoryButton", 1.0)
+    until(INN + "/armory/armoryList", 10)
 def armory_gear():
     weapon = send({"cmd": "player"})["player"]["WeaponID"]
     for section in send({"cmd": "state"})["armory"]["sections"]:
@@ -195,6 +198,24 @@ def armory_gear():
             tap(f"{INN}/armory/armoryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{weapon}", 1.0)
             return
     raise RuntimeError("the worn weapon has no armory tile")
+def bestiary():
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/book/bestiaryButton", 1.0)
+def bestiary_enemy():
+    for section in send({"cmd": "state"})["inn"]["bestiary"]["sections"]:
+        for tile in section["tiles"]:
+            if tile["seen"] and section["shown"] and not section["locked"]:
+                tap(f"{INN}/bestiary/bestiaryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{tile['enemyID']}", 1.0)
+                return
+    raise RuntimeError("no enemy met is in the bestiary")
+def inn_statistics():
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/book/statsButton", 1.0)
+    if shown("nameEditPopup/panel/submitButton"):
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 0.5)
 
 AD = "rewardedAd"
 def stand_in_ad():
@@ -335,7 +356,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
            ("quest_board", quest_board), ("quest_swap", quest_swap),
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
-           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
+           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("inn", inn_book), ("armory", armory), ("armory_gear", armory_gear),
+           ("bestiary", bestiary), ("bestiary_enemy", bestiary_enemy), ("inn_statistics", inn_statistics),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
            ("potion_drunk", potion_drunk),
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),

@@ -17,6 +17,7 @@
 #include "shell/SlideOutScreenController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/CardBackServices.h"
+#include "town/InnServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PotionServices.h"
@@ -109,6 +110,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     AddTrinketShopServices(world, events, sounds);
     AddPotionServices(world, events, sounds);
     AddSmithServices(world, sounds);
+    AddInnServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLogShortcut(world, select);
     WireLanding(world, town, transition);

@@ -121,6 +121,12 @@ void DialogueBalloonController::CloseDialogue(float afterTime) {
     closeIn = std::max(0.0f, afterTime);
 }
 
+void DialogueBalloonController::QueueDialogue(std::string line, float after, float closeTime) {
+    queuedWords = std::move(line);
+    queuedShown = closeTime;
+    queuedIn = std::max(0.0f, after);
+}
+
 void DialogueBalloonController::SetupAfterBanter(std::string banterLine, float timeToStart) {
     randomBanterLine = std::move(banterLine);
     randomBanterTriggerTime = timeToStart;
@@ -173,6 +179,10 @@ void DialogueBalloonController::Advance(float seconds) {
         if (tweens && root) tweens->Scale(*root, restingScale, SWAP_HALF_SECONDS);
         else if (root) root->SetScale(restingScale);
     }
+    if (queuedIn >= 0.0f && (queuedIn -= seconds) <= 0.0f) {
+        queuedIn = -1.0f;
+        ContinueDialogue(queuedWords, false, queuedShown, 0.0f);
+    }
     if (closeIn >= 0.0f && (closeIn -= seconds) <= 0.0f) BeginClosing();
     if (hideIn >= 0.0f && (hideIn -= seconds) <= 0.0f) FinishClosing();
     AdvanceRemark(seconds);
@@ -197,6 +207,7 @@ double DialogueBalloonController::SecondsToNextEvent() const {
     consider(swapIn);
     consider(closeIn);
     consider(hideIn);
+    consider(queuedIn);
     if (banterReady && !didPlayBanter && !randomBanterLine.empty()) consider(randomBanterTriggerTime - banterTimer);
     return best;
 }

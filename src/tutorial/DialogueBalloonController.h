@@ -40,6 +40,9 @@ public:
     // While a closing is due (the balloon is open), swaps to `words` in place and closes
     // `closeTime` from now; otherwise opens as StartDialogue does.
     void ContinueDialogue(const std::string& words, bool delay, float closeTime, float delayTime);
+    // A line for later: `after` seconds from now it swaps in (or opens) for `closeTime`, leaving
+    // whatever is said until then alone. A later queued line replaces an earlier one.
+    void QueueDialogue(std::string line, float after, float closeTime);
     // The closing, `afterTime` from now, replacing any earlier one; only while the screen shows.
     void CloseDialogue(float afterTime);
     // The remark said once, `timeToStart` seconds into the lull after a closing.
@@ -85,6 +88,9 @@ private:
     float swapIn = -1.0f;   // the shrink of a swap still to run
     float closeIn = -1.0f;  // the pending closing
     float hideIn = -1.0f;   // the closing's fade still to run
+    float queuedIn = -1.0f; // the queued line's wait
+    std::string queuedWords;
+    float queuedShown = 0.0f;
 
     std::string randomBanterLine;
     float randomBanterTriggerTime = DEFAULT_REMARK_TRIGGER;

@@ -1,6 +1,7 @@
 #include "tutorial/ShopkeeperBalloons.h"
 
 #include "common/DebugLog.h"
+#include "platform/Random.h"
 #include "platform/scene/Node.h"
 #include "tutorial/DialogueController.h"
 
@@ -16,10 +17,14 @@ constexpr float TRINKET_SECOND_REPLY_SHOWN = 5.0f;
 constexpr float REVEAL_DELAY_WITH_REPLY = 0.2f;
 constexpr float REVEAL_DELAY_ALONE = 1.0f;
 constexpr float BOOST_AFTER_UPGRADE_SHOWN = 5.5f;
+constexpr float DUZOR_GREETING_DELAY = 2.5f;
+constexpr int INN_BANTER_MIN_WAIT = 6;  // whole seconds, 6 or 7
+constexpr int INN_BANTER_MAX_WAIT = 7;
+constexpr float DUZOR_BANTER_AFTER = 2.5f;
 }  // namespace
 
-ShopkeeperBalloons::ShopkeeperBalloons(DialogueController& lines, TweenRunner* runner)
-    : dialogue(lines), tweens(runner) {}
+ShopkeeperBalloons::ShopkeeperBalloons(DialogueController& lines, Random& rolls, TweenRunner* runner)
+    : dialogue(lines), random(rolls), tweens(runner) {}
 
 void ShopkeeperBalloons::Listen(Signal<std::string_view, std::string_view, Node&>& shopkeeperCue) {
     listening = shopkeeperCue.Connect(
@@ -60,7 +65,7 @@ void ShopkeeperBalloons::Cue(std::string_view shop, std::string_view moment, Nod
     BalloonAt(anchor, SpeakerSide(shop));
     const bool heard = PotionCue(shop, moment, anchor) || (shop == "smith" && SmithCue(moment, anchor)) ||
                        BoostCue(shop, moment, anchor) || TrinketCue(shop, moment, anchor) ||
-                       (shop == "cardBacks" && CardBackCue(moment, anchor));
+                       (shop == "cardBacks" && CardBackCue(moment, anchor)) || InnCue(shop, moment, anchor);
     if (!heard) AddToLog("NO LINES FOR " + std::string(shop) + " AT " + std::string(moment));
 }
 
@@ -149,6 +154,32 @@ bool ShopkeeperBalloons::CardBackCue(std::string_view moment, Node& anchor) {
     else if (moment == "card") React(anchor, dialogue.GetCardBackTap());
     else if (moment == "purchase") React(anchor, dialogue.GetCardBackPurchase());
     else return false;
+    return true;
+}
+
+// Revedu cues first and rolls the lines; Duzor's cue of the same moment takes the second one.
+// The banter waits for the greetings to finish: Revedu after 6 or 7 s, Duzor 2.5 s after him.
+bool ShopkeeperBalloons::InnCue(std::string_view speaker, std::string_view moment, Node& anchor) {
+    const bool greeting = moment == "greeting";
+    if ((speaker != "inn" && speaker != "innSecond") || (!greeting && moment != "banter")) return false;
+    DialogueBalloonController& balloon = BalloonAt(anchor);
+    if (speaker == "innSecond") {
+        if (moment != innMoment) return true;
+        innMoment.clear();
+        if (innExchange.size() < 2) return true;
+        if (greeting) balloon.StartDialogue(innExchange[1], true, GREETING_SHOWN, DUZOR_GREETING_DELAY);
+        else balloon.QueueDialogue(innExchange[1], innBanterWait + DUZOR_BANTER_AFTER, REACTION_SHOWN);
+        return true;
+    }
+    if (greeting) {
+        innExchange = dialogue.GetInnGreetings();
+        balloon.StartDialogue(innExchange[0], true, GREETING_SHOWN, GREETING_DELAY);
+    } else {
+        innExchange = dialogue.GetInnBanter();
+        innBanterWait = static_cast<float>(random.Range(INN_BANTER_MIN_WAIT, INN_BANTER_MAX_WAIT + 1));
+        balloon.QueueDialogue(innExchange[0], innBanterWait, REACTION_SHOWN);
+    }
+    innMoment = std::string(moment);
     return true;
 }
 

@@ -17,6 +17,7 @@
 namespace delvyn {
 
 class DialogueController;
+class Random;
 class Node;
 class TweenRunner;
 
@@ -26,7 +27,7 @@ public:
     static constexpr float GREETING_DELAY = 0.5f;
     static constexpr float REACTION_SHOWN = 6.0f;
 
-    ShopkeeperBalloons(DialogueController& dialogue, TweenRunner* tweens);
+    ShopkeeperBalloons(DialogueController& dialogue, Random& random, TweenRunner* tweens);
 
     // Listens to the shops' moments.
     void Listen(Signal<std::string_view, std::string_view, Node&>& shopkeeperCue);
@@ -53,13 +54,19 @@ private:
     bool BoostCue(std::string_view shop, std::string_view moment, Node& anchor);
     bool TrinketCue(std::string_view keeper, std::string_view moment, Node& anchor);
     bool CardBackCue(std::string_view moment, Node& anchor);
+    bool InnCue(std::string_view speaker, std::string_view moment, Node& anchor);
 
     DialogueController& dialogue;
+    Random& random;
     TweenRunner* tweens;
     std::vector<std::unique_ptr<DialogueBalloonController>> balloons;
     // The trinket merchant's last lines: the second keeper answers with the second, when there is one.
     std::vector<std::string> trinketExchange;
     std::string trinketMoment;
+    // Revedu's last lines, which Duzor answers the same way; and when Revedu's banter comes.
+    std::vector<std::string> innExchange;
+    std::string innMoment;
+    float innBanterWait = 0.0f;
     Connection listening;
 };
 

@@ -29,7 +29,7 @@ protected:
     test::ShellTestWorld shell;
     ScriptedRandom random{3};
     DialogueController dialogue{shell.settings, random};
-    ShopkeeperBalloons speakers{dialogue, &Instance<TweenRunner>()};
+    ShopkeeperBalloons speakers{dialogue, random, &Instance<TweenRunner>()};
     FrameSystemOf<ShopkeeperBalloons> system{speakers};
 };
 
@@ -86,6 +86,32 @@ TEST_F(ShopkeeperBalloonsTest, TheSecondTrinketKeeperAnswersOnlyWhenTheMerchantL
     speakers.Cue("trinketSecond", "bagSelected", second);
     EXPECT_EQ(speakers.BalloonAt(merchant).Words(), dialogue.AllLines().treasureNotOpenedBag[2]);
     EXPECT_EQ(answer.GetState(), State::Closed) << "the merchant spoke alone";
+}
+
+TEST_F(ShopkeeperBalloonsTest, AtTheInnReveduGreetsDuzorAnswersAndRevedusBanterFollowsTheGreeting) {
+    Node& revedu = Anchor("revedu");
+    Node& duzor = Anchor("duzor");
+    random.PushInt(6);  // the banter's wait, 6 or 7 s
+    speakers.Cue("inn", "greeting", revedu);
+    speakers.Cue("innSecond", "greeting", duzor);
+    speakers.Cue("inn", "banter", revedu);
+    speakers.Cue("innSecond", "banter", duzor);
+    const DialogueLines& lines = dialogue.AllLines();
+    DialogueBalloonController& host = speakers.BalloonAt(revedu);
+    DialogueBalloonController& regular = speakers.BalloonAt(duzor);
+    EXPECT_EQ(host.Words(), lines.reveduGreetings[0]) << "the queued banter leaves the greeting alone";
+    EXPECT_EQ(regular.Words(), lines.pennyGreetings[0]);
+    shell.Run(0.55);
+    EXPECT_EQ(host.GetState(), State::Open);
+    EXPECT_EQ(regular.GetState(), State::Opening);
+    shell.Run(2.0);
+    EXPECT_EQ(regular.GetState(), State::Open) << "Duzor answers 2.5 s in";
+    shell.Run(3.5);  // 6.05 s in
+    EXPECT_EQ(host.GetState(), State::Open);
+    EXPECT_EQ(host.Words(), lines.reveduBanter[0]) << "the first banter comes 6 s in";
+    shell.Run(3.0);
+    EXPECT_NE(regular.Words(), lines.reveduBanter[0]);
+    EXPECT_NE(regular.GetState(), State::Open) << "the first banter is Revedu's alone";
 }
 
 TEST_F(ShopkeeperBalloonsTest, TheCardBackBuildingAnnouncesNewCardBacks) {
