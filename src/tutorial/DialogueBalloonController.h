@@ -29,7 +29,7 @@ public:
     static constexpr float REMARK_SHOWN_SECONDS = 6.0f;
     static constexpr float DEFAULT_REMARK_TRIGGER = 5.0f;
     static constexpr float DEFAULT_WIDTH = 420.0f;  // for an anchor without a size of its own
-    static constexpr float MIN_WIDTH = 360.0f;
+    static constexpr float MIN_WIDTH = 420.0f;
     static constexpr float FONT_SIZE = 38.0f;
 
     DialogueBalloonController(Node& anchor, TweenRunner* tweens, TailSide side = TailSide::Down);
