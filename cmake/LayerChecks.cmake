@@ -19,6 +19,7 @@ delvyn_layer_check(delvyn_town "online/PlayerAccounts.h")
 delvyn_layer_check(delvyn_town "ads/BoostServices.h")
 delvyn_layer_check(delvyn_town "endless/EndlessContent.h")
 delvyn_layer_check(delvyn_endless "profile/PlayerController.h")
+delvyn_layer_check(delvyn_tutorial "town/TownEvents.h")
 # What it may not: a header from a layer above.
 foreach(upward
     "delvyn_platform;content/Zone.h"
@@ -32,7 +33,8 @@ foreach(upward
     "delvyn_online;town/TownServices.h"
     "delvyn_content;endless/EndlessCard.h"
     "delvyn_endless;shell/ShellServices.h"
-    "delvyn_endless;town/TownHooks.h")
+    "delvyn_endless;town/TownHooks.h"
+    "delvyn_town;tutorial/DialogueController.h")
   list(GET upward 0 library)
   list(GET upward 1 header)
   delvyn_layer_check(${library} ${header})

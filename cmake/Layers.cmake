@@ -66,7 +66,10 @@ delvyn_layer(delvyn_run FOLDERS run DEPENDS delvyn_shell)
 delvyn_layer(delvyn_ads FOLDERS ads DEPENDS delvyn_shell)
 delvyn_layer(delvyn_online FOLDERS online DEPENDS delvyn_shell delvyn_devservices delvyn_server_lib)
 delvyn_layer(delvyn_town FOLDERS town DEPENDS delvyn_run delvyn_online delvyn_ads delvyn_endless)
-delvyn_layer(delvyn_app FOLDERS app EXCLUDE "/src/app/main\\.cpp$" DEPENDS delvyn_town)
+# The shopkeepers' voices and the help page sit on the town and hear it through its events, so the
+# town's shops never wait on them.
+delvyn_layer(delvyn_tutorial FOLDERS tutorial DEPENDS delvyn_town)
+delvyn_layer(delvyn_app FOLDERS app EXCLUDE "/src/app/main\.cpp$" DEPENDS delvyn_tutorial)
 
 # Everything the game is made of except the desktop front end and main(): what the tests, tools
 # and benchmarks link.

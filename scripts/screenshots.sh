@@ -333,19 +333,30 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+def shop_balloon():
+    """Flees the card-back run back to the town and opens Zuvaz's shop: the greeting balloon is open."""
+    controls()
+    if live("dungeon/choiceButtons/leaveButton"):
+        tap("dungeon/choiceButtons/leaveButton", 2.0)
+        back_to_town()
+    tap(first("town/potionShopButton"), 1.5)
+    if not send({"cmd": "state"}).get("dialogue", {}).get("balloons"):
+        raise RuntimeError("no balloon is open")
+def help_popup():
+    tap(POTION_SHOP + "/backButton", 1.5)
+    tap("shell/topBar/settingsButton", 0.5)
+    tap("settingsPopup/window/helpButton", 0.5)
+    if not shown("helpPopup/window"):
+        raise RuntimeError("the help popup did not open")
 CALENDAR = "questRewardsMenu/sheet/dailiesMenu"
 def daily_calendar():
-    """The next morning: out of the run, and the calendar greets the hero back in town."""
+    """The next morning: back from a run, the calendar greets the hero in town."""
+    for _ in range(3):
+        if shown("helpPopup/window") or shown("settingsPopup/window"):
+            send({"cmd": "back"})
+            advance(0.5)
     send({"cmd": "moveClock", "days": 1})
-    if shown("potionMenu"):
-        tap("potionMenu/panel/closeButton", 0.5)
-    controls()
-    tap("dungeon/choiceButtons/leaveButton", 1.0)
-    for _ in range(60):
-        if send({"cmd": "state"}).get("run", {}).get("lootScreen", {}).get("shown") or shown("town"):
-            break
-        advance(0.5)
-    back_to_town()
+    dare_and_return()
     if not shown(CALENDAR):
         tap("town/townUI/dailyCalendarButton", 1.5)
     advance(1.0)
@@ -411,8 +422,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
            ("potion_drunk", potion_drunk),
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
-           ("card_back_run", card_back_run), ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row),
-           ("gift_popup", gift_popup)]
+           ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
+           ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup)]
 failed = False
 for name, reach in screens:
     try:

@@ -28,6 +28,7 @@
 #include "shell/ShellServices.h"
 #include "town/TownAccounts.h"
 #include "town/TownServices.h"
+#include "tutorial/DialogueServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -129,6 +130,11 @@ WorldBuilder& WorldBuilder::WithRun(SoundCues& sounds, RunExits& exits, RunPanel
 
 WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts) {
     AddTownServices(world, exits, sounds, accounts);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithDialogue() {
+    AddDialogueServices(world);
     return *this;
 }
 

@@ -70,6 +70,8 @@ public:
                           std::string supportEmail);
     WorldBuilder& WithRun(SoundCues& sounds, RunExits& exits, RunPanels& panels);
     WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts);
+    // The shopkeepers' balloons and the help page, on the town.
+    WorldBuilder& WithDialogue();
 
     World& GetWorld() { return world; }
     Engine& GetEngine();

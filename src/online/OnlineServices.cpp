@@ -101,6 +101,7 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     server.SetLinkProofs(&linkProofs);
     server.SetMessageHandler([&messages](const std::string& text) { messages.Show(text); });
     WirePlayerService(players, server, messages, setup.settings);
+    world.Add<OnlineSettings>(setup.settings);
 
     TextUtility& text = world.Add<TextUtility>(setup.settings.inappropriateWords);
     PlayerAccounts& accounts = world.Add<PlayerAccounts>(players, settings);

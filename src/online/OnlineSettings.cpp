@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "common/DebugLog.h"
 #include "online/TextUtility.h"
@@ -42,9 +43,13 @@ std::optional<OnlineSettings> OnlineSettings::FromJson(const Json& document, std
         if (!url->is_string()) return fail("appStoreUrl: expected a string");
         settings.appStoreUrl = url->get<std::string>();
     }
-    if (auto email = document.find("supportEmail"); email != document.end()) {
-        if (!email->is_string()) return fail("supportEmail: expected a string");
-        settings.supportEmail = email->get<std::string>();
+    for (auto [key, field] : {std::pair{"supportEmail", &settings.supportEmail},
+                              std::pair{"termsOfUseUrl", &settings.termsOfUseUrl},
+                              std::pair{"privacyPolicyUrl", &settings.privacyPolicyUrl}}) {
+        auto value = document.find(key);
+        if (value == document.end()) continue;
+        if (!value->is_string()) return fail(std::string(key) + ": expected a string");
+        *field = value->get<std::string>();
     }
     if (auto words = document.find("inappropriateWords"); words != document.end()) {
         if (!words->is_array()) return fail("inappropriateWords: expected an array of strings");

@@ -1,8 +1,9 @@
 #pragma once
 // Deployment settings of the online part of the game (assets/online/settings.json): the address of
 // the game's page in the app store (the forced-update popup opens it), the support e-mail address
-// (shown when no account can be found) and the inappropriate-word list the name rules test
-// against. Nothing in it is secret.
+// (shown when no account can be found), the inappropriate-word list the name rules test
+// against, and the help popup's terms-of-use and privacy-policy pages. Nothing in it is secret.
+// A World service once the online part is built.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace delvyn {
 struct OnlineSettings {
     std::string appStoreUrl;
     std::string supportEmail;
+    std::string termsOfUseUrl;
+    std::string privacyPolicyUrl;
     std::vector<std::string> inappropriateWords;
 
     // The shipped file in the game's data folder.

@@ -78,11 +78,12 @@ void SettingsPopup::Build(Scene& scene) {
     sfxPlus = sfxRow.FindChild("sfxPlusButton");
     sfxVolumeText = sfxRow.FindChild("sfxVolumeText")->GetText();
 
-    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 130);
+    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 100);
+    UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 235);
     UiKit::Button(window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
-        .SetPosition(0, 280);
-    Node& credit = UiKit::Label(window, "creditText", ICON_CREDIT, {760, 100}, 28);
-    credit.SetPosition(0, 420);
+        .SetPosition(0, 370);
+    Node& credit = UiKit::Label(window, "creditText", ICON_CREDIT, {760, 90}, 28);
+    credit.SetPosition(0, 450);
     credit.GetText()->SetColor(UiPalette::TextDim());
 
     popup->SetActive(false);
@@ -122,6 +123,12 @@ void SettingsPopup::ExitButton() {
 void SettingsPopup::SyncButton() {
     if (openAccountLinkOffer) openAccountLinkOffer();
     ExitButton();
+}
+
+// The help page opens over the settings, which stay open beneath it.
+void SettingsPopup::HelpButton() {
+    if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom("Generic_Button", 2);
+    if (openHelp) openHelp();
 }
 
 void SettingsPopup::BGVolumeChange(float changeAmount) {

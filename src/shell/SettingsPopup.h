@@ -1,10 +1,10 @@
 #pragma once
 // The settings popup: music and effect volumes with plus and minus buttons (shown as volume x 10),
-// the account-link offer and the icon credit. A World service.
+// the account-link offer, the help page and the icon credit. A World service.
 //
 //   settingsPopup/window/{titleText, bgRow/{bgMinusButton, bgVolumeText, bgPlusButton},
 //                         sfxRow/{sfxMinusButton, sfxVolumeText, sfxPlusButton},
-//                         syncButton, exitButton, creditText}
+//                         syncButton, helpButton, exitButton, creditText}
 #include <functional>
 
 #include "platform/scene/Node.h"
@@ -26,6 +26,7 @@ public:
     void OpenButton();
     void ExitButton();
     void SyncButton();
+    void HelpButton();
     void BGVolumeChange(float changeAmount);
     void SFXVolumeChange(float changeAmount);
     void BGMusicButtonCheck(float amount);
@@ -33,6 +34,8 @@ public:
 
     // The account-link offer; wired by the login feature.
     std::function<void()> openAccountLinkOffer;
+    // The help page; wired by the help popup when it is built.
+    std::function<void()> openHelp;
 
     // volume x 10, to the nearest integer with halves to the even neighbour.
     static int VolumeDisplay(float volume);

@@ -2,6 +2,7 @@
 // stand-in pages, greeting on the town's shopkeeper signal, and closed again by their back buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ protected:
     }
 
     // Opens a shop from the town, checks it landed in place of its stand-in and closes it again.
-    void OpenAndClose(void (TownController::*show)(), BoostMenuController& menu, Page page) {
-        (town.*show)();
+    void OpenAndClose(const std::function<void()>& show, BoostMenuController& menu, Page page) {
+        show();
         Advance(1.0);
         SlideOutScreenController& slideOut = world.Get<SlideOutScreenController>();
         EXPECT_EQ(slideOut.CurrentPage(), page);
@@ -48,8 +49,8 @@ TEST_F(BoostShopsInTownTest, TheTownOpensBothShopsInPlaceOfTheirStandIns) {
     town.Setup();
     Advance(2.0);
     heard.clear();
-    OpenAndClose(&TownController::ShowExpBoostUpgradeMenu, world.Get<ExpBoostMenuController>(), Page::Exp);
-    OpenAndClose(&TownController::ShowCoinBoostUpgradeMenu, world.Get<CoinBoostMenuController>(), Page::Coin);
+    OpenAndClose([this] { town.ShowExpBoostUpgradeMenu(); }, world.Get<ExpBoostMenuController>(), Page::Exp);
+    OpenAndClose([this] { town.ShowCoinBoostUpgradeMenu(); }, world.Get<CoinBoostMenuController>(), Page::Coin);
     EXPECT_EQ(heard, (std::vector<std::string>{"trainer:greeting", "cart:greeting"}));
 }
 
