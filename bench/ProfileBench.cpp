@@ -22,6 +22,7 @@
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "platform/json/ListString.h"
+#include "profile/LoggedAccountProblemNotice.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
@@ -82,7 +83,7 @@ struct SealedProfile {
         std::filesystem::create_directories(folder);
         database = SqliteDatabase::OpenWithRecovery(folder / "settings.db", clock);
         store = std::make_unique<SodiumSecureStore>(database, DeviceKey::Generate());
-        controller = &world.Add<PlayerController>(*store, settings, clock, catalogue);
+        controller = &world.Add<PlayerController>(*store, settings, clock, catalogue, accountProblems);
         controller->SetupPlayer(GrownPlayer(), true);
     }
     ~SealedProfile() {
@@ -96,6 +97,7 @@ struct SealedProfile {
     SeededRandom random{1};
     std::shared_ptr<SqliteDatabase> database;
     std::unique_ptr<SodiumSecureStore> store;
+    LoggedAccountProblemNotice accountProblems;
     World world;
     DebugLog& log;
     AssetStorage& catalogue;

@@ -49,7 +49,8 @@ void GameApp::BuildServices() {
     scene = &build.GetScene();
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
-    build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures().WithPlayers().WithShell();
+    build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures();
+    build.WithPlayers(AddMessagePopup(world)).WithShell();
     BuildOnlineServices();
     BuildAds(build);
     GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));

@@ -12,6 +12,7 @@
 namespace delvyn {
 
 class AccountKeyring;
+class AccountProblemNotice;
 class AssetStorage;
 class Clock;
 class Engine;
@@ -60,8 +61,9 @@ public:
     // The content catalogue, and the pictures the game ships with.
     WorldBuilder& WithCatalogue(std::string appVersion = DELVYN_APP_VERSION);
     WorldBuilder& WithBuiltInPictures();
-    // The player service over the catalogue (needs a secure store).
-    WorldBuilder& WithPlayers();
+    // The player service over the catalogue (needs a secure store); it tells `accountProblems`
+    // when it is asked for a player it does not have. The notice must outlive the world.
+    WorldBuilder& WithPlayers(AccountProblemNotice& accountProblems);
     // The subsystems' own services.
     WorldBuilder& WithShell();
     // The rewarded ads on `sdk`; a failed wait says so through `showMessage` (the message popup)

@@ -38,11 +38,12 @@ int Magnitude(int value) { return ClampedSum(0, -static_cast<long long>(value));
 }  // namespace
 
 PlayerController::PlayerController(SecureStore& secure, KeyValueStore& plainSettings, Clock& gameClock,
-                                   const AssetStorage& content)
+                                   const AssetStorage& content, AccountProblemNotice& notice)
     : secureStore(secure),
       settings(plainSettings),
       clock(gameClock),
       catalogue(content),
+      accountProblems(notice),
       alive(std::make_shared<PlayerController*>(this)) {}
 
 PlayerController::~PlayerController() = default;
@@ -184,8 +185,7 @@ void PlayerController::OnSyncAnswer(const Player& backendPlayer, bool forceUpdat
 
 Player* PlayerController::GetCurrentPlayer() {
     if (currentPlayer) return &*currentPlayer;
-    if (hooks.showBlockScreen) hooks.showBlockScreen(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
-    else ReportEmptyHook("PlayerHooks::showBlockScreen");
+    accountProblems.ShowAccountProblem(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
     return nullptr;
 }
 

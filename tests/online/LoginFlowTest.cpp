@@ -125,6 +125,20 @@ TEST_F(LoginFlowTest, ARegistrationThatCannotReachTheBackendEndsOnTheBlockingScr
     EXPECT_EQ(launch.townSetups, 0);
 }
 
+TEST_F(LoginFlowTest, APlayerAskedForBeforeLoginBlocksTheGameWithTheSupportAddress) {
+    TestLaunch launch(phone, backend);
+    ASSERT_FALSE(launch.players->HasCurrentPlayer());
+    EXPECT_FALSE(launch.Messages().IsShowing());
+
+    EXPECT_EQ(launch.players->GetCurrentPlayer(), nullptr);
+    EXPECT_TRUE(launch.Messages().IsShowing());
+    EXPECT_TRUE(launch.Messages().IsBlocking());
+    EXPECT_EQ(launch.Messages().Message(),
+              "An error has occured retrieving your account. Please contact help@delvyn.test");
+    EXPECT_TRUE(launch.Tap("messagePopup/background"));
+    EXPECT_TRUE(launch.Messages().IsShowing());
+}
+
 TEST_F(LoginFlowTest, ARefusedRegistrationAlsoBlocksAndTheNextLaunchAsksAgain) {
     {
         TestLaunch launch(phone, backend);

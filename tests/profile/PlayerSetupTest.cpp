@@ -206,10 +206,8 @@ TEST_F(ProfileTest, ADeviceCopyThatCannotBeReadCountsAsDamagedAndTheBackendsIsTa
 }
 
 TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
-    std::vector<std::string> shown;
-    controller.hooks.showBlockScreen = [&](const std::string& text) { shown.push_back(text); };
     EXPECT_EQ(controller.GetCurrentPlayer(), nullptr);
-    EXPECT_EQ(shown, (std::vector<std::string>{
+    EXPECT_EQ(accountProblems.shown, (std::vector<std::string>{
                          "An error has occured retrieving your account. Please contact help@delvyn.test"}));
 
     // Operations without a player change and save nothing.
@@ -373,11 +371,12 @@ TEST(ProfileSyncLifetimeTest, AnAnswerAfterTheServiceIsGoneDoesNothing) {
     MemoryKeyValueStore settings;
     SeededRandom random{1};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     {
         World world;
         AssetStorage& catalogue = world.Add<AssetStorage>(settings, random, clock, "1.0.0");
         ASSERT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
-        PlayerController& controller = world.Add<PlayerController>(secure, settings, clock, catalogue);
+        PlayerController& controller = world.Add<PlayerController>(secure, settings, clock, catalogue, accountProblems);
         controller.SetSender(&sender);
         controller.SetupPlayer(SamplePlayer(), false);
     }

@@ -16,6 +16,7 @@
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
+#include "profile/RecordingAccountProblemNotice.h"
 #include "profile/RecordingProfileSender.h"
 
 namespace delvyn::test {
@@ -108,7 +109,7 @@ protected:
           build(world, {clock, random, settings, &secure}),
           log(world.Get<DebugLog>()),
           catalogue(build.WithCatalogue("1.0.0").Catalogue()),
-          controller(build.WithPlayers().Players()) {
+          controller(build.WithPlayers(accountProblems).Players()) {
         EXPECT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
         controller.SetSender(&sender);
         controller.SetSupportEmail("help@delvyn.test");
@@ -139,6 +140,7 @@ protected:
     MemoryKeyValueStore settings;
     SeededRandom random{1};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     World world;
     WorldBuilder build;  // the profile's services alone: no frame loop
     DebugLog& log;

@@ -23,6 +23,7 @@
 #include "profile/PlayerController.h"
 #include "profile/TrinketController.h"
 #include "profile/ProfileTestWorld.h"
+#include "profile/RecordingAccountProblemNotice.h"
 
 namespace delvyn::test {
 
@@ -52,7 +53,7 @@ public:
     Player& AddPlayer() {
         catalogue = &world.Add<AssetStorage>(settings, random, clock, "1.0.0");
         EXPECT_TRUE(catalogue->LoadDocument(ProfileTestContent()));
-        players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
+        players = &world.Add<PlayerController>(secure, settings, clock, *catalogue, accountProblems);
         world.Add<TrinketController>(*players, *catalogue, random);
         players->SetupPlayer(SamplePlayer(), false);
         return *players->GetCurrentPlayer();
@@ -84,6 +85,7 @@ public:
     MemorySecureStore secure;
     SeededRandom random{3};
     HeadlessAudio audio;
+    RecordingAccountProblemNotice accountProblems;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;

@@ -15,6 +15,7 @@
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "profile/ProfileTestWorld.h"
+#include "profile/RecordingAccountProblemNotice.h"
 #include "profile/RecordingProfileSender.h"
 #include "run/RunEvents.h"
 #include "town/QuestController.h"
@@ -62,7 +63,7 @@ protected:
         : clock(At(9, 12)),
           build(world, {clock, random, settings, &secure}),
           catalogue(build.WithCatalogue("1.0.0").Catalogue()),
-          players(build.WithPlayers().Players()),
+          players(build.WithPlayers(accountProblems).Players()),
           quests(players, catalogue, random, clock, settings) {
         EXPECT_TRUE(catalogue.LoadDocument(QuestContent()));
         players.SetSender(&sender);
@@ -93,6 +94,7 @@ protected:
     MemoryKeyValueStore settings;
     ScriptedRandom random{5};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     World world;
     WorldBuilder build;
     AssetStorage& catalogue;
