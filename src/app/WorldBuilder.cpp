@@ -92,8 +92,8 @@ WorldBuilder& WorldBuilder::WithPlayers(AccountProblemNotice& accountProblems) {
     return *this;
 }
 
-WorldBuilder& WorldBuilder::WithShell() {
-    AddShellServices(world);
+WorldBuilder& WorldBuilder::WithShell(ShellRequests& requests) {
+    AddShellServices(world, requests);
     return *this;
 }
 

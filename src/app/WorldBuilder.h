@@ -26,6 +26,7 @@ class RewardedAds;
 class Renderer;
 class Scene;
 class SecureStore;
+class ShellRequests;
 class SoundCues;
 struct StorageReport;
 class TownExits;
@@ -64,8 +65,8 @@ public:
     // The player service over the catalogue (needs a secure store); it tells `accountProblems`
     // when it is asked for a player it does not have. The notice must outlive the world.
     WorldBuilder& WithPlayers(AccountProblemNotice& accountProblems);
-    // The subsystems' own services.
-    WorldBuilder& WithShell();
+    // The presentation shell; its widgets ask `requests` for what lies above them (the game flow).
+    WorldBuilder& WithShell(ShellRequests& requests);
     // The rewarded ads on `sdk`; a failed wait says so through `showMessage` (the message popup)
     // with `supportEmail`.
     WorldBuilder& WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,

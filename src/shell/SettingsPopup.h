@@ -1,17 +1,17 @@
 #pragma once
 // The settings popup: music and effect volumes with plus and minus buttons (shown as volume x 10),
-// the account-link offer and the icon credit. A World service.
+// the account-link offer (asked of the game through ShellRequests) and the icon credit. A World
+// service.
 //
 //   settingsPopup/window/{titleText, bgRow/{bgMinusButton, bgVolumeText, bgPlusButton},
 //                         sfxRow/{sfxMinusButton, sfxVolumeText, sfxPlusButton},
 //                         syncButton, exitButton, creditText}
-#include <functional>
-
 #include "platform/scene/Node.h"
 
 namespace delvyn {
 
 class PopupStack;
+class ShellRequests;
 
 class SettingsPopup {
 public:
@@ -20,7 +20,7 @@ public:
     static constexpr const char* ICON_CREDIT =
         "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
 
-    SettingsPopup(Scene& scene, PopupStack& popups);
+    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests);
     static SettingsPopup& Instance();
 
     void OpenButton();
@@ -30,9 +30,6 @@ public:
     void SFXVolumeChange(float changeAmount);
     void BGMusicButtonCheck(float amount);
     void SFXButtonCheck(float amount);
-
-    // The account-link offer; wired by the login feature.
-    std::function<void()> openAccountLinkOffer;
 
     // volume x 10, to the nearest integer with halves to the even neighbour.
     static int VolumeDisplay(float volume);
@@ -45,6 +42,7 @@ private:
     static void SetButtons(Node& minus, Node& plus, float amount);
 
     PopupStack& popups;
+    ShellRequests& requests;
     Node* popup = nullptr;
     Node* bgMinus = nullptr;
     Node* bgPlus = nullptr;

@@ -24,6 +24,7 @@
 #include "profile/TrinketController.h"
 #include "profile/ProfileTestWorld.h"
 #include "profile/RecordingAccountProblemNotice.h"
+#include "shell/RecordingShellRequests.h"
 
 namespace delvyn::test {
 
@@ -45,7 +46,7 @@ public:
         scene = &build.GetScene();
         for (const std::string& clip : ShellTestEffects()) audio.AddClip(clip, 1.0f);
         world.Provide<AudioDevice>(audio);
-        build.WithShell();
+        build.WithShell(requests);
         Instance<SoundEffectUtility>().SetSoundEffects(ShellTestEffects());
     }
 
@@ -86,6 +87,7 @@ public:
     SeededRandom random{3};
     HeadlessAudio audio;
     RecordingAccountProblemNotice accountProblems;
+    RecordingShellRequests requests;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;
