@@ -58,14 +58,9 @@ void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool for
     std::optional<Player> chosen = local;
     bool takeBackend = false;
     if (backendPlayer) {
-        if (!local) {
-            takeBackend = true;
-        } else if (backendPlayer->LastSync > local->LastSync) {
-            AddToLog(NEWER_ON_SERVER_LINE);
-            takeBackend = true;
-        } else if (forceUpdate || backendPlayer->PlayerID != local->PlayerID) {
-            takeBackend = true;
-        }
+        const bool newer = local && backendPlayer->LastSync > local->LastSync;
+        if (newer) AddToLog(NEWER_ON_SERVER_LINE);
+        takeBackend = !local || newer || forceUpdate || backendPlayer->PlayerID != local->PlayerID;
     }
     if (takeBackend) chosen = std::move(backendPlayer);
     lastSetup.tookBackend = takeBackend;

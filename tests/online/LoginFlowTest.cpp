@@ -67,7 +67,7 @@ TEST_F(LoginFlowTest, TheNextLaunchLogsInWithTheStoredIdAndSyncsWithItsCredentia
     probe.PlayerID = playerID;
     std::optional<Player> fromBackend;
     second.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                     [&](std::optional<Player> player, bool, const std::string&) { fromBackend = player; });
+                                     [&](std::optional<Player> player, bool, const std::string&) { fromBackend = std::move(player); });
     second.RunFor(0.1);
     ASSERT_TRUE(fromBackend.has_value());
     EXPECT_EQ(fromBackend->Coins, 150);

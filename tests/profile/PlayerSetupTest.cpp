@@ -218,7 +218,7 @@ TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
 }
 
 TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     std::vector<std::string> calls;
     controller.hooks.loginStreakCheck = [&](Player& p) {
         calls.push_back("streak");
@@ -242,7 +242,7 @@ TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
 }
 
 TEST_F(ProfileTest, SavesInTheSameMillisecondStampStrictlyLaterLastSyncs) {
-    SetUp();
+    SetUpPlayer();
     const DateTime now = clock.UtcNow();
 
     // The clock does not move: each send must still carry a later LastSync than the one before,
@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StampCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.hooks.loginStreakCheck = [&](Player&) { controller.AddGemsToPlayer(10); };
     controller.UpdateLocalPlayer();
     EXPECT_EQ(player.Gems, 110);
@@ -311,7 +311,7 @@ TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
 }
 
 TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
-    SetUp();
+    SetUpPlayer();
     const std::optional<Player> before = DeviceCopy();
     secure.SetFailWrites(true);
     log.Clear();
@@ -324,7 +324,7 @@ TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
 }
 
 TEST_F(ProfileTest, SendCarriesTheDeviceCopyNotUnsavedChanges) {
-    SetUp();
+    SetUpPlayer();
     controller.SeeEquipmentByID(14);  // not saved by itself
     controller.UpdateServerPlayer();
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -333,7 +333,7 @@ TEST_F(ProfileTest, SendCarriesTheDeviceCopyNotUnsavedChanges) {
 }
 
 TEST_F(ProfileTest, ForcedSyncAnswerReplacesTheCurrentPlayerAndSavesIt) {
-    SetUp();
+    SetUpPlayer();
     controller.UpdateServerPlayer();
     Player backend = SamplePlayer(7);
     backend.Coins = 9999;
@@ -354,7 +354,7 @@ TEST_F(ProfileTest, ForcedSyncAnswerReplacesTheCurrentPlayerAndSavesIt) {
 }
 
 TEST_F(ProfileTest, UnforcedSyncAnswerOnlyLogs) {
-    SetUp();
+    SetUpPlayer();
     controller.UpdateServerPlayer();
     Player backend = SamplePlayer(7);
     backend.Coins = 9999;

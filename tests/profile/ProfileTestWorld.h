@@ -116,7 +116,7 @@ protected:
     }
 
     // Installs a player as a first login would, then forgets what that set-up saved and sent.
-    Player& SetUp(Player player = SamplePlayer()) {
+    Player& SetUpPlayer(Player player = SamplePlayer()) {
         controller.SetupPlayer(std::move(player), false);
         sender.sent.clear();
         writesBefore = secure.WriteCount();
