@@ -34,6 +34,8 @@ set(DELVYN_FONT_LICENSE /usr/share/doc/fonts-dejavu-core/copyright)
 set(DELVYN_DATA_COPIES
   ${CMAKE_SOURCE_DIR}/assets/content/content.json content/content.json
   ${CMAKE_SOURCE_DIR}/assets/content/armory.json content/armory.json
+  ${CMAKE_SOURCE_DIR}/assets/content/bestiary.json content/bestiary.json
+  ${CMAKE_SOURCE_DIR}/assets/content/endless.json content/endless.json
   ${CMAKE_SOURCE_DIR}/assets/art/manifest.json art/manifest.json
   ${CMAKE_SOURCE_DIR}/assets/art/CREDITS.txt art/CREDITS.txt
   ${CMAKE_SOURCE_DIR}/assets/online/settings.json online/settings.json

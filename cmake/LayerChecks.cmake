@@ -17,6 +17,8 @@ delvyn_layer_check(delvyn_content "platform/World.h")
 delvyn_layer_check(delvyn_run "ui/RequireNode.h")
 delvyn_layer_check(delvyn_town "online/PlayerAccounts.h")
 delvyn_layer_check(delvyn_town "ads/BoostServices.h")
+delvyn_layer_check(delvyn_town "endless/EndlessContent.h")
+delvyn_layer_check(delvyn_endless "profile/PlayerController.h")
 # What it may not: a header from a layer above.
 foreach(upward
     "delvyn_platform;content/Zone.h"
@@ -27,7 +29,10 @@ foreach(upward
     "delvyn_run;town/TownHooks.h"
     "delvyn_ads;run/RunHooks.h"
     "delvyn_ads;town/TownEvents.h"
-    "delvyn_online;town/TownServices.h")
+    "delvyn_online;town/TownServices.h"
+    "delvyn_content;endless/EndlessCard.h"
+    "delvyn_endless;shell/ShellServices.h"
+    "delvyn_endless;town/TownHooks.h")
   list(GET upward 0 library)
   list(GET upward 1 header)
   delvyn_layer_check(${library} ${header})

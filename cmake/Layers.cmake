@@ -60,10 +60,12 @@ delvyn_layer(delvyn_profile FOLDERS profile DEPENDS delvyn_content)
 delvyn_layer(delvyn_audio FOLDERS audio DEPENDS delvyn_content)
 delvyn_layer(delvyn_ui FOLDERS ui DEPENDS delvyn_content)
 delvyn_layer(delvyn_shell FOLDERS shell DEPENDS delvyn_ui delvyn_audio delvyn_profile delvyn_assets)
+# The endless dungeon's records, built-in content and its check.
+delvyn_layer(delvyn_endless FOLDERS endless DEPENDS delvyn_profile)
 delvyn_layer(delvyn_run FOLDERS run DEPENDS delvyn_shell)
 delvyn_layer(delvyn_ads FOLDERS ads DEPENDS delvyn_shell)
 delvyn_layer(delvyn_online FOLDERS online DEPENDS delvyn_shell delvyn_devservices delvyn_server_lib)
-delvyn_layer(delvyn_town FOLDERS town DEPENDS delvyn_run delvyn_online delvyn_ads)
+delvyn_layer(delvyn_town FOLDERS town DEPENDS delvyn_run delvyn_online delvyn_ads delvyn_endless)
 delvyn_layer(delvyn_app FOLDERS app EXCLUDE "/src/app/main\\.cpp$" DEPENDS delvyn_town)
 
 # Everything the game is made of except the desktop front end and main(): what the tests, tools

@@ -182,12 +182,15 @@ def gear_choice():
 def upgrade_page():
     tap(GEAR + "/gearSelect/weaponCard", 1.0)
     tap(GEAR + "/upgradeArea/plusButton", 1.0)
-def armory():
+def inn_book():
     tap(GEAR + "/backButton", 0.5)
     tap(GEAR + "/backButton", 1.5)
     tap("town/innButton", 1.5)
-    until(INN + "/armory/armoryList", 10)
+    until(INN + "/book/armoryButton", 10)
     advance(1.0)
+def armory():
+    tap(INN + "/book/armoryButton", 1.0)
+    until(INN + "/armory/armoryList", 10)
 def armory_gear():
     weapon = send({"cmd": "player"})["player"]["WeaponID"]
     for section in send({"cmd": "state"})["armory"]["sections"]:
@@ -195,6 +198,24 @@ def armory_gear():
             tap(f"{INN}/armory/armoryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{weapon}", 1.0)
             return
     raise RuntimeError("the worn weapon has no armory tile")
+def bestiary():
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/book/bestiaryButton", 1.0)
+def bestiary_enemy():
+    for section in send({"cmd": "state"})["inn"]["bestiary"]["sections"]:
+        for tile in section["tiles"]:
+            if tile["seen"] and section["shown"] and not section["locked"]:
+                tap(f"{INN}/bestiary/bestiaryList/sections/section{section['dungeonID']}/unlocked/tiles/tile{tile['enemyID']}", 1.0)
+                return
+    raise RuntimeError("no enemy met is in the bestiary")
+def inn_statistics():
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/backButton", 0.5)
+    tap(INN + "/book/statsButton", 1.0)
+    if shown("nameEditPopup/panel/submitButton"):
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 0.5)
 
 AD = "rewardedAd"
 def stand_in_ad():
@@ -265,6 +286,33 @@ def potion_menu():
 def potion_drunk():
     tap("potionMenu/panel/useButton", 1.0)
 
+CARDBACKS = "shell/slideOut/content/cardBackShop"
+def card_back_shop():
+    """Flees the potion run back to the town and opens the card-back shop."""
+    if shown("potionMenu"):
+        tap("potionMenu/panel/closeButton", 1.0)
+    controls()
+    if live("dungeon/choiceButtons/leaveButton"):
+        tap("dungeon/choiceButtons/leaveButton", 2.0)
+        back_to_town()
+    tap(first("town/cardBackShopButton"), 2.0)
+    if not shown(CARDBACKS + "/mainPage"):
+        raise RuntimeError("the card-back shop did not open")
+def card_back_list():
+    tap(CARDBACKS + "/mainPage/rarityButtons/rarity3", 1.5)
+def card_back_card():
+    """A particle back's page, its particles under way."""
+    tap(CARDBACKS + "/listPage/entries/entry30", 2.0)
+def card_back_run():
+    """The same back given and worn: the next run's cards wear it, the top one throwing its particles."""
+    send({"cmd": "giveCardBack", "id": 30, "wear": True})
+    for back in ("cardPage", "listPage", "mainPage"):
+        tap(CARDBACKS + "/" + back + "/backButton", 0.5)
+    advance(2.0)
+    send({"cmd": "startZone", "zoneID": 1})
+    until("dungeon/choiceButtons/continueButton", 15)
+    advance(2.5)
+
 TRINKETS = "shell/slideOut/content/trinketShop"
 def trinket_shop():
     for leave in ("shell/slideOut/content/coinBoostMenu/backButton", "messagePopup/background",
@@ -285,6 +333,7 @@ def trinket_revealed():
     if send({"cmd": "state"}).get("trinkets", {}).get("detail", {}).get("name") in (None, "???"):
         raise RuntimeError("the bag was not revealed")
 
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
@@ -292,9 +341,12 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
            ("quest_board", quest_board), ("quest_swap", quest_swap),
            ("trinket_shop", trinket_shop), ("trinket_bag", trinket_bag), ("trinket_revealed", trinket_revealed),
-           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("armory", armory), ("armory_gear", armory_gear),
+           ("gear_choice", gear_choice), ("upgrade_page", upgrade_page), ("inn", inn_book), ("armory", armory), ("armory_gear", armory_gear),
+           ("bestiary", bestiary), ("bestiary_enemy", bestiary_enemy), ("inn_statistics", inn_statistics),
            ("potion_shop", potion_shop), ("potion_detail", potion_detail), ("potion_menu", potion_menu),
-           ("potion_drunk", potion_drunk)]
+           ("potion_drunk", potion_drunk),
+           ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
+           ("card_back_run", card_back_run)]
 failed = False
 for name, reach in screens:
     try:

@@ -17,6 +17,7 @@ ninja -C build -j "$JOBS"
 if [ -x build/tools/delvyn-content/delvyn-content ]; then
   echo "== content check"
   build/tools/delvyn-content/delvyn-content check assets/content/content.json
+  build/tools/delvyn-content/delvyn-content check-endless assets/content/endless.json
 fi
 
 echo "== tests"

@@ -17,6 +17,7 @@
 #include "platform/StorageReport.h"
 #include "platform/Tween.h"
 #include "platform/Web.h"
+#include "platform/scene/ParticleSystem.h"
 #include "profile/PlayerController.h"
 #include "profile/PotionController.h"
 #include "profile/TrinketController.h"
@@ -51,6 +52,8 @@ WorldBuilder& WorldBuilder::WithEngine() {
     engine.AddSystem(world.Add<FrameSystemOf<TweenRunner>>(tweens));
     SceneAnimators& animators = world.Add<SceneAnimators>(scene);
     engine.AddSystem(world.Add<FrameSystemOf<SceneAnimators>>(animators));
+    ParticleSystem& particles = world.Add<ParticleSystem>();
+    engine.AddSystem(world.Add<FrameSystemOf<ParticleSystem>>(particles));
     engine.SetTapDispatcher([&scene](float x, float y) { scene.DispatchTap(x, y); });
     return *this;
 }

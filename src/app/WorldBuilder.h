@@ -1,6 +1,6 @@
 #pragma once
 // Assembles a world the one way the game does: the platform's services first, then the frame loop
-// (engine, scene, tween runner, scene animators, taps to the scene), then the subsystems the owner
+// (engine, scene, tween runner, scene animators, particles, taps to the scene), then the subsystems the owner
 // asks for, lowest layer first. The game, the run sandbox, the simulator and every test world build
 // through it, so a world in a test advances exactly as the game's does. The builder keeps nothing:
 // the world owns what is added to it, and the caller owns the platform services it lends.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/ArmoryMap.h"
+#include "content/BestiaryMap.h"
 #include "content/ContentChecker.h"
 #include "content/PictureManifest.h"
 #include "platform/Json.h"
@@ -14,7 +15,7 @@ namespace delvyn {
 
 namespace {
 
-constexpr const char* USAGE = "usage: delvyn-content check FILE [--manifest PATH] [--armory PATH]";
+constexpr const char* USAGE = "usage: delvyn-content check FILE [--manifest PATH] [--armory PATH] [--bestiary PATH]";
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;
@@ -25,6 +26,21 @@ std::optional<std::string> ReadFile(const std::string& path) {
     text << file.rdbuf();
     if (file.bad()) return std::nullopt;
     return text.str();
+}
+
+// A map of tiles from the path given, or from the one beside the document when it is there; false
+// (with the reason on err) when it was given or is there but cannot be read as JSON.
+bool ReadMap(std::string& path, const std::string& beside, std::optional<Json>& map, std::ostream& err) {
+    const bool given = !path.empty();
+    if (!given) path = beside;
+    if (!given && !std::filesystem::exists(path)) return true;
+    std::optional<std::string> text = ReadFile(path);
+    if (text) map = ParseJson(*text);
+    if (!map) {
+        err << path << ": " << (text ? "not well-formed JSON" : "cannot read the file") << '\n';
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -41,11 +57,18 @@ std::string ContentCheckCommand::ArmoryBeside(const std::string& documentPath) {
     return (folder / ArmoryMap::FILE_NAME).lexically_normal().string();
 }
 
+std::string ContentCheckCommand::BestiaryBeside(const std::string& documentPath) {
+    std::filesystem::path folder = std::filesystem::path(documentPath).parent_path();
+    if (folder.empty()) folder = ".";
+    return (folder / BestiaryMap::FILE_NAME).lexically_normal().string();
+}
+
 int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
         out << USAGE << "\n  check FILE   validate a content document and list each problem with its JSON path\n"
             << "  --manifest PATH   the art manifest its pictures must be in (default: ../art/manifest.json beside FILE)\n"
-            << "  --armory PATH     the armory's map of tiles to check against FILE (default: armory.json beside FILE, when there)\n";
+            << "  --armory PATH     the armory's map of tiles to check against FILE (default: armory.json beside FILE, when there)\n"
+            << "  --bestiary PATH   the bestiary's map of tiles to check against FILE (default: bestiary.json beside FILE, when there)\n";
         return OK;
     }
     if (args.empty() || args[0] != "check") {
@@ -55,6 +78,7 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
     std::string documentPath;
     std::string manifestPath;
     std::string armoryPath;
+    std::string bestiaryPath;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--manifest") {
             if (i + 1 >= args.size()) {
@@ -68,6 +92,12 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
                 return CANNOT_RUN;
             }
             armoryPath = args[++i];
+        } else if (args[i] == "--bestiary") {
+            if (i + 1 >= args.size()) {
+                err << "--bestiary needs a path\n" << USAGE << '\n';
+                return CANNOT_RUN;
+            }
+            bestiaryPath = args[++i];
         } else if (documentPath.empty() && (args[i].empty() || args[i][0] != '-')) {
             documentPath = args[i];
         } else {
@@ -98,17 +128,10 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
         return CANNOT_RUN;
     }
 
-    const bool armoryGiven = !armoryPath.empty();
-    if (!armoryGiven) armoryPath = ArmoryBeside(documentPath);
     std::optional<Json> armory;
-    if (armoryGiven || std::filesystem::exists(armoryPath)) {
-        std::optional<std::string> armoryText = ReadFile(armoryPath);
-        if (armoryText) armory = ParseJson(*armoryText);
-        if (!armory) {
-            err << armoryPath << ": " << (armoryText ? "not well-formed JSON" : "cannot read the file") << '\n';
-            return CANNOT_RUN;
-        }
-    }
+    if (!ReadMap(armoryPath, ArmoryBeside(documentPath), armory, err)) return CANNOT_RUN;
+    std::optional<Json> bestiary;
+    if (!ReadMap(bestiaryPath, BestiaryBeside(documentPath), bestiary, err)) return CANNOT_RUN;
 
     ContentChecker checker(std::move(*pictures));
     std::vector<ContentProblem> problems = checker.Check(*document);
@@ -116,6 +139,12 @@ int ContentCheckCommand::Run(const std::vector<std::string>& args, std::ostream&
     if (armory) {
         for (const ContentProblem& problem : checker.CheckArmory(*armory, *document)) {
             out << armoryPath << " " << problem.Text() << '\n';
+            problems.push_back(problem);
+        }
+    }
+    if (bestiary) {
+        for (const ContentProblem& problem : checker.CheckBestiary(*bestiary, *document)) {
+            out << bestiaryPath << " " << problem.Text() << '\n';
             problems.push_back(problem);
         }
     }

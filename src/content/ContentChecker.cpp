@@ -592,4 +592,45 @@ std::vector<ContentProblem> ContentChecker::CheckArmory(const Json& map, const J
     return CheckArmory(*armory, *content);
 }
 
+std::vector<ContentProblem> ContentChecker::CheckBestiary(const BestiaryMap& map, const ContentDocument& content) const {
+    std::vector<ContentProblem> problems;
+    std::unordered_map<int, std::string> tileOf;
+    const std::vector<BestiarySection>& sections = map.Sections();
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string at = "$.sections[" + std::to_string(i) + "]";
+        if (!content.dungeonByID.Find(sections[i].DungeonID)) {
+            problems.push_back({at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
+        }
+        for (std::size_t j = 0; j < sections[i].EnemyIDs.size(); ++j) {
+            const int id = sections[i].EnemyIDs[j];
+            const std::string tile = at + ".EnemyIDs[" + std::to_string(j) + "]";
+            std::optional<std::size_t> position = content.cardByID.Find(id);
+            if (!position) {
+                problems.push_back({tile, "card " + std::to_string(id) + " does not exist"});
+                continue;
+            }
+            if (content.cards[*position]->CardType != EncounterCardType::Enemy) {
+                problems.push_back({tile, "card " + std::to_string(id) + " is not an enemy"});
+                continue;
+            }
+            auto [earlier, added] = tileOf.emplace(id, tile);
+            if (!added) problems.push_back({tile, "enemy " + std::to_string(id) + " already has a tile at " + earlier->second});
+        }
+    }
+    for (const auto& card : content.cards) {
+        if (card->CardType != EncounterCardType::Enemy || tileOf.count(card->CardID)) continue;
+        problems.push_back({"$", "no tile shows enemy " + std::to_string(card->CardID) + " (" + card->CardName + ")"});
+    }
+    return problems;
+}
+
+std::vector<ContentProblem> ContentChecker::CheckBestiary(const Json& map, const Json& document) const {
+    std::vector<ContentProblem> problems;
+    std::optional<BestiaryMap> bestiary = BestiaryMap::Read(map, problems);
+    std::vector<ContentProblem> documentProblems;
+    std::shared_ptr<ContentDocument> content = ContentDocument::Read(document, documentProblems);
+    if (!bestiary || !content) return problems;
+    return CheckBestiary(*bestiary, *content);
+}
+
 }  // namespace delvyn

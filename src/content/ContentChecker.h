@@ -6,12 +6,14 @@
 // enough quests for every level band, and a version this application accepts. Each problem
 // carries the JSON path of the value at fault. The armory's map is checked against the document
 // too: every tile a weapon or armour of the catalogue, every such item on a tile once, every
-// section a dungeon. Used by `delvyn-content check` and by tests.
+// section a dungeon; and so is the bestiary's: every tile an enemy card, every enemy on a tile
+// once, every section a dungeon. Used by `delvyn-content check` and by tests.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/ArmoryMap.h"
+#include "content/BestiaryMap.h"
 #include "content/ContentDocument.h"
 #include "content/ContentProblem.h"
 #include "content/Sprite.h"
@@ -40,6 +42,9 @@ public:
     std::vector<ContentProblem> CheckArmory(const ArmoryMap& map, const ContentDocument& content) const;
     // Reads the map and the document first; the document's own problems are Check's, not repeated.
     std::vector<ContentProblem> CheckArmory(const Json& map, const Json& document) const;
+    // The bestiary map's problems, paths inside the map ("$.sections[0].EnemyIDs[2]").
+    std::vector<ContentProblem> CheckBestiary(const BestiaryMap& map, const ContentDocument& content) const;
+    std::vector<ContentProblem> CheckBestiary(const Json& map, const Json& document) const;
 
 private:
     std::vector<Sprite> pictures;

@@ -198,7 +198,7 @@ void SdlRenderer::PlanText(const DrawItem& item, const RichText& text) {
         if (text.Align() == TextAlign::Left) x = centre.x - boxWidth * 0.5f;
         else if (text.Align() == TextAlign::Right) x = centre.x + boxWidth * 0.5f - lineWidth;
         for (const TextRun& run : line.runs) {
-            const float advance = measurer.Width(run.text, run.style.size, run.style.bold) * size;
+            float advance = measurer.Width(run.text, run.style.size, run.style.bold) * size;
             const int pixelSize = std::max(FontBook::MIN_SIZE, static_cast<int>(std::lround(run.style.size * size * out)));
             const SDL_Color color{Channel(run.style.color.r), Channel(run.style.color.g), Channel(run.style.color.b), 255};
             int w = 0, h = 0, sw = 0, sh = 0;
@@ -208,6 +208,9 @@ void SdlRenderer::PlanText(const DrawItem& item, const RichText& text) {
             if (texture) {
                 // Whole output pixels, so the glyphs are copied, not resampled.
                 const float dw = static_cast<float>(w) / out, dh = static_cast<float>(h) / out;
+                // Small pixel sizes draw a little wider than the canvas measure: the next run starts
+                // after what was drawn, so a space before a coloured word is never swallowed.
+                advance = std::max(advance, dw);
                 const Uint8 alpha = Channel(run.style.color.a * item.opacity);
                 const float top = y + (line.height * size - dh) * 0.5f - run.style.voffset * size;
                 const SDL_FRect rect{std::round(x * out) / out, std::round(top * out) / out, dw, dh};

@@ -10,6 +10,12 @@ IdList::IdList(std::optional<std::string> text) : stored(std::move(text)) {
     std::optional<std::vector<int>> read = ListStrings::ReadInts(stored);
     readable = read.has_value();
     if (read) ids = std::move(*read);
+    Index();
+}
+
+void IdList::Index() {
+    sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
 }
 
 IdList& IdList::operator=(std::optional<std::string> text) {
@@ -17,12 +23,13 @@ IdList& IdList::operator=(std::optional<std::string> text) {
     return *this;
 }
 
-bool IdList::Contains(int id) const { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool IdList::Contains(int id) const { return std::binary_search(sorted.begin(), sorted.end(), id); }
 
 ListStrings::Edit IdList::Append(int id, bool asSet) {
     if (!readable) return ListStrings::Edit::Unreadable;
     if (asSet && Contains(id)) return ListStrings::Edit::AlreadyThere;
     ids.push_back(id);
+    sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), id), id);
     stored = CompactIntArray(ids);
     return ListStrings::Edit::Added;
 }

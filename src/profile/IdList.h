@@ -43,7 +43,11 @@ public:
 
 private:
     std::optional<std::string> stored;
+    void Index();
+
     std::vector<int> ids;
+    // The same ids sorted, for membership by halving: a grown player's lists run to hundreds.
+    std::vector<int> sorted;
     bool readable = true;
 };
 

@@ -642,6 +642,29 @@ bool PlayerController::HasGiftByGiftName(const std::string& giftName) const {
     return currentPlayer && ListStrings::ContainsString(currentPlayer->ClaimedGiftsList, giftName);
 }
 
+std::vector<int> PlayerController::GetOwnedCardBacks() const {
+    if (!currentPlayer) return {};
+    return currentPlayer->PurchasedCardBacks.Ids().value_or(std::vector<int>{});
+}
+
+void PlayerController::AddCardBackToPlayer(int newID) {
+    if (!currentPlayer) return;
+    switch (currentPlayer->PurchasedCardBacks.Append(newID, true)) {
+        case ListStrings::Edit::Unreadable: LogUnreadableList("PurchasedCardBacks"); return;
+        case ListStrings::Edit::AlreadyThere: return;
+        case ListStrings::Edit::Added: break;
+    }
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
+void PlayerController::ChangeCardBack(int id) {
+    if (!currentPlayer) return;
+    currentPlayer->CardBackID = id;
+    UpdateLocalPlayer();
+    UpdateServerPlayer();
+}
+
 void PlayerController::LogUnreadableList(const char* field) const {
     AddToLog(std::string("PLAYER LIST NOT READABLE: ") + field);
 }

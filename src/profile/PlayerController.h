@@ -155,6 +155,12 @@ public:
     void AddGiftToPlayer(const std::string& giftName);
     bool HasGiftByGiftName(const std::string& giftName) const;
 
+    // Card backs: the owned ids (empty before a player is set up or when the list is unreadable);
+    // adding one already owned changes nothing; each change is saved and sent.
+    std::vector<int> GetOwnedCardBacks() const;
+    void AddCardBackToPlayer(int newID);
+    void ChangeCardBack(int id);
+
 private:
     static void Repair(Player& player);
     // The device copy and how it read (see ProfileSetupReport::DeviceCopy).

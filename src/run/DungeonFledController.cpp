@@ -1,7 +1,6 @@
 #include "run/DungeonFledController.h"
 
 #include "audio/SoundCues.h"
-#include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {

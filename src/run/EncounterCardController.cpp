@@ -17,10 +17,10 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "profile/TrinketController.h"
+#include "run/CardBackUtility.h"
 #include "run/EncounterCardLayout.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunColors.h"
-#include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -29,7 +29,8 @@ namespace {
 int Roll() { return delvyn::Instance<Random>().Range(0, 100); }
 }  // namespace
 
-EncounterCardController::EncounterCardController(Node& cardNode, SoundCues& cues)
+EncounterCardController::EncounterCardController(Node& cardNode, SoundCues& cues, const CardBackUtility* backs,
+                                                 ParticleSystem* particles)
     : sounds(cues),
       node(&cardNode),
       animator(&RequireAnimator(cardNode, "")),
@@ -38,7 +39,9 @@ EncounterCardController::EncounterCardController(Node& cardNode, SoundCues& cues
       flyoffText(&RequireText(cardNode, "flyoff/flyoffText")),
       missMark(&RequireNode(cardNode, "missMark")),
       critMark(&RequireNode(cardNode, "critMark")),
-      deathMark(&RequireNode(cardNode, "deathMark")) {
+      deathMark(&RequireNode(cardNode, "deathMark")),
+      cardBacks(backs),
+      cardBack(RequireNode(cardNode, "cardBack"), particles) {
     RequireAnimator(cardNode, "flyoff");
     RequireAnimator(cardNode, "statusFlash");
     flyoffStatus.AttachTo(RequireNode(cardNode, "flyoff/flyoffStatusIcon"));
@@ -71,16 +74,7 @@ void EncounterCardController::Setup(std::shared_ptr<const EncounterCard> setupCa
     healthStatus.RemoveStatusSprite();
     card = std::move(setupCard);
 
-    const Player* player = PlayerController::Instance().GetCurrentPlayer();
-    cardBackID = player ? player->CardBackID : 0;
-    std::string backKey;
-    for (const auto& back : AssetStorage::Instance().GetCardBacks()) {
-        if (back->CardBackID == cardBackID) {
-            backKey = back->CardBackKey;
-            break;
-        }
-    }
-    ShowSprite("cardBack", backKey);
+    DressCardBack();
 
     ShowSprite("mainPicture", card->CardImageKey);
     ShowSprite("insert", card->CardInsertKey);
@@ -305,11 +299,32 @@ const std::string& EncounterCardController::CoinText() const { return RequireTex
 
 // ---------------------------------------------------------------- card back
 
-void EncounterCardController::OnCardBackShow() {
-    cardBackAnimation->SetActive(true);
+void EncounterCardController::DressCardBack() {
+    const Player* player = PlayerController::Instance().GetCurrentPlayer();
+    cardBackID = player ? player->CardBackID : 0;
+    if (cardBacks) {
+        cardBack.Setup(cardBacks->GetScriptableByID(cardBackID));
+        return;
+    }
+    std::string backKey;
+    for (const auto& back : AssetStorage::Instance().GetCardBacks()) {
+        if (back->CardBackID == cardBackID) {
+            backKey = back->CardBackKey;
+            break;
+        }
+    }
+    ShowSprite("cardBack", backKey);
 }
 
-void EncounterCardController::OnCardBackHide() { cardBackAnimation->SetActive(false); }
+void EncounterCardController::OnCardBackShow() {
+    cardBackAnimation->SetActive(true);
+    cardBack.CardShowing();
+}
+
+void EncounterCardController::OnCardBackHide() {
+    cardBackAnimation->SetActive(false);
+    cardBack.CardHide();
+}
 
 void EncounterCardController::TurnOnSorting() {
     Node& back = RequireNode(*node, "cardBack");
@@ -318,6 +333,6 @@ void EncounterCardController::TurnOnSorting() {
 
 void EncounterCardController::TurnOffSorting() { RequireNode(*node, "cardBack").InheritSorting(); }
 
-CardBackType EncounterCardController::GetCardBackType() const { return RunHooks::Instance().CardBackTypeOf(cardBackID); }
+CardBackType EncounterCardController::GetCardBackType() const { return cardBack.GetCardBackType(); }
 
 }  // namespace delvyn

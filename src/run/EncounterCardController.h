@@ -11,11 +11,14 @@
 #include "content/Loot.h"
 #include "content/StatusSlot.h"
 #include "platform/scene/Node.h"
+#include "run/CardBackController.h"
 #include "run/CardBackType.h"
 #include "content/StatusSpriteController.h"
 
 namespace delvyn {
 
+class CardBackUtility;
+class ParticleSystem;
 class SoundCues;
 
 class EncounterCardController : public SequenceOwner {
@@ -27,7 +30,10 @@ public:
     static constexpr const char* GOLDEN_BORDER = "golden_border";
 
     // Takes over `cardNode` (built by EncounterCardLayout); the node is destroyed with the card.
-    EncounterCardController(Node& cardNode, SoundCues& sounds);
+    // With the card-back collection the card wears the player's back (its motion or particles
+    // through `particles`); without it, the plain picture the content names for the worn id.
+    EncounterCardController(Node& cardNode, SoundCues& sounds, const CardBackUtility* cardBacks = nullptr,
+                            ParticleSystem* particles = nullptr);
     ~EncounterCardController() override;
 
     std::shared_ptr<const EncounterCard> card;
@@ -83,12 +89,14 @@ public:
     bool MissShown() const { return missMark->ActiveSelf(); }
     bool CritShown() const { return critMark->ActiveSelf(); }
     bool CardBackAnimating() const { return cardBackAnimation->ActiveSelf(); }
+    const CardBackController& CardBack() const { return cardBack; }
 
     // Draw order of a card whose back's particles must sit above its neighbours.
     static constexpr int CARD_BACK_SORTING_LAYER = 10;
 
 private:
     SoundCues& sounds;
+    void DressCardBack();
     void SetupTreasure(float mult);
     void SetupEnemy(float mult, int deckID);
     void ShowSprite(const char* part, const std::string& key);
@@ -110,6 +118,8 @@ private:
     Node* missMark;
     Node* critMark;
     Node* deathMark;
+    const CardBackUtility* cardBacks;
+    CardBackController cardBack;
     int cardBackID = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "audio/SoundCues.h"
 #include "run/EndGameLootAreaController.h"
-#include "run/RunHooks.h"
 
 namespace delvyn {
 

@@ -6,7 +6,6 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "run/EquippedPopupLayout.h"
-#include "run/RunHooks.h"
 #include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 

@@ -72,6 +72,8 @@ GameflowController::GameflowController(Parts parts)
       panels(parts.panels),
       overlays(parts.overlays),
       potions(parts.potions),
+      cardBacks(parts.cardBacks),
+      particles(parts.particles),
       fightLog(RequireNode(parts.dungeon, "fightLog")) {
     for (const char* path : {"choiceButtons/continueButton", "choiceButtons/deckButton", "choiceButtons/leaveButton",
                              "choiceButtons/potionButton", "dungeonComplete/buttonStrip/continueButton",
@@ -191,7 +193,7 @@ bool GameflowController::Setup(const Zone& zone) {
         std::shared_ptr<const EncounterCard> record = catalogue.GetCardByID(*id);
         if (!record) continue;
         Node& cardNode = EncounterCardLayout::Build(deckNode, "card" + std::to_string(cardSerial++));
-        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds);
+        auto controller = std::make_unique<EncounterCardController>(cardNode, sounds, cardBacks, particles);
         controller->Setup(record, currentMultiplier, zone.DeckID);
         controller->TurnOffSorting();
         controller->OnCardBackHide();

@@ -14,12 +14,16 @@
 
 #include "content/Zone.h"
 #include "platform/Scene.h"
+#include "run/CardBackCatalogue.h"
 #include "run/FightState.h"
 #include "run/FightLog.h"
 #include "run/RunState.h"
 #include "run/StrikeResult.h"
 
 namespace delvyn {
+
+class CardBackUtility;
+class ParticleSystem;
 
 class DungeonCompleteController;
 class DungeonFledController;
@@ -43,7 +47,7 @@ public:
     static constexpr const char* FIRST_TIME_REST = "FIRST_TIME_REST";
     static constexpr const char* FIRST_TIME_COMPLETE = "FIRST_TIME_COMPLETE";
     static constexpr const char* FIRST_TIME_ENEMY = "FIRST_TIME_ENEMY";
-    static constexpr int ALL_GOLDEN_CARD_BACK = 38;
+    static constexpr int ALL_GOLDEN_CARD_BACK = CardBackCatalogue::ALL_GOLDEN_CARD_BACK;
 
     // Fight constants.
     static constexpr float CRIT_MULTIPLIER = 1.5f;
@@ -65,6 +69,9 @@ public:
         RunPanels& panels;
         PotionAnimationController& overlays;
         const PotionController& potions;
+        // The card-back collection the cards wear and the particles of their backs (optional).
+        const CardBackUtility* cardBacks = nullptr;
+        ParticleSystem* particles = nullptr;
     };
 
     explicit GameflowController(Parts parts);
@@ -158,6 +165,8 @@ private:
     RunPanels& panels;
     PotionAnimationController& overlays;
     const PotionController& potions;
+    const CardBackUtility* cardBacks;
+    ParticleSystem* particles;
 
     FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;

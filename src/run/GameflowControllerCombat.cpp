@@ -15,7 +15,6 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "ui/RequireNode.h"
 
@@ -149,7 +148,6 @@ void GameflowController::DealPoisonToEnemy(EncounterCardController& enemyCard, c
 
 Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
     PlayerController& players = PlayerController::Instance();
-    const RunHooks& hooks = RunHooks::Instance();
     const int cardID = enemyCard.card->CardID;
     events.enemyDefeated.Emit(cardID, fight.noMisses);
     players.AddToStat(PlayerStatistics::ENEMIES_DEFEATED, 1);
@@ -159,9 +157,8 @@ Sequence GameflowController::Victory(EncounterCardController& enemyCard) {
         players.AddDefeatedGoldenEnemyByID(cardID);
         const Player* owner = players.HasCurrentPlayer() ? players.GetCurrentPlayer() : nullptr;
         const bool owned = owner && owner->PurchasedCardBacks.Contains(ALL_GOLDEN_CARD_BACK);
-        if (players.IsLastGolden() && !owned && !hooks.addCardBackToPlayer) ReportEmptyHook("RunHooks::addCardBackToPlayer");
-        if (players.IsLastGolden() && !owned && hooks.addCardBackToPlayer) {
-            hooks.addCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
+        if (players.IsLastGolden() && !owned) {
+            players.AddCardBackToPlayer(ALL_GOLDEN_CARD_BACK);
             events.allGoldenEnemies.Emit();
         }
     }

@@ -2,7 +2,6 @@
 
 #include "audio/SoundCues.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {

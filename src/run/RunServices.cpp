@@ -6,8 +6,10 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
+#include "platform/scene/ParticleSystem.h"
 #include "profile/PlayerController.h"
 #include "profile/PotionController.h"
+#include "run/CardBackUtility.h"
 #include "run/CardClips.h"
 #include "run/DungeonCompleteController.h"
 #include "run/DungeonExpUIController.h"
@@ -25,10 +27,10 @@
 #include "run/PlayerCardController.h"
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
+#include "run/RunEffects.h"
 #include "run/RunEvents.h"
 #include "run/PotionAnimationController.h"
 #include "run/PotionMenuController.h"
-#include "run/RunHooks.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/PotionConfirmMenuController.h"
 #include "ui/PopupStack.h"
@@ -51,8 +53,11 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
 
     CardClips::Register(world.Get<Scene>().Clips());
     AddIfMissing<StatusUtility>(world);
-    AddIfMissing<RunHooks>(world);
     RunEvents& events = world.Add<RunEvents>();
+    ParticleSystem* particles = world.TryGet<ParticleSystem>();
+    if (particles) world.Add<RunEffects>(events, *particles);
+    const CardBackUtility* cardBacks = nullptr;
+    if (PlayerController* players = world.TryGet<PlayerController>()) cardBacks = &AddIfMissing<CardBackUtility>(world, *players);
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 
@@ -75,7 +80,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
 
     const PotionController& potions = world.Get<PotionController>();
     GameflowController& gameflow = world.Add<GameflowController>(GameflowController::Parts{
-        dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels, overlays, potions});
+        dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels, overlays, potions,
+        cardBacks, particles});
 
     // The potion control is one of the run's choices; it opens the drinking menu.
     PotionMenuController& potionMenu = world.Add<PotionMenuController>(

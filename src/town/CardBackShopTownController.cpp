@@ -2,6 +2,8 @@
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
+#include <algorithm>
+
 #include "content/AssetStorage.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
@@ -29,6 +31,12 @@ int CardBackShopTownController::CardBackCount() {
     World* world = World::Current();
     AssetStorage* catalogue = world ? world->TryGet<AssetStorage>() : nullptr;
     return catalogue ? static_cast<int>(catalogue->GetCardBacks().size()) : 0;
+}
+
+void CardBackShopTownController::MenuOpened() {
+    KeyValueStore& settings = Instance<KeyValueStore>();
+    settings.SetInt(TAPPED_CARD_SHOP, 1);
+    settings.SetInt(TOTAL_CARD_BACKS, std::max(settings.GetInt(TOTAL_CARD_BACKS, 0), CardBackCount()));
 }
 
 void CardBackShopTownController::CheckNewCards() {

@@ -29,6 +29,10 @@ public:
     int Remarks() const { return remarks; }
     Node& Root() const { return building; }
 
+    // The card-back menu opened: the marker is cleared, and as the menu shows the whole collection
+    // the player now knows of every back (the check after it must not raise the marker again).
+    void MenuOpened();
+
 private:
     static int CardBackCount();
 

@@ -42,12 +42,14 @@ public:
     bool IsTappable() const { return node->GetButton()->interactable; }
     const Dungeon& GetDungeon() const { return *dungeon; }
     Node& Root() const { return *node; }
+    // The game lets the player buy the dungeon open: the zone it asks for is complete or the
+    // player's level is high enough.
+    static bool CanUnlock(const Dungeon& dungeon);
 
 private:
     void OnTap();
     void HideAllStates();
     void ShowNameAndPicture(Node& stateNode);
-    static bool CanUnlock(const Dungeon& dungeon);
 
     Node* node;
     Node* lockImage;

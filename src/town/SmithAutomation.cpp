@@ -9,7 +9,7 @@
 #include "town/ArmoryTileController.h"
 #include "town/GearUpgradeAreaController.h"
 #include "town/GearUpgradeMenuController.h"
-#include "town/InnPageController.h"
+#include "town/InnController.h"
 
 namespace delvyn {
 
@@ -46,7 +46,7 @@ json SmithAutomation::BlacksmithState(World& world) {
 }
 
 json SmithAutomation::ArmoryState(World& world) {
-    InnPageController* inn = world.TryGet<InnPageController>();
+    InnController* inn = world.TryGet<InnController>();
     if (!inn) return json::object();
     const ArmoryPageController& armory = inn->Armory();
     json sections = json::array();

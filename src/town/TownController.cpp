@@ -331,6 +331,7 @@ void TownController::ShowInnMenu() {
 }
 
 void TownController::ShowCardBackMenu() {
+    cardBackShop->MenuOpened();
     if (SlideOutScreenController* slideOut = Find<SlideOutScreenController>()) slideOut->SpawnCardBackMenu();
     else ShowPlaceholderPage("CARD BACKS");
     cardBackShop->CheckNewCards();

@@ -10,6 +10,8 @@
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/DungeonZoneSelectController.h"
+#include "town/CardBackServices.h"
+#include "town/InnServices.h"
 #include "town/PlaceholderMenus.h"
 #include "town/PortalController.h"
 #include "town/PotionServices.h"
@@ -58,10 +60,12 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     DungeonZoneSelectController& select =
         world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
                                               world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    AddCardBackServices(world, events, sounds);
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);
     AddPotionServices(world, events, sounds);
     AddSmithServices(world, sounds);
+    AddInnServices(world, sounds);
     HostDungeonSelect(world, select);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);

@@ -101,5 +101,16 @@ TEST(ProfileIdListTest, NullAndEmptyTextStayDifferentUntilEdited) {
     EXPECT_EQ(null.Ids(), empty.Ids());
 }
 
+TEST(ProfileIdListTest, MembershipHoldsForUnorderedListsRepeatsAndAppendsWhileTheTextKeepsItsOrder) {
+    IdList list(std::string("[30,7,19,7,250]"));
+    for (int id : {30, 7, 19, 250}) EXPECT_TRUE(list.Contains(id)) << id;
+    for (int id : {0, 8, 20, 251, -7}) EXPECT_FALSE(list.Contains(id)) << id;
+    EXPECT_EQ(list.Append(1, true), ListStrings::Edit::Added);
+    EXPECT_EQ(list.Append(100, false), ListStrings::Edit::Added);
+    EXPECT_EQ(list.Append(19, true), ListStrings::Edit::AlreadyThere);
+    for (int id : {1, 100, 30}) EXPECT_TRUE(list.Contains(id)) << id;
+    EXPECT_EQ(list.Stored(), std::optional<std::string>("[30,7,19,7,250,1,100]"));
+}
+
 }  // namespace
 }  // namespace delvyn

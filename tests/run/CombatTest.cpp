@@ -367,5 +367,33 @@ TEST_F(CombatTest, DyingInTheRoundThatKillsTheEnemyLosesTheFight) {
     EXPECT_EQ(loot.earnedExp, 0);
 }
 
+TEST_F(CombatTest, TheLastGoldenEnemyGivesTheGoldenHuntersCardBackOnce) {
+    // Every enemy but the rat already beaten golden.
+    Player record = RunTestPlayer();
+    std::string beaten = "[";
+    for (int i = 1; i < catalogue.GetAllEnemyCards(); ++i) beaten += (i > 1 ? "," : "") + std::to_string(90000 + i);
+    record.GoldenEnemiesList = beaten + "]";
+    Begin(1, record);
+    int allGolden = 0;
+    Connection heard = events.allGoldenEnemies.Connect([&] { ++allGolden; });
+
+    Top().isGolden = true;
+    Script({50, 50});
+    gameflow.ContinueButton();
+    ASSERT_TRUE(FightOver());
+    EXPECT_EQ(allGolden, 1);
+    EXPECT_TRUE(Current().PurchasedCardBacks.Contains(GameflowController::ALL_GOLDEN_CARD_BACK));
+    EXPECT_EQ(Current().CardBackID, 0) << "given, not worn";
+    EXPECT_EQ(players.LoadLocalPlayer()->PurchasedCardBacks, Current().PurchasedCardBacks) << "saved";
+
+    // The second rat golden too: the set is still complete, but the back is not given again.
+    Top().isGolden = true;
+    Script({50, 50});
+    gameflow.ContinueButton();
+    ASSERT_TRUE(FightOver());
+    EXPECT_EQ(allGolden, 1);
+    EXPECT_EQ(players.GetOwnedCardBacks(), (std::vector<int>{0, 1, GameflowController::ALL_GOLDEN_CARD_BACK}));
+}
+
 }  // namespace
 }  // namespace delvyn::test

@@ -12,11 +12,21 @@
 namespace delvyn::test {
 namespace {
 
-using RunPresentationTest = RunTest;
+class RunPresentationTest : public RunTest {
+protected:
+    // The player wearing one of the collection's backs (owned, so set-up keeps it worn).
+    void WearCardBack(int id) {
+        Player record = RunTestPlayer();
+        record.PurchasedCardBacks = std::optional<std::string>("[0,1," + std::to_string(id) + "]");
+        record.CardBackID = id;
+        SetUpPlayer(record);
+    }
+    static constexpr int NIGHT_OWL = 11;   // animated
+    static constexpr int FROSTBITE = 22;   // particles
+};
 
 TEST_F(RunPresentationTest, AnimatedBacksStartOnTheTopTwoCardsOfAFreshDeck) {
-    hooks.cardBackType = [](int) { return CardBackType::Animated; };
-    SetUpPlayer();
+    WearCardBack(NIGHT_OWL);
     StartDeck(31);  // three gear chests
     auto& cards = gameflow.remainingCards;
     EXPECT_TRUE(cards[2]->CardBackAnimating());
@@ -27,8 +37,7 @@ TEST_F(RunPresentationTest, AnimatedBacksStartOnTheTopTwoCardsOfAFreshDeck) {
 }
 
 TEST_F(RunPresentationTest, ParticleBacksStartOnTheTopCardWithItsOwnSorting) {
-    hooks.cardBackType = [](int) { return CardBackType::Particle; };
-    SetUpPlayer();
+    WearCardBack(FROSTBITE);
     StartDeck(31);
     EncounterCardController& top = Top();
     EXPECT_TRUE(top.CardBackAnimating());

@@ -26,7 +26,6 @@
 #include "run/InGameLootController.h"
 #include "run/InGamePlayerController.h"
 #include "run/RunEvents.h"
-#include "run/RunHooks.h"
 #include "support/RecordingRunExits.h"
 #include "support/RecordingRunPanels.h"
 #include "support/RecordingSoundCues.h"
@@ -187,7 +186,6 @@ protected:
           gameflow(sandbox.Gameflow()),
           player(world.Get<InGamePlayerController>()),
           loot(world.Get<InGameLootController>()),
-          hooks(world.Get<RunHooks>()),
           events(world.Get<RunEvents>()),
           settings(sandbox.Settings()) {
         EXPECT_TRUE(catalogue.LoadDocument(RunTestContent()));
@@ -266,7 +264,6 @@ protected:
     GameflowController& gameflow;
     InGamePlayerController& player;
     InGameLootController& loot;
-    RunHooks& hooks;
     RunEvents& events;
     KeyValueStore& settings;
 };

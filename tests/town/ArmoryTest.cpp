@@ -12,14 +12,14 @@
 #include "town/ArmorySectionController.h"
 #include "town/ArmorySelectMenuController.h"
 #include "town/ArmoryTileController.h"
-#include "town/InnPageController.h"
+#include "town/InnController.h"
 
 namespace delvyn::test {
 namespace {
 
 class ArmoryTest : public TownTest {
 protected:
-    ArmoryTest() : inn(world.Get<InnPageController>()), armory(inn.Armory()) {
+    ArmoryTest() : inn(world.Get<InnController>()), armory(inn.Armory()) {
         Json content = TownTestContent();
         content["loot"].push_back({{"LootID", 3}, {"Name", "Chipped Hatchet"}, {"Rarity", 1}, {"Value", 5},
                                    {"LootType", 0}, {"WeaponType", 2}, {"Damage", 1234}, {"StatusID", 4}});
@@ -34,6 +34,7 @@ protected:
     void OpenInn() {
         town.ShowInnMenu();
         Advance(1.0);
+        inn.Root().Find("book/armoryButton")->GetButton()->onTap();
         ASSERT_TRUE(armory.Root().ActiveInHierarchy());
     }
     const ArmorySectionController* Section(int dungeonID) const {
@@ -51,7 +52,7 @@ protected:
         return nullptr;
     }
 
-    InnPageController& inn;
+    InnController& inn;
     ArmoryPageController& armory;
 };
 
@@ -131,13 +132,17 @@ TEST_F(ArmoryTest, EquippingAnotherItemAfterTheQuestionResetsTheSlotToPlusZero) 
     EXPECT_EQ(Current().DamageBoost, 0);
 }
 
-TEST_F(ArmoryTest, TheInnsBackButtonLeadsFromAGearPageToTheListThenOut) {
+TEST_F(ArmoryTest, TheInnsBackButtonLeadsFromAGearPageToTheListThenToTheBookThenOut) {
     OpenInn();
     armory.GoToArmoryDisplay(2);
     Node& back = *inn.Root().Find("backButton");
     back.GetButton()->onTap();
     EXPECT_FALSE(armory.OnDisplay());
-    EXPECT_TRUE(armory.List().Root().ActiveSelf());
+    EXPECT_TRUE(armory.List().Root().ActiveInHierarchy());
+    EXPECT_EQ(world.Get<SlideOutScreenController>().CurrentPage(), Page::Inn);
+    back.GetButton()->onTap();
+    EXPECT_FALSE(armory.Root().ActiveInHierarchy());
+    EXPECT_TRUE(inn.Root().Find("book")->ActiveInHierarchy());
     EXPECT_EQ(world.Get<SlideOutScreenController>().CurrentPage(), Page::Inn);
     back.GetButton()->onTap();
     Advance(1.0);

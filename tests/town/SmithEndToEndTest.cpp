@@ -82,6 +82,12 @@ TEST_F(SmithEndToEndTest, CoinsFromARunBuyAWeaponUpgradeAndTheNextRunHitsHarder)
     const int damageBefore = StartTheFirstZone();
     PlayAndReturn();
     if (HasFatalFailure()) return;
+    // A run that turns back before its first chest brings nothing home: the player goes again.
+    for (int again = 0; again < 3 && Player()["Coins"].get<int>() <= coinsBefore; ++again) {
+        StartTheFirstZone();
+        PlayAndReturn();
+        if (HasFatalFailure()) return;
+    }
     const int coinsAfterRun = Player()["Coins"];
     EXPECT_GT(coinsAfterRun, coinsBefore) << "the run paid";
 
@@ -137,6 +143,8 @@ TEST_F(SmithEndToEndTest, TheInnOpensTheArmoryWithTheStartingGearOnItsTiles) {
     ASSERT_TRUE(Ok(AdvanceUntil("town")));
     Advance(3.0);
     ASSERT_TRUE(Ok(Tap("town/innButton")));
+    ASSERT_TRUE(Ok(AdvanceUntil("shell/slideOut/content/innPage/book/armoryButton")));
+    ASSERT_TRUE(Ok(Tap("shell/slideOut/content/innPage/book/armoryButton")));
     ASSERT_TRUE(Ok(AdvanceUntil("shell/slideOut/content/innPage/armory/armoryList")));
     Advance(1.0);
     const json armory = State()["armory"];
@@ -162,6 +170,7 @@ TEST_F(SmithEndToEndTest, TheInnOpensTheArmoryWithTheStartingGearOnItsTiles) {
     EXPECT_FALSE(display["equip"].get<bool>());
     ASSERT_TRUE(Ok(Tap("shell/slideOut/content/innPage/backButton")));
     EXPECT_TRUE(State()["armory"]["display"].is_null());
+    EXPECT_TRUE(State()["armory"]["open"].get<bool>()) << "back on the armory's list";
 }
 
 }  // namespace

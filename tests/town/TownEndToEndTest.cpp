@@ -16,7 +16,6 @@
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
 #include "run/PotionMenuController.h"
-#include "run/RunHooks.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
@@ -212,8 +211,10 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     ASSERT_TRUE(Ok(Tap("confirmDialog/confirmButton")));
     ASSERT_TRUE(Ok(AdvanceUntil("town")));
     Advance(3.0);
-    // Every card back shines on its own layer.
-    app.GetWorld().Get<RunHooks>().cardBackType = [](int) { return CardBackType::Particle; };
+    // A back with particles worn: every card back shines on its own layer.
+    PlayerController& players = app.GetWorld().Get<PlayerController>();
+    players.AddCardBackToPlayer(30);
+    players.ChangeCardBack(30);
     ASSERT_TRUE(Ok(Send({{"cmd", "startZone"}, {"zoneID", 1}})));
     ASSERT_TRUE(Ok(AdvanceUntil("dungeon/choiceButtons/continueButton", 10.0)));
     // The deck is dealt: the choice is open.

@@ -237,19 +237,19 @@ TEST_F(TownGreetingTest, EmptyNameStaysEmptyWithoutASignedInUser) {
     EXPECT_TRUE(town.IsShown());
 }
 
-TEST_F(TownGreetingTest, BuildingsOfLaterMenusOpenTheirStandInPageOnTheSlideOut) {
+TEST_F(TownGreetingTest, TheCardBackBuildingOpensItsShopAndTheCalendarItsStandIn) {
     SetUpPlayer();
     town.Setup();
     SlideOutScreenController& slideOut = world.Get<SlideOutScreenController>();
     town.ShowCardBackMenu();
     Advance(1.0);
     EXPECT_EQ(slideOut.CurrentPage(), Page::CardBacks);
-    Node* page = slideOut.Content().Find("placeholderCardBacks");
+    EXPECT_EQ(slideOut.Content().Find("placeholderCardBacks"), nullptr);
+    Node* page = slideOut.Content().Find("cardBackShop");
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(page->ActiveInHierarchy());
-    EXPECT_EQ(page->Find("titleText")->GetText()->Text(), "CARD BACKS");
+    EXPECT_TRUE(page->Find("mainPage")->ActiveInHierarchy());
 
-    page->Find("closeButton")->GetButton()->onTap();
+    page->Find("mainPage/backButton")->GetButton()->onTap();
     Advance(1.0);
     EXPECT_EQ(slideOut.CurrentPage(), Page::None);
 

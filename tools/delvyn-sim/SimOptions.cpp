@@ -53,7 +53,13 @@ std::string SimOptions::Usage() {
            "  --damage-boost N --health-boost N   blacksmith upgrade levels\n"
            "  --trinket ID          trinket worn (default 0)\n"
            "  --coin-boost N --exp-boost N    training levels (10 % each)\n"
-           "  --keep-loot           leave found gear on the loot screen instead of selling it\n";
+           "  --keep-loot           leave found gear on the loot screen instead of selling it\n"
+           "  --campaign            play the whole campaign as a new player, keeping level, coins, gems\n"
+           "                        and gear between runs and spending in the town; prints per dungeon\n"
+           "  --playthroughs N      with --campaign: playthroughs, mean / median over them (default 20)\n"
+           "  --csv                 with --campaign: print the table as CSV\n"
+           "  --settings FILE       with --campaign: the server settings whose newPlayer the bot starts\n"
+           "                        as (default: server/settings.json in the data folder)\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -127,6 +133,15 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--exp-boost") {
             if (!number(0, 100, n)) return std::nullopt;
             options.expBoost = static_cast<int>(n);
+        } else if (arg == "--campaign") {
+            options.campaign = true;
+        } else if (arg == "--playthroughs") {
+            if (!number(1, 1000000, n)) return std::nullopt;
+            options.playthroughs = static_cast<int>(n);
+        } else if (arg == "--csv") {
+            options.csv = true;
+        } else if (arg == "--settings") {
+            if (!value(options.settingsPath)) return std::nullopt;
         } else if (arg == "--keep-loot") {
             options.sellLoot = false;
         } else {
@@ -135,6 +150,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         }
     }
     if (options.contentPath.empty()) options.contentPath = ShippedData::Path("content/content.json");
+    if (options.settingsPath.empty()) options.settingsPath = ShippedData::Path("server/settings.json");
     return options;
 }
 

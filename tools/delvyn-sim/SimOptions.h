@@ -25,6 +25,11 @@ struct SimOptions {
     int expBoost = 0;
     bool sellLoot = true;
     bool help = false;
+    // --campaign: whole playthroughs by the campaign bot instead of runs per zone.
+    bool campaign = false;
+    int playthroughs = 20;
+    bool csv = false;
+    std::string settingsPath;        // the new player's starting figures (the server's settings)
 
     // Parses argv without the program name; on a bad option returns nullopt with `error` set.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,11 +1,13 @@
 // delvyn-sim: plays many campaign runs per zone with a bot and the real game code, time skipped,
 // and prints per zone the share of runs completed, fled and lost, with mean coins, experience and
-// cards cleared.
+// cards cleared; with --campaign, whole playthroughs of the campaign as a new player, per dungeon.
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/CampaignBot.h"
+#include "app/CampaignSummary.h"
 #include "app/RunBot.h"
 #include "SimLoadout.h"
 #include "SimOptions.h"
@@ -14,6 +16,7 @@
 #include "content/AssetStorage.h"
 #include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
+#include "profile/PlayerRecordReader.h"
 
 using namespace delvyn;
 using namespace delvyn::sim;
@@ -36,9 +39,56 @@ std::optional<Json> ReadDocument(const std::string& path, std::string& error) {
     return document;
 }
 
-}  // namespace
+// The player a new account starts as: the server settings' newPlayer figures.
+std::optional<Player> StartingPlayer(const std::string& settingsPath, std::string& error) {
+    const std::optional<Json> settings = ReadDocument(settingsPath, error);
+    if (!settings) return std::nullopt;
+    if (!settings->contains("newPlayer") || !(*settings)["newPlayer"].is_object()) {
+        error = settingsPath + " has no newPlayer object";
+        return std::nullopt;
+    }
+    Json record = (*settings)["newPlayer"];
+    record["PlayerID"] = 1;
+    record["PlayerName"] = "Simulated Delver";
+    std::optional<Player> player = PlayerRecordReader::Read(record.dump(), "NEW PLAYER", &error);
+    if (!player) error = settingsPath + ": newPlayer does not read as a player (" + error + ")";
+    return player;
+}
 
-int main(int argc, char** argv) {
+int PlayCampaign(RunSandbox& sandbox, const SimOptions& options) {
+    std::string error;
+    const std::optional<Player> start = StartingPlayer(options.settingsPath, error);
+    if (!start) {
+        std::cerr << "delvyn-sim: " << error << "\n";
+        return 1;
+    }
+    CampaignPolicy policy;
+    policy.run = RunBotPolicy{options.healthThreshold, options.replays, options.sellLoot, true, true};
+    CampaignBot bot(sandbox, policy);
+    const Player newPlayer = CampaignBot::NewPlayer(sandbox.Catalogue(), *start);
+    CampaignSummary summary;
+    int unfinished = 0;
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.playthroughs; ++i) {
+        const CampaignResult result = bot.Play(newPlayer);
+        unfinished += result.finished ? 0 : 1;
+        summary.Add(result);
+    }
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (options.csv) {
+        summary.PrintCsv(std::cout);
+    } else {
+        std::cout << "delvyn-sim --campaign: " << options.playthroughs << " playthroughs, seed " << options.seed
+                  << ", flip on above " << options.healthThreshold << " % health; mean / median per dungeon\n\n";
+        summary.PrintMarkdown(std::cout);
+        std::cout << "\n" << summary.TotalRuns() << " runs in " << wallSeconds << " s ("
+                  << (wallSeconds > 0 ? options.playthroughs / wallSeconds : 0.0) << " playthroughs/s)\n";
+    }
+    if (unfinished > 0) std::cerr << "delvyn-sim: " << unfinished << " playthroughs did not clear the campaign\n";
+    return 0;
+}
+
+int Simulate(int argc, char** argv) {
     std::string error;
     const std::optional<SimOptions> parsed = SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!parsed) {
@@ -59,6 +109,7 @@ int main(int argc, char** argv) {
         std::cerr << "delvyn-sim: " << (document ? options.contentPath + " does not read as content" : error) << "\n";
         return 1;
     }
+    if (options.campaign) return PlayCampaign(sandbox, options);
     AssetStorage& catalogue = sandbox.Catalogue();
     SimLoadout loadout(catalogue, options);
     const std::vector<CampaignZone> campaign = loadout.CampaignZones();
@@ -96,4 +147,19 @@ int main(int argc, char** argv) {
     std::cout << "\n" << totalRuns << " runs in " << wallSeconds << " s ("
               << (wallSeconds > 0 ? static_cast<long long>(totalRuns / wallSeconds) : 0) << " runs/s)\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A failure deep in the game code (a bad allocation, a broken invariant) ends the simulation
+    // with its reason rather than an abort.
+    try {
+        return Simulate(argc, argv);
+    } catch (const std::exception& failure) {
+        std::cerr << "delvyn-sim: stopped by an error: " << failure.what() << "\n";
+    } catch (...) {
+        std::cerr << "delvyn-sim: stopped by an unknown error\n";
+    }
+    return 1;
 }

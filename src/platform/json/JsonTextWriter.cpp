@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -82,8 +83,29 @@ void JsonTextWriter::Key(std::string_view key) {
 void JsonTextWriter::Int(long long value) {
     Separate();
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    // A pointer and a length: the iterator pair would go the long way round through replace().
+    text.append(digits, static_cast<std::size_t>(end - digits));
+    needComma = true;
+}
+
+void JsonTextWriter::PlainKeyInt(std::string_view key, long long value) {
+    char buffer[96];
+    constexpr std::size_t LONGEST_KEY = sizeof buffer - 24 - 3;
+    if (key.size() > LONGEST_KEY) {
+        PlainKey(key);
+        Int(value);
+        return;
+    }
+    Separate();
+    char* at = buffer;
+    *at++ = '"';
+    std::memcpy(at, key.data(), key.size());
+    at += key.size();
+    *at++ = '"';
+    *at++ = ':';
+    at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
+    text.append(buffer, static_cast<std::size_t>(at - buffer));
     needComma = true;
 }
 
@@ -133,7 +155,7 @@ void JsonTextWriter::Date(DateTime value) {
     AppendDigits(at, static_cast<int>(time.subseconds().count()), 3);
     *at++ = 'Z';
     *at++ = '"';
-    text.append(buffer, at);
+    text.append(buffer, static_cast<std::size_t>(at - buffer));
     needComma = true;
 }
 

@@ -33,6 +33,8 @@ public:
     void PlainKey(std::string_view key);
 
     void Int(long long value);
+    // PlainKey then Int in one go: a record's many numbers are written in one append each.
+    void PlainKeyInt(std::string_view key, long long value);
     void Null();
     void String(std::string_view value);
     void String(const std::optional<std::string>& value);

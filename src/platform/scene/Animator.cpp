@@ -168,6 +168,14 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
     return true;
 }
 
+bool Animator::IsQuiet() const {
+    if (playing || freshInput || !pending.empty()) return false;
+    for (const auto& transition : transitions) {
+        if (transition.trigger.empty() && transition.to != current) return false;
+    }
+    return true;
+}
+
 void Animator::Advance(float scaledDelta, float unscaledDelta) {
     freshInput = false;
     if (ProcessTriggers() == Flow::Dead) return;

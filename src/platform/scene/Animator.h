@@ -80,6 +80,9 @@ public:
 
     // Called by the scene's animator pass.
     void Advance(float scaledDelta, float unscaledDelta);
+    // Nothing to play, no trigger waiting and no condition that could move it on: advancing it would
+    // change nothing, so the scene need not even ask whether it is active.
+    bool IsQuiet() const;
     // Real seconds until this animator next does something observable (a trigger to take, an
     // event, a clip's end); negative when idle.
     double SecondsToNextEvent(float timeScale) const;

@@ -140,7 +140,9 @@ void Scene::AdvanceAnimators(float scaledDelta, float unscaledDelta) {
     const size_t count = animators.size();
     for (size_t i = 0; i < count; ++i) {
         Animator* animator = animators[i];
-        if (animator && animator->Owner().ActiveInHierarchy()) animator->Advance(scaledDelta, unscaledDelta);
+        if (animator && !animator->IsQuiet() && animator->Owner().ActiveInHierarchy()) {
+            animator->Advance(scaledDelta, unscaledDelta);
+        }
     }
     advancingAnimators = false;
     if (animatorsRemoved) {
@@ -152,9 +154,11 @@ void Scene::AdvanceAnimators(float scaledDelta, float unscaledDelta) {
 double Scene::SecondsToNextEvent(float timeScale) const {
     double best = -1.0;
     for (const Animator* animator : animators) {
-        if (!animator || !animator->Owner().ActiveInHierarchy()) continue;
+        if (!animator) continue;
+        // The animator's own answer first: it is at hand, while its activity means a walk up the tree.
         const double seconds = animator->SecondsToNextEvent(timeScale);
-        if (seconds >= 0.0 && (best < 0.0 || seconds < best)) best = seconds;
+        if (seconds < 0.0 || (best >= 0.0 && seconds >= best)) continue;
+        if (animator->Owner().ActiveInHierarchy()) best = seconds;
     }
     return best;
 }

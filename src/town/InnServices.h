@@ -1,0 +1,13 @@
+#pragma once
+// Adds the inn to a world with the shell: its book (hosted by the slide-out panel as
+// SlideOutMenu::Inn) with the bestiary and the armory built from their maps in the game's data
+// folder, and its report to the automation console. Call it after the shell, the player service
+// and the town's events are added, before the stand-in pages are made.
+namespace delvyn {
+
+class SoundCues;
+class World;
+
+void AddInnServices(World& world, SoundCues& sounds);
+
+}  // namespace delvyn
