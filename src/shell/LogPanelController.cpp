@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/DebugLog.h"
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/ShellRequests.h"
@@ -39,6 +40,7 @@ LogPanelController::LogPanelController(Scene& scene, ShellRequests& requests)
     UiKit::Button(*panel, "clearButton", "CLEAR", buttonSize, [this] { Clear(); }).SetPosition(-375, 760);
     UiKit::Button(*panel, "adTestButton", "AD TEST", buttonSize, [this] {
         if (openAdTestScreen) openAdTestScreen();
+        else ReportEmptyHook("LogPanelController::openAdTestScreen");
     }, UiPalette::ButtonMuted()).SetPosition(-125, 760);
     UiKit::Button(*panel, "endlessButton", "ENDLESS", buttonSize, [this, &requests] {
         Close();
