@@ -34,7 +34,8 @@ void BM_FrameStep(benchmark::State& state) {
     for (int i = 0; i < NODES; ++i) {
         Node& group = i % 20 == 0 ? screen.AddChild("group" + std::to_string(i)) : *nodes[static_cast<size_t>(i - i % 20)];
         Node& node = i % 20 == 0 ? group : group.AddChild("n" + std::to_string(i));
-        node.SetPosition(static_cast<float>(i % 40) * 25.0f, static_cast<float>(i / 40) * 35.0f);
+        const int row = i / 40;
+        node.SetPosition(static_cast<float>(i % 40) * 25.0f, static_cast<float>(row) * 35.0f);
         node.SetSize(120, 60);
         if (i % 2 == 0) node.AddImage("card_frame");
         else node.AddText("<color=#FFE400>" + std::to_string(i * 37) + "</color> coins");

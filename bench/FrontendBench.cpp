@@ -35,14 +35,16 @@ void BuildBusyScreen(GameApp& app) {
     screen.SetPosition(0, 60);
     for (int i = 0; i < CARDS; ++i) {
         Node& card = UiKit::Icon(screen, "card" + std::to_string(i), PICTURES[i % 8], {190, 250});
-        card.SetPosition(-390.0f + static_cast<float>(i % 5) * 195.0f, -520.0f + static_cast<float>(i / 5) * 265.0f);
+        const int row = i / 5;
+        card.SetPosition(-390.0f + static_cast<float>(i % 5) * 195.0f, -520.0f + static_cast<float>(row) * 265.0f);
         if (i % 6 == 0) tweens.Scale(card, 1.08f, 0.6f).SetLoops(-1, LoopType::Yoyo);
     }
     for (int i = 0; i < LABELS; ++i) {
         Node& label = UiKit::Label(screen, "label" + std::to_string(i),
                                    "<color=#FFE400>" + std::to_string(i * 137) + "</color> coins <size=28>x2</size>",
                                    {240, 50}, 34);
-        label.SetPosition(-390.0f + static_cast<float>(i % 4) * 260.0f, 560.0f + static_cast<float>(i / 4) * 8.0f);
+        const int row = i / 4;
+        label.SetPosition(-390.0f + static_cast<float>(i % 4) * 260.0f, 560.0f + static_cast<float>(row) * 8.0f);
     }
     Node& bar = UiKit::ProgressBar(screen, "bar", {700, 40}, UiPalette::Experience());
     bar.SetPosition(0, 640);

@@ -22,6 +22,7 @@
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "platform/json/ListString.h"
+#include "profile/LoggedAccountProblemNotice.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerRecordText.h"
 #include "profile/PlayerStatistics.h"
@@ -66,6 +67,7 @@ Player GrownPlayer() {
     player.UnlockedTrinkets = CompactIntArray(trinkets);
     player.PurchasedCardBacks = CompactIntArray({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     std::vector<std::string> gifts;
+    gifts.reserve(60);
     for (int i = 0; i < 60; ++i) gifts.push_back("Seasonal Gift " + std::to_string(i));
     player.ClaimedGiftsList = CompactStringArray(gifts);
     player.FillInMissingKeys();
@@ -82,7 +84,7 @@ struct SealedProfile {
         std::filesystem::create_directories(folder);
         database = SqliteDatabase::OpenWithRecovery(folder / "settings.db", clock);
         store = std::make_unique<SodiumSecureStore>(database, DeviceKey::Generate());
-        controller = &world.Add<PlayerController>(*store, settings, clock, catalogue);
+        controller = &world.Add<PlayerController>(*store, settings, clock, catalogue, accountProblems);
         controller->SetupPlayer(GrownPlayer(), true);
     }
     ~SealedProfile() {
@@ -96,6 +98,7 @@ struct SealedProfile {
     SeededRandom random{1};
     std::shared_ptr<SqliteDatabase> database;
     std::unique_ptr<SodiumSecureStore> store;
+    LoggedAccountProblemNotice accountProblems;
     World world;
     DebugLog& log;
     AssetStorage& catalogue;

@@ -15,7 +15,7 @@ bool Live(const Node& button) { return button.ActiveInHierarchy() && button.GetB
 
 std::string PathOf(const Node& node) {
     std::string path = node.Name();
-    for (const Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path = up->Name() + "/" + path;
+    for (const Node* up = node.Parent(); up && up->Parent(); up = up->Parent()) path.insert(0, "/").insert(0, up->Name());
     return path;
 }
 

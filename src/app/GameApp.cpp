@@ -17,11 +17,13 @@
 #include "platform/devservices/DevSignInServices.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "profile/PlayerController.h"
+#include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
 #include "run/ShellRunPanels.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
+#include "town/DungeonZoneSelectController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownAccounts.h"
 #include "town/TownController.h"
@@ -49,10 +51,11 @@ void GameApp::BuildServices() {
     scene = &build.GetScene();
     // The console is always there (it costs nothing idle) so that every subsystem can report its
     // state and add commands to it as it is built.
-    build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures().WithPlayers().WithShell();
+    build.WithConsole(platform.advanceClock).WithCatalogue().WithBuiltInPictures();
+    GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
+    build.WithPlayers(AddMessagePopup(world)).WithShell(flow);
     BuildOnlineServices();
     BuildAds(build);
-    GameFlow& flow = world.Add<GameFlow>(PopupStack::In(world));
     // An ad on screen covers the whole game and takes the back key for itself.
     engine->SetBackDispatcher([this, &flow] {
         if (standInAds && standInAds->IsShowing()) standInAds->Back();
@@ -63,7 +66,9 @@ void GameApp::BuildServices() {
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
     build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts).WithDialogue();
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
-                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>()});
+                 world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),
+                 world.Get<DungeonZoneSelectController>().GetPortal(), world.Get<EquippedLootController>(),
+                 accounts.linkOffer});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {

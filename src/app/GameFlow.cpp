@@ -1,9 +1,12 @@
 #include "app/GameFlow.h"
 
 #include "common/DebugLog.h"
+#include "online/SyncPlayerPopupController.h"
+#include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
+#include "town/PortalController.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownController.h"
 #include "ui/PopupStack.h"
@@ -16,6 +19,9 @@ void GameFlow::Attach(Parts parts) {
     transition = &parts.transition;
     overlay = &parts.overlay;
     topBar = &parts.topBar;
+    portal = &parts.portal;
+    equipped = &parts.equipped;
+    linkOffer = &parts.linkOffer;
 }
 
 bool GameFlow::Attached(const char* what) const {
@@ -82,6 +88,19 @@ void GameFlow::Back() {
 
 void GameFlow::LeaveTown() {
     if (Attached("leaving the town")) town->LeaveTown();
+}
+
+void GameFlow::OpenAccountLinkOffer() {
+    if (Attached("opening the account link offer")) linkOffer->Show();
+}
+
+// The portal plays the endless music first, then comes back here through EnterEndless.
+void GameFlow::StartEndless() {
+    if (Attached("starting the endless dungeon")) portal->StartEndlessDirectly();
+}
+
+void GameFlow::ShowEquipped(LootType slot) {
+    if (Attached("showing the equipped gear")) equipped->ShowEquippedWeapon(slot);
 }
 
 }  // namespace delvyn

@@ -1,24 +1,31 @@
 #pragma once
 // The one owner of the game's screen changes: entering a zone's run, entering the endless dungeon
 // and coming back to the town. It sits above the town and the run and calls both directly; they
-// reach it only through the exits they own (TownExits, RunExits). Built before the town and the
-// run, which take it at construction, and attached to them once they exist. It also routes the
-// back key (the popups first). A World service.
+// reach it only through the exits they own (TownExits, RunExits). It also answers what the shell's
+// widgets ask of the game (ShellRequests: the account link offer, the endless shortcut, the
+// equipped-item popup). Built before the shell, the town and the run, which take it at
+// construction, and attached to them once they exist. It also routes the back key (the popups
+// first). A World service.
 #include <functional>
 
+#include "content/LootType.h"
 #include "run/RunExits.h"
+#include "shell/ShellRequests.h"
 #include "town/TownExits.h"
 
 namespace delvyn {
 
+class EquippedLootController;
 class GameflowController;
 class MainOverlayController;
 class NewTopBarController;
 class PopupStack;
+class PortalController;
 class PortalTransitionController;
+class SyncPlayerPopupController;
 class TownController;
 
-class GameFlow final : public TownExits, public RunExits {
+class GameFlow final : public TownExits, public RunExits, public ShellRequests {
 public:
     struct Parts {
         GameflowController& run;
@@ -26,6 +33,9 @@ public:
         PortalTransitionController& transition;
         MainOverlayController& overlay;
         NewTopBarController& topBar;
+        PortalController& portal;
+        EquippedLootController& equipped;
+        SyncPlayerPopupController& linkOffer;
     };
 
     explicit GameFlow(PopupStack& stack) : popups(stack) {}
@@ -39,6 +49,10 @@ public:
     void EnterEndless(bool setUpNow) override;
     void ReturnToTown() override;
     void LeaveTown() override;
+
+    void OpenAccountLinkOffer() override;
+    void StartEndless() override;
+    void ShowEquipped(LootType slot) override;
 
     // The endless run is not built yet: whoever builds it fills these (tests do). Until then the
     // portal shows the endless stand-in page.
@@ -55,6 +69,9 @@ private:
     PortalTransitionController* transition = nullptr;
     MainOverlayController* overlay = nullptr;
     NewTopBarController* topBar = nullptr;
+    PortalController* portal = nullptr;
+    EquippedLootController* equipped = nullptr;
+    SyncPlayerPopupController* linkOffer = nullptr;
 };
 
 }  // namespace delvyn

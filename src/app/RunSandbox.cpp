@@ -25,7 +25,8 @@ RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, Run
 RunSandbox::RunSandbox(std::unique_ptr<Random> generator, SoundCues& sounds, RunExits& exits, RunPanels* panels)
     : random(std::move(generator)) {
     WorldBuilder build(world, {clock, *random, settings, &secure});
-    build.WithEngine().WithPopups().WithCatalogue().WithPlayers().WithRun(sounds, exits, panels ? *panels : inPlace.emplace(sounds));
+    build.WithEngine().WithPopups().WithCatalogue().WithPlayers(accountProblems);
+    build.WithRun(sounds, exits, panels ? *panels : inPlace.emplace(sounds));
     engine = &build.GetEngine();
     scene = &build.GetScene();
     catalogue = &build.Catalogue();

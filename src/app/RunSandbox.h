@@ -5,13 +5,15 @@
 // takes microseconds. The world is made current when built; with several sandboxes, call
 // MakeCurrent before using one. The run plays silently unless it is given sound cues to use, and a
 // finished run goes nowhere (there is no town) unless it is given exits; its loot screen opens in
-// place over the dungeon (there is no shell) unless it is given panels.
+// place over the dungeon (there is no shell) unless it is given panels. An account problem (the
+// player asked for before one is set up) only goes to the developer log.
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "audio/SilentSoundCues.h"
 #include "platform/World.h"
+#include "profile/LoggedAccountProblemNotice.h"
 #include "run/InPlaceRunPanels.h"
 #include "run/RunExits.h"
 #include "platform/headless/ManualClock.h"
@@ -71,6 +73,7 @@ private:
     };
 
     SilentSoundCues silence;
+    LoggedAccountProblemNotice accountProblems;
     NoTown noTown;
     std::optional<InPlaceRunPanels> inPlace;
     World world;

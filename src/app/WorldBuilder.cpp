@@ -90,9 +90,10 @@ WorldBuilder& WorldBuilder::WithBuiltInPictures() {
     return *this;
 }
 
-WorldBuilder& WorldBuilder::WithPlayers() {
+WorldBuilder& WorldBuilder::WithPlayers(AccountProblemNotice& accountProblems) {
     if (!platform.secure) throw std::logic_error("the player service needs a secure store");
-    PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue());
+    PlayerController& players =
+        world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue(), accountProblems);
     world.Add<PotionController>(players);
     world.Add<TrinketController>(players, Catalogue(), platform.random);
     WithDailies(players);
@@ -110,8 +111,8 @@ void WorldBuilder::WithDailies(PlayerController& players) {
     Catalogue().SetGiftsHandler([&gifts](const std::vector<Gift>& list) { gifts.SetGifts(list); });
 }
 
-WorldBuilder& WorldBuilder::WithShell() {
-    AddShellServices(world);
+WorldBuilder& WorldBuilder::WithShell(ShellRequests& requests) {
+    AddShellServices(world, requests);
     return *this;
 }
 

@@ -12,6 +12,7 @@
 namespace delvyn {
 
 class AccountKeyring;
+class AccountProblemNotice;
 class AssetStorage;
 class Clock;
 class Engine;
@@ -25,6 +26,7 @@ class RewardedAds;
 class Renderer;
 class Scene;
 class SecureStore;
+class ShellRequests;
 class SoundCues;
 struct StorageReport;
 class TownExits;
@@ -60,10 +62,11 @@ public:
     // The content catalogue, and the pictures the game ships with.
     WorldBuilder& WithCatalogue(std::string appVersion = DELVYN_APP_VERSION);
     WorldBuilder& WithBuiltInPictures();
-    // The player service over the catalogue (needs a secure store).
-    WorldBuilder& WithPlayers();
-    // The subsystems' own services.
-    WorldBuilder& WithShell();
+    // The player service over the catalogue (needs a secure store); it tells `accountProblems`
+    // when it is asked for a player it does not have. The notice must outlive the world.
+    WorldBuilder& WithPlayers(AccountProblemNotice& accountProblems);
+    // The presentation shell; its widgets ask `requests` for what lies above them (the game flow).
+    WorldBuilder& WithShell(ShellRequests& requests);
     // The rewarded ads on `sdk`; a failed wait says so through `showMessage` (the message popup)
     // with `supportEmail`.
     WorldBuilder& WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,

@@ -1,16 +1,19 @@
 #pragma once
 // The message popup: a text over a dimmed background. Show() lets the player tap the background to
 // close it; ShowBlockScreen() makes the background insensitive, for the places where the game
-// cannot go on, and nothing closes it afterwards (a later Show changes nothing). A World service
-// (GenericErrorController::Instance()) on the scene node "messagePopup".
+// cannot go on, and nothing closes it afterwards (a later Show changes nothing). It is the game's
+// account problem notice: the player service's problem shows as a block screen. A World service
+// (GenericErrorController::Instance()) on the scene node "messagePopup", built before the player
+// service.
 #include <string>
 
 #include "platform/Scene.h"
+#include "profile/AccountProblemNotice.h"
 
 namespace delvyn {
 
 class PopupStack;
-class GenericErrorController : public Behaviour {
+class GenericErrorController : public Behaviour, public AccountProblemNotice {
 public:
     GenericErrorController(Scene& scene, PopupStack& popups);
 
@@ -19,6 +22,7 @@ public:
     void Show(const std::string& errorMessage);
     void ShowBlockScreen(const std::string& errorMessage);
     void Close();
+    void ShowAccountProblem(const std::string& text) override { ShowBlockScreen(text); }
 
     bool IsShowing() const;
     bool IsBlocking() const { return blocking; }

@@ -37,11 +37,9 @@ T& AddIfMissing(World& world, Args&&... args) {
     return world.Add<T>(std::forward<Args>(args)...);
 }
 
-void WirePlayerService(PlayerController& players, Server& server, GenericErrorController& messages,
-                       const OnlineSettings& settings) {
+void WirePlayerService(PlayerController& players, Server& server, const OnlineSettings& settings) {
     players.SetSender(&server);
     players.SetSupportEmail(settings.supportEmail);
-    players.hooks.showBlockScreen = [&messages](const std::string& text) { messages.ShowBlockScreen(text); };
 }
 
 void WirePopups(LoginController& login, ReturningPlayerPopupController& returning, SyncPlayerPopupController& sync) {
@@ -87,6 +85,10 @@ OnlineSettings LoadShippedSettings() {
 
 }  // namespace
 
+GenericErrorController& AddMessagePopup(World& world) {
+    return world.Add<GenericErrorController>(world.Get<Scene>(), PopupStack::In(world));
+}
+
 void AddOnlineServices(World& world, const OnlineSetup& setup) {
     Scene& scene = world.Get<Scene>();
     KeyValueStore& settings = world.Get<KeyValueStore>();
@@ -94,13 +96,13 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     PlayerController& players = world.Get<PlayerController>();
     const bool appleSupported = setup.signIn.AppleSupported();
 
-    GenericErrorController& messages = world.Add<GenericErrorController>(scene, PopupStack::In(world));
+    GenericErrorController& messages = world.Get<GenericErrorController>();
     CredentialStore& credentials = world.Add<CredentialStore>(world.Get<SecureStore>(), world.TryGet<AccountKeyring>());
     LinkProofs& linkProofs = world.Add<LinkProofs>();
     Server& server = world.Add<Server>(*setup.http, credentials, setup.baseUrl);
     server.SetLinkProofs(&linkProofs);
     server.SetMessageHandler([&messages](const std::string& text) { messages.Show(text); });
-    WirePlayerService(players, server, messages, setup.settings);
+    WirePlayerService(players, server, setup.settings);
     world.Add<OnlineSettings>(setup.settings);
 
     TextUtility& text = world.Add<TextUtility>(setup.settings.inappropriateWords);

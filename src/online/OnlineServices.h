@@ -2,7 +2,7 @@
 // Builds the online part of the game into a World: the backend client, the start-up screens and
 // popups, the account setters and the login, and starts start-up (the content request, the
 // sign-in services, the landing screen). The world must already hold the platform services, the
-// Engine, the Scene, the AutomationConsole, AssetStorage and PlayerController.
+// Engine, the Scene, the AutomationConsole, AssetStorage, the message popup and PlayerController.
 #include <filesystem>
 #include <string>
 
@@ -13,6 +13,7 @@
 
 namespace delvyn {
 
+class GenericErrorController;
 class World;
 
 struct OnlineSetup {
@@ -30,6 +31,10 @@ struct BackendChoice {
     // The embedded backend's folder; empty: a temporary one (the device's stores are in memory).
     std::filesystem::path dataFolder;
 };
+
+// The message popup, on the world's scene. It comes before the player service, which shows its
+// account problem on it.
+GenericErrorController& AddMessagePopup(World& world);
 
 void AddOnlineServices(World& world, const OnlineSetup& setup);
 

@@ -29,7 +29,7 @@ public:
     // The ids, or nullopt when the stored text is unreadable.
     std::optional<std::vector<int>> Ids() const;
     bool IsNullOrEmpty() const { return !stored || stored->empty(); }
-    void reset() { *this = IdList(); }
+    void Reset() { *this = IdList(); }
     const std::optional<std::string>& Stored() const { return stored; }
 
     // The record's field codec: null or list-string text in, the same text out.

@@ -38,11 +38,12 @@ int Magnitude(int value) { return ClampedSum(0, -static_cast<long long>(value));
 }  // namespace
 
 PlayerController::PlayerController(SecureStore& secure, KeyValueStore& plainSettings, Clock& gameClock,
-                                   const AssetStorage& content)
+                                   const AssetStorage& content, AccountProblemNotice& notice)
     : secureStore(secure),
       settings(plainSettings),
       clock(gameClock),
       catalogue(content),
+      accountProblems(notice),
       alive(std::make_shared<PlayerController*>(this)) {}
 
 PlayerController::~PlayerController() = default;
@@ -57,14 +58,9 @@ void PlayerController::SetupPlayer(std::optional<Player> backendPlayer, bool for
     std::optional<Player> chosen = local;
     bool takeBackend = false;
     if (backendPlayer) {
-        if (!local) {
-            takeBackend = true;
-        } else if (backendPlayer->LastSync > local->LastSync) {
-            AddToLog(NEWER_ON_SERVER_LINE);
-            takeBackend = true;
-        } else if (forceUpdate || backendPlayer->PlayerID != local->PlayerID) {
-            takeBackend = true;
-        }
+        const bool newer = local && backendPlayer->LastSync > local->LastSync;
+        if (newer) AddToLog(NEWER_ON_SERVER_LINE);
+        takeBackend = !local || newer || forceUpdate || backendPlayer->PlayerID != local->PlayerID;
     }
     if (takeBackend) chosen = std::move(backendPlayer);
     lastSetup.tookBackend = takeBackend;
@@ -184,8 +180,7 @@ void PlayerController::OnSyncAnswer(const Player& backendPlayer, bool forceUpdat
 
 Player* PlayerController::GetCurrentPlayer() {
     if (currentPlayer) return &*currentPlayer;
-    if (hooks.showBlockScreen) hooks.showBlockScreen(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
-    else ReportEmptyHook("PlayerHooks::showBlockScreen");
+    accountProblems.ShowAccountProblem(std::string(NO_ACCOUNT_TEXT) + " " + supportEmail);
     return nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "content/PotionType.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "profile/AccountProblemNotice.h"
 #include "profile/Player.h"
 #include "profile/PlayerHooks.h"
 #include "profile/ProfileSetupReport.h"
@@ -39,7 +40,9 @@ public:
     static constexpr const char* NO_ACCOUNT_TEXT = "An error has occured retrieving your account. Please contact";
     static constexpr const char* NEWER_ON_SERVER_LINE = "NEWER VERSION ON SERVER!";
 
-    PlayerController(SecureStore& secureStore, KeyValueStore& settings, Clock& clock, const AssetStorage& catalogue);
+    // The notice shows NO_ACCOUNT_TEXT when the current player is asked for before one is set up.
+    PlayerController(SecureStore& secureStore, KeyValueStore& settings, Clock& clock, const AssetStorage& catalogue,
+                     AccountProblemNotice& accountProblems);
     ~PlayerController();
     PlayerController(const PlayerController&) = delete;
     PlayerController& operator=(const PlayerController&) = delete;
@@ -49,7 +52,7 @@ public:
     PlayerHooks hooks;
     // Null: nothing is sent (no backend client yet).
     void SetSender(ProfileSender* profileSender) { sender = profileSender; }
-    // Shown after NO_ACCOUNT_TEXT on the blocking screen.
+    // Shown after NO_ACCOUNT_TEXT on the account problem notice.
     void SetSupportEmail(std::string email) { supportEmail = std::move(email); }
     const std::string& SupportEmail() const { return supportEmail; }
 
@@ -60,10 +63,10 @@ public:
     const ProfileSetupReport& LastSetup() const { return lastSetup; }
     void UpdateLocalPlayer();
     void UpdateServerPlayer();
-    // The current player; null (after showing the blocking screen) before one is set up.
+    // The current player; null (after the account problem notice) before one is set up.
     Player* GetCurrentPlayer();
     bool HasCurrentPlayer() const { return currentPlayer.has_value(); }
-    // The current player or null, without the blocking screen: for readers that have a fallback.
+    // The current player or null, without the notice: for readers that have a fallback.
     const Player* PeekPlayer() const { return currentPlayer ? &*currentPlayer : nullptr; }
 
     // Currencies and progress.
@@ -175,6 +178,7 @@ private:
     KeyValueStore& settings;
     Clock& clock;
     const AssetStorage& catalogue;
+    AccountProblemNotice& accountProblems;
     ProfileSender* sender = nullptr;
     std::string supportEmail;
 

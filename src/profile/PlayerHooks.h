@@ -1,10 +1,9 @@
 #pragma once
 // The player service's calls into features built on top of it (the daily calendar and ad rewards,
-// quests, the town's markers, the message popup). Each feature fills its
+// quests, the town's markers). Each feature fills its
 // hook when it is wired up; an empty hook is skipped (and says so once on the developer log), so
 // the profile works on its own.
 #include <functional>
-#include <string>
 
 namespace delvyn {
 
@@ -20,9 +19,6 @@ struct PlayerHooks {
     // quest markers. The markers are also refreshed by UpdateQuests.
     std::function<void()> loadPlayerQuests;
     std::function<void()> refreshQuestMarkers;
-
-    // The blocking message screen (no way on from it).
-    std::function<void(const std::string& text)> showBlockScreen;
 };
 
 }  // namespace delvyn

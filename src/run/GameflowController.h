@@ -87,7 +87,7 @@ public:
     int state = RunState::LaidOut;
 
     // False when the zone or its deck is unknown (nothing is laid out then).
-    bool Setup(Zone zone);
+    bool Setup(const Zone& zone);
     void StartDungeon();
     void ContinueButton();
     void LeaveButton();

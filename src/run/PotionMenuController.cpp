@@ -242,6 +242,8 @@ void PotionMenuController::GoToBuyMenu() {
 
 Sequence PotionMenuController::OpenShopLater() {
     co_await Wait(BUY_MENU_WAIT);
+    // The top card's animated back, drawn on a layer of its own, would shine through the shop.
+    gameflow.TurnOffAnimatedCardBacks();
     panels.OpenPotionScreen();
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "common/DebugLog.h"
+#include "platform/EmptyHook.h"
 #include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
+#include "shell/ShellRequests.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -24,7 +26,7 @@ std::string Escape(const std::string& line) {
 }
 }  // namespace
 
-LogPanelController::LogPanelController(Scene& scene)
+LogPanelController::LogPanelController(Scene& scene, ShellRequests& requests)
     : panel(&UiKit::Panel(scene.Root(), "logPanel", {1040, 1700}, {0.05f, 0.05f, 0.07f, 0.96f})) {
     panel->SetSorting(ShellDrawOrder::LOG_PANEL_LAYER, 0);
     panel->SetBlocksTaps(true);
@@ -38,12 +40,11 @@ LogPanelController::LogPanelController(Scene& scene)
     UiKit::Button(*panel, "clearButton", "CLEAR", buttonSize, [this] { Clear(); }).SetPosition(-375, 760);
     UiKit::Button(*panel, "adTestButton", "AD TEST", buttonSize, [this] {
         if (openAdTestScreen) openAdTestScreen();
+        else ReportEmptyHook("LogPanelController::openAdTestScreen");
     }, UiPalette::ButtonMuted()).SetPosition(-125, 760);
-    UiKit::Button(*panel, "endlessButton", "ENDLESS", buttonSize, [this] {
-        if (startEndless) {
-            Close();
-            startEndless();
-        }
+    UiKit::Button(*panel, "endlessButton", "ENDLESS", buttonSize, [this, &requests] {
+        Close();
+        requests.StartEndless();
     }, UiPalette::ButtonMuted()).SetPosition(125, 760);
     UiKit::Button(*panel, "closeButton", "CLOSE", buttonSize, [this] { Close(); }).SetPosition(375, 760);
     panel->SetActive(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The hidden log panel, opened by six quick taps on the bottom bar's invisible button: it shows
 // the lines added with AddToLog (newest last), and can clear them, close, open the ad SDK's own
-// test screen and start the endless dungeon directly. A World service.
+// test screen and start the endless dungeon directly (asked of the game through ShellRequests).
+// A World service.
 //
 //   logPanel/{titleText, logText, clearButton, closeButton, adTestButton, endlessButton}
 #include <functional>
@@ -10,12 +11,14 @@
 
 namespace delvyn {
 
+class ShellRequests;
+
 class LogPanelController : public SequenceOwner {
 public:
     static constexpr size_t SHOWN_LINES = 40;
     static constexpr float REFRESH_SECONDS = 0.5f;
 
-    explicit LogPanelController(Scene& scene);
+    LogPanelController(Scene& scene, ShellRequests& requests);
     static LogPanelController& Instance();
 
     void Open();
@@ -24,9 +27,8 @@ public:
     void Refresh();
     bool IsOpen() const { return panel->ActiveSelf(); }
 
-    // Wired by the features that own them (ads, the endless dungeon).
+    // Wired by the ad feature once the ad network has a test screen.
     std::function<void()> openAdTestScreen;
-    std::function<void()> startEndless;
 
     Node& GetNode() const { return *panel; }
     const RichText& LogText() const { return *logText; }

@@ -6,6 +6,7 @@
 #include "platform/World.h"
 #include "profile/PlayerController.h"
 #include "shell/ShellDrawOrder.h"
+#include "shell/ShellRequests.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -36,7 +37,9 @@ void SetPicture(Node& slot, const std::string& sprite) {
 
 }  // namespace
 
-MainBottomBarController::MainBottomBarController(Node& shellRoot) { Build(shellRoot); }
+MainBottomBarController::MainBottomBarController(Node& shellRoot, ShellRequests& shellRequests) : requests(shellRequests) {
+    Build(shellRoot);
+}
 
 MainBottomBarController& MainBottomBarController::Instance() { return delvyn::Instance<MainBottomBarController>(); }
 
@@ -174,17 +177,11 @@ void MainBottomBarController::SetCombatLabel(const char* label) {
     if (Node* text = combatButton->FindChild("label")) text->GetText()->SetText(label);
 }
 
-void MainBottomBarController::WeaponPress() {
-    if (onWeaponPress) onWeaponPress();
-}
+void MainBottomBarController::WeaponPress() { requests.ShowEquipped(LootType::Weapon); }
 
-void MainBottomBarController::ArmorPress() {
-    if (onArmorPress) onArmorPress();
-}
+void MainBottomBarController::ArmorPress() { requests.ShowEquipped(LootType::Armor); }
 
-void MainBottomBarController::TrinketPress() {
-    if (onTrinketPress) onTrinketPress();
-}
+void MainBottomBarController::TrinketPress() { requests.ShowEquipped(LootType::Trinket); }
 
 void MainBottomBarController::TapDebugInvisbleButton() {
     ++debugTapCount;

@@ -14,6 +14,8 @@
 
 namespace delvyn {
 
+class ShellRequests;
+
 class MainBottomBarController : public SequenceOwner {
 public:
     static constexpr float HEIGHT = 200.0f;
@@ -28,7 +30,8 @@ public:
     static constexpr const char* CLOSE_LABEL = "CLOSE";
     static constexpr float TRINKET_FONT_SIZE = 36.0f;
 
-    explicit MainBottomBarController(Node& shellRoot);
+    // The gear slots and the trinket button ask `requests` for the equipped-item popup.
+    MainBottomBarController(Node& shellRoot, ShellRequests& requests);
     static MainBottomBarController& Instance();
 
     void Setup();
@@ -43,10 +46,7 @@ public:
     void TapDebugInvisbleButton();
     void ResetTapCount();
 
-    // The equipped-item popup for a slot, and the log panel; wired by the features that own them.
-    std::function<void()> onWeaponPress;
-    std::function<void()> onArmorPress;
-    std::function<void()> onTrinketPress;
+    // The log panel; wired by the shell once both are built.
     std::function<void()> openLogPanel;
 
     Node& GetNode() const { return *bar; }
@@ -67,6 +67,7 @@ private:
     Sequence ResetTapCountLater();
     void ShowGear();
 
+    ShellRequests& requests;
     Node* bar = nullptr;
     Node* canvas = nullptr;
     Animator* mainAnim = nullptr;

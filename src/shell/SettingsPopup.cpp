@@ -10,6 +10,7 @@
 #include "common/GameMath.h"
 #include "platform/World.h"
 #include "shell/ShellDrawOrder.h"
+#include "shell/ShellRequests.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -50,7 +51,10 @@ Node& VolumeRow(Node& window, const std::string& name, const std::string& title,
 
 }  // namespace
 
-SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack) : popups(stack) { Build(scene); }
+SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack, ShellRequests& shellRequests)
+    : popups(stack), requests(shellRequests) {
+    Build(scene);
+}
 
 SettingsPopup& SettingsPopup::Instance() { return delvyn::Instance<SettingsPopup>(); }
 
@@ -121,7 +125,7 @@ void SettingsPopup::ExitButton() {
 }
 
 void SettingsPopup::SyncButton() {
-    if (openAccountLinkOffer) openAccountLinkOffer();
+    requests.OpenAccountLinkOffer();
     ExitButton();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The settings popup: music and effect volumes with plus and minus buttons (shown as volume x 10),
-// the account-link offer, the help page and the icon credit. A World service.
+// the account-link offer (asked of the game through ShellRequests), the help page and the icon
+// credit. A World service.
 //
 //   settingsPopup/window/{titleText, bgRow/{bgMinusButton, bgVolumeText, bgPlusButton},
 //                         sfxRow/{sfxMinusButton, sfxVolumeText, sfxPlusButton},
@@ -12,6 +13,7 @@
 namespace delvyn {
 
 class PopupStack;
+class ShellRequests;
 
 class SettingsPopup {
 public:
@@ -20,7 +22,7 @@ public:
     static constexpr const char* ICON_CREDIT =
         "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
 
-    SettingsPopup(Scene& scene, PopupStack& popups);
+    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests);
     static SettingsPopup& Instance();
 
     void OpenButton();
@@ -32,9 +34,7 @@ public:
     void BGMusicButtonCheck(float amount);
     void SFXButtonCheck(float amount);
 
-    // The account-link offer; wired by the login feature.
-    std::function<void()> openAccountLinkOffer;
-    // The help page; wired by the help popup when it is built.
+    // The help page; wired by the help popup, which sits above the shell.
     std::function<void()> openHelp;
 
     // volume x 10, to the nearest integer with halves to the even neighbour.
@@ -48,6 +48,7 @@ private:
     static void SetButtons(Node& minus, Node& plus, float amount);
 
     PopupStack& popups;
+    ShellRequests& requests;
     Node* popup = nullptr;
     Node* bgMinus = nullptr;
     Node* bgPlus = nullptr;

@@ -129,7 +129,7 @@ std::vector<std::string> ShellServices::Names(const std::vector<AudioClipEntry>&
     return names;
 }
 
-void AddShellServices(World& world) {
+void AddShellServices(World& world, ShellRequests& requests) {
     Scene& scene = world.Get<Scene>();
     Engine& engine = world.Get<Engine>();
     ShellAnimationClips::Register(scene.Clips());
@@ -149,7 +149,7 @@ void AddShellServices(World& world) {
     Node& shell = UiKit::Screen(scene.Root(), "shell");
     world.Add<MainOverlayController>(shell);
     world.Add<SlideOutScreenController>(shell);
-    auto& bottomBar = world.Add<MainBottomBarController>(shell);
+    auto& bottomBar = world.Add<MainBottomBarController>(shell, requests);
     auto& topBar = world.Add<NewTopBarController>(shell);
     world.Add<TownTopBarController>(topBar.ExpSection(), topBar.TownNumbers(), topBar.DungeonNumbers(),
                                     topBar.BottomHalfCanvas());
@@ -160,8 +160,8 @@ void AddShellServices(World& world) {
         world.Add<OnTopAnimationsController>(onTop);
     }
     world.Add<TapBlocker>(scene);
-    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world));
-    auto& log = world.Add<LogPanelController>(scene);
+    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world), requests);
+    auto& log = world.Add<LogPanelController>(scene, requests);
 
     topBar.SetSettingsAction([&settings, &sounds] {
         sounds.PlayClickSound();

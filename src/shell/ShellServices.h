@@ -9,9 +9,11 @@
 
 namespace delvyn {
 
+class ShellRequests;
 class World;
 
-void AddShellServices(World& world);
+// The shell's widgets ask `requests` for what lies above them; it must outlive the world.
+void AddShellServices(World& world, ShellRequests& requests);
 
 class ShellServices {
 public:

@@ -57,11 +57,6 @@ void SlideOutScreenController::RegisterMenu(SlideOutMenu menu, Node& node, std::
     menus[menu] = {&node, std::move(setup)};
 }
 
-void SlideOutScreenController::RegisterPotionMenu(Node& node, std::function<void(bool isTravel)> setup) {
-    RegisterMenu(SlideOutMenu::Potion, node);
-    potionSetup = std::move(setup);
-}
-
 Node* SlideOutScreenController::Menu(SlideOutMenu menu) const {
     auto it = menus.find(menu);
     return it == menus.end() ? nullptr : it->second.node;
@@ -92,13 +87,9 @@ void SlideOutScreenController::Spawn(Page page, SlideOutMenu menu, const char* o
 }
 
 void SlideOutScreenController::SpawnPotionBuyScreen(bool isTravel) {
-    if (isTravel && stopCardBacks) stopCardBacks();
     inDungeon = isTravel;
-    const bool travel = isTravel;
     Spawn(Page::Potion, SlideOutMenu::Potion, isTravel ? "Travel_Enter" : "Door_Open", 0,
-          isTravel ? TopBarChange::TownFromRun : TopBarChange::Town, [this, travel] {
-              if (potionSetup) potionSetup(travel);
-          });
+          isTravel ? TopBarChange::TownFromRun : TopBarChange::Town, {});
 }
 
 void SlideOutScreenController::SpawnUpgradeMenu() {

@@ -34,12 +34,11 @@ public:
     static SlideOutScreenController& Instance();
 
     // Menus.
+    // The potion menu's set-up reads InDungeon() to tell the travelling shop from the town's.
     void RegisterMenu(SlideOutMenu menu, Node& node, std::function<void()> setup = {});
-    void RegisterPotionMenu(Node& node, std::function<void(bool isTravel)> setup);
     Node* Menu(SlideOutMenu menu) const;
-    // Stops the run's animated card backs before the travelling potion shop opens.
-    void SetStopCardBacksAction(std::function<void()> action) { stopCardBacks = std::move(action); }
 
+    // The travelling shop opens over a run, which stops its animated card backs before it asks.
     void SpawnPotionBuyScreen(bool isTravel);
     void SpawnUpgradeMenu();
     void SpawnExpBoostUpgradeMenu();
@@ -90,8 +89,6 @@ private:
     Node* content;
     Animator* anim;
     std::map<SlideOutMenu, MenuEntry> menus;
-    std::function<void(bool)> potionSetup;
-    std::function<void()> stopCardBacks;
     bool inDungeon = false;
     bool isDown = false;
     bool sliding = false;

@@ -17,7 +17,7 @@ int Rows(std::size_t tiles) {
 }  // namespace
 
 ArmorySectionController::ArmorySectionController(Node& parent, const ArmorySection& section, PlayerController& playerService,
-                                                 std::function<void(int)> onTileTap)
+                                                 const std::function<void(int)>& onTileTap)
     : dungeonID(section.DungeonID), players(playerService) {
     root = &parent.AddChild("section" + std::to_string(dungeonID));
     root->SetSize(WIDTH, TITLE_HEIGHT);
@@ -29,7 +29,8 @@ ArmorySectionController::ArmorySectionController(Node& parent, const ArmorySecti
     for (std::size_t i = 0; i < section.LootIDs.size(); ++i) {
         auto tile = std::make_unique<ArmoryTileController>(tileRows, section.LootIDs[i], players, onTileTap);
         const float x = left + TILE_SPACING * static_cast<float>(i % TILES_PER_ROW);
-        const float y = TITLE_HEIGHT * 0.5f + TILE_SPACING * (0.5f + static_cast<float>(i / TILES_PER_ROW));
+        const std::size_t row = i / TILES_PER_ROW;
+        const float y = TITLE_HEIGHT * 0.5f + TILE_SPACING * (0.5f + static_cast<float>(row));
         tile->Root().SetPosition(x, y);
         tiles.push_back(std::move(tile));
     }

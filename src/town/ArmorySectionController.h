@@ -27,7 +27,7 @@ public:
     static constexpr float LOCKED_HEIGHT = 200.0f;
 
     ArmorySectionController(Node& parent, const ArmorySection& section, PlayerController& players,
-                            std::function<void(int)> onTileTap);
+                            const std::function<void(int)>& onTileTap);
     ~ArmorySectionController();
 
     void Setup();

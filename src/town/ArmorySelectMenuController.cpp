@@ -7,7 +7,7 @@
 namespace delvyn {
 
 ArmorySelectMenuController::ArmorySelectMenuController(Node& parent, const ArmoryMap& map, PlayerController& players,
-                                                       std::function<void(int)> onTileTap) {
+                                                       const std::function<void(int)>& onTileTap) {
     root = &parent.AddChild("armoryList");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     Node& listArea = root->AddChild("listArea");

@@ -24,7 +24,7 @@ public:
     static constexpr float VIEW_HEIGHT = 1250.0f;
 
     ArmorySelectMenuController(Node& parent, const ArmoryMap& map, PlayerController& players,
-                               std::function<void(int)> onTileTap);
+                               const std::function<void(int)>& onTileTap);
     ~ArmorySelectMenuController();
 
     void Setup();

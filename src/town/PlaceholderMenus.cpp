@@ -15,8 +15,7 @@ PlaceholderMenus::PlaceholderMenus(SlideOutScreenController& slideOut) {
         if (slideOut.Menu(menu)) continue;
         auto page = std::make_unique<PlaceholderPage>(slideOut.Content(), NodeName(menu), Title(menu),
                                                       [&slideOut] { slideOut.CloseWithClick(); });
-        if (menu == SlideOutMenu::Potion) slideOut.RegisterPotionMenu(page->Root(), [](bool) {});
-        else slideOut.RegisterMenu(menu, page->Root());
+        slideOut.RegisterMenu(menu, page->Root());
         pages.push_back(std::move(page));
         covered.push_back(menu);
     }

@@ -169,8 +169,9 @@ void PotionBuyMenuController::ShowPotionSelectMenu() {
                 sounds.Play("Generic_Button", 0);
                 ShowPotionBuyMenu(type);
             });
+        const int row = index / TILE_COLUMNS;
         const float x = TILE_STEP_X * static_cast<float>(index % TILE_COLUMNS - 1);
-        tile->Root().SetPosition(x, TILES_TOP + TILE_STEP_Y * static_cast<float>(index / TILE_COLUMNS));
+        tile->Root().SetPosition(x, TILES_TOP + TILE_STEP_Y * static_cast<float>(row));
         tiles.push_back(std::move(tile));
     }
     listView->SetActive(true);

@@ -28,7 +28,7 @@ void AddPotionServices(World& world, TownEvents& events, SoundCues& sounds) {
                                        [gameflow] {
                                            if (gameflow) gameflow->UpdateCardBackAnimations();
                                        }});
-    slideOut->RegisterPotionMenu(shop.Root(), [&shop](bool isTravel) { shop.Setup(isTravel); });
+    slideOut->RegisterMenu(SlideOutMenu::Potion, shop.Root(), [&shop, slideOut] { shop.Setup(slideOut->InDungeon()); });
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) PotionAutomation::Register(*console, world);
 }
 

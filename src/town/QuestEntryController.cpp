@@ -45,8 +45,6 @@ QuestEntryController::QuestEntryController(Node& parent, const std::string& name
     claimButton->SetPosition(395, 55);
 }
 
-QuestEntryController::~QuestEntryController() = default;
-
 void QuestEntryController::SetupEntry(const Quest& q, int progress, std::function<void()> onClaimClicked,
                                       std::function<void()> onRemoveClicked) {
     // The claim button goes at once: a second tap before the row slides away claims nothing.

@@ -28,7 +28,7 @@ public:
     static constexpr float HEIGHT = 250.0f;
 
     QuestEntryController(Node& parent, const std::string& name);
-    ~QuestEntryController();
+    ~QuestEntryController() = default;
 
     void SetupEntry(const Quest& q, int progress, std::function<void()> onClaimClicked,
                     std::function<void()> onRemoveClicked);

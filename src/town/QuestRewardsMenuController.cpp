@@ -36,8 +36,6 @@ QuestRewardsMenuController::QuestRewardsMenuController(Node& parent, PopupStack&
     root->SetActive(false);
 }
 
-QuestRewardsMenuController::~QuestRewardsMenuController() = default;
-
 QuestRewardsMenuController& QuestRewardsMenuController::Instance() {
     return delvyn::Instance<QuestRewardsMenuController>();
 }

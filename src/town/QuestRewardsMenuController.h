@@ -24,7 +24,7 @@ public:
     static constexpr float SLIDE_SECONDS = 0.35f;
 
     QuestRewardsMenuController(Node& parent, PopupStack& popups, SoundCues& sounds, TweenRunner& tweens);
-    ~QuestRewardsMenuController();
+    ~QuestRewardsMenuController() = default;
     QuestRewardsMenuController(const QuestRewardsMenuController&) = delete;
     QuestRewardsMenuController& operator=(const QuestRewardsMenuController&) = delete;
 

@@ -33,8 +33,6 @@ QuestSwapController::QuestSwapController(Node& parent, PopupStack& stack, Player
     root->SetActive(false);
 }
 
-QuestSwapController::~QuestSwapController() = default;
-
 std::string QuestSwapController::SwapQuestion() {
     return "Are you sure you want to use \n <color=#A4B5FF>" + std::to_string(SWAP_GEMS) + " GEMS</color> to swap this quest?";
 }

@@ -27,7 +27,7 @@ public:
 
     QuestSwapController(Node& parent, PopupStack& popups, PlayerController& players,
                         PotionConfirmMenuController& confirm, SoundCues& sounds);
-    ~QuestSwapController();
+    ~QuestSwapController() = default;
 
     // Opens the popup for the board's stored slot.
     void Setup(QuestMenuController& qMenu);

@@ -67,7 +67,7 @@ Node& AddBuilding(Node& parent, const char* name, const char* label, const char*
 }
 
 DateTime LocalMidnight(int year, unsigned month, unsigned day) {
-    return DateTime(std::chrono::sys_days{std::chrono::year{year} / month / day});
+    return DateTime(std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}});
 }
 }  // namespace
 

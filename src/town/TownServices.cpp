@@ -3,17 +3,11 @@
 #include "ads/BoostServices.h"
 #include "audio/AudioPlayerController.h"
 #include "online/NewLandingPageController.h"
-#include "online/SyncPlayerPopupController.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
-#include "run/EquippedLootController.h"
-#include "run/GameflowController.h"
-#include "shell/LogPanelController.h"
-#include "shell/MainBottomBarController.h"
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
-#include "shell/SettingsPopup.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/DailyServices.h"
 #include "town/DungeonZoneSelectController.h"
@@ -36,32 +30,6 @@
 namespace delvyn {
 
 namespace {
-template <class T>
-T* Find() {
-    World* world = World::Current();
-    return world ? world->TryGet<T>() : nullptr;
-}
-
-// The travelling potion shop opens over a run: the top card's animated back, drawn on a layer of
-// its own, would shine through the panel.
-void WireTravelShop(World& world) {
-    if (SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>()) {
-        slideOut->SetStopCardBacksAction([] {
-            if (GameflowController* gameflow = Find<GameflowController>()) gameflow->TurnOffAnimatedCardBacks();
-        });
-    }
-}
-
-// The bottom bar's gear slots and trinket button open the run's equipped-gear popup.
-void WireBottomBar(World& world) {
-    MainBottomBarController* bottom = world.TryGet<MainBottomBarController>();
-    EquippedLootController* equipped = world.TryGet<EquippedLootController>();
-    if (!bottom || !equipped) return;
-    bottom->onWeaponPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Weapon); };
-    bottom->onArmorPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Armor); };
-    bottom->onTrinketPress = [equipped] { equipped->ShowEquippedWeapon(LootType::Trinket); };
-}
-
 void WireLanding(World& world, TownController& town, PortalTransitionController& transition) {
     NewLandingPageController* landing = world.TryGet<NewLandingPageController>();
     if (!landing) return;
@@ -69,11 +37,6 @@ void WireLanding(World& world, TownController& town, PortalTransitionController&
     landing->SetZoomOut([&transition](std::function<void()> fadedOut, std::function<void()> zoomedOut) {
         transition.ZoomOut(false, std::move(fadedOut), std::move(zoomedOut));
     });
-}
-
-// The settings' account link opens the online services' offer.
-void WireSettingsLink(World& world, SyncPlayerPopupController& offer) {
-    if (SettingsPopup* settings = world.TryGet<SettingsPopup>()) settings->openAccountLinkOffer = [&offer] { offer.Show(); };
 }
 
 void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
@@ -85,20 +48,12 @@ void HostDungeonSelect(World& world, DungeonZoneSelectController& select) {
     world.Add<PlaceholderMenus>(*slideOut);
 }
 
-void WireLogShortcut(World& world, DungeonZoneSelectController& select) {
-    if (LogPanelController* log = world.TryGet<LogPanelController>()) {
-        log->startEndless = [&select] { select.GetPortal().StartEndlessDirectly(); };
-    }
-}
 }  // namespace
 
 void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const TownAccounts& accounts) {
     Node& root = world.Get<Scene>().Root();
     world.Add<TownHooks>();
     TownEvents& events = world.Add<TownEvents>();
-    WireTravelShop(world);
-    WireBottomBar(world);
-    WireSettingsLink(world, accounts.linkOffer);
 
     PortalTransitionController& transition = world.Add<PortalTransitionController>(root, sounds);
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
@@ -114,7 +69,6 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     AddSmithServices(world, sounds);
     AddInnServices(world, sounds);
     HostDungeonSelect(world, select);
-    WireLogShortcut(world, select);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);
 }

@@ -30,6 +30,7 @@ protected:
     }
     std::vector<std::string> ChannelClips() const {
         std::vector<std::string> clips;
+        clips.reserve(6);
         for (int i = 0; i < 6; ++i) clips.push_back(player.Channel(i).Clip());
         return clips;
     }

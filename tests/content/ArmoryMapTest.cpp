@@ -14,6 +14,7 @@ namespace {
 
 std::vector<std::string> Texts(const std::vector<ContentProblem>& problems) {
     std::vector<std::string> texts;
+    texts.reserve(problems.size());
     for (const auto& problem : problems) texts.push_back(problem.Text());
     return texts;
 }

@@ -20,6 +20,7 @@ ContentChecker SmallChecker() {
 
 std::vector<std::string> Texts(const std::vector<ContentProblem>& problems) {
     std::vector<std::string> texts;
+    texts.reserve(problems.size());
     for (const auto& problem : problems) texts.push_back(problem.Text());
     return texts;
 }
@@ -52,8 +53,7 @@ TEST(ContentChecker, ABrokenDocumentListsEachProblemWithItsPath) {
     EXPECT_EQ(Texts(problems),
               (std::vector<std::string>{
                   "$.cardImages[1].CardImageKey: sprite key \"rat\" is already used by $.cardImages[0].CardImageKey",
-                  "$.cardInserts[0].CardInsertImage: picture \"missing_insert\" is not a built-in picture "
-                  "(assets/art/manifest.json)",
+                  "$.cardInserts[0].CardInsertImage: picture \"missing_insert\" is not a built-in picture (assets/art/manifest.json)",
                   "$.loot[2].Damage: loot 3 (Damage 2) is weaker than loot 1 (3) although its id is higher",
                   "$.lootGroups[1].LootGroupItems: no item with a positive weight",
                   "$.cards[1].CardImageKey: sprite key \"bat\" is not defined by any picture record",

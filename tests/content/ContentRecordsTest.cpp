@@ -222,6 +222,7 @@ TEST(ContentRecords, ReadingProblemsNameTheRecordAndKeyAndGoOnPastThem) {
     // Records that did not read keep their places.
     EXPECT_EQ(content->cards.size(), 3u);
     std::vector<std::string> paths;
+    paths.reserve(problems.size());
     for (const auto& problem : problems) paths.push_back(problem.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"$.cards[0].Health", "$.cards[1].CardType", "$.cards[2].CurrencyMin",
                                                "$.dungeons[0].Zones[1].ZoneID", "$.potions", "$.levelups"}));

@@ -33,7 +33,7 @@ protected:
         probe.PlayerID = Current().PlayerID;
         std::optional<Player> copy;
         launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                         [&](std::optional<Player> player, bool, const std::string&) { copy = player; });
+                                         [&](std::optional<Player> player, bool, const std::string&) { copy = std::move(player); });
         launch.RunFor(0.1);
         EXPECT_TRUE(copy.has_value());
         return copy.value_or(Player{});
@@ -165,7 +165,7 @@ TEST(FacebookLinkTest, StoresTheIdAtOnceThenTheGrantedEmailWhenGraphAnswers) {
     probe.PlayerID = playerID;
     std::optional<Player> copy;
     launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                     [&](std::optional<Player> player, bool, const std::string&) { copy = player; });
+                                     [&](std::optional<Player> player, bool, const std::string&) { copy = std::move(player); });
     launch.RunFor(0.1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->FBID, "fb-123");

@@ -67,7 +67,7 @@ TEST_F(LoginFlowTest, TheNextLaunchLogsInWithTheStoredIdAndSyncsWithItsCredentia
     probe.PlayerID = playerID;
     std::optional<Player> fromBackend;
     second.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                     [&](std::optional<Player> player, bool, const std::string&) { fromBackend = player; });
+                                     [&](std::optional<Player> player, bool, const std::string&) { fromBackend = std::move(player); });
     second.RunFor(0.1);
     ASSERT_TRUE(fromBackend.has_value());
     EXPECT_EQ(fromBackend->Coins, 150);
@@ -123,6 +123,20 @@ TEST_F(LoginFlowTest, ARegistrationThatCannotReachTheBackendEndsOnTheBlockingScr
     EXPECT_EQ(launch.Messages().Message(), LoginController::NO_INTERNET_TEXT);
     launch.RunFor(5.0);
     EXPECT_EQ(launch.townSetups, 0);
+}
+
+TEST_F(LoginFlowTest, APlayerAskedForBeforeLoginBlocksTheGameWithTheSupportAddress) {
+    TestLaunch launch(phone, backend);
+    ASSERT_FALSE(launch.players->HasCurrentPlayer());
+    EXPECT_FALSE(launch.Messages().IsShowing());
+
+    EXPECT_EQ(launch.players->GetCurrentPlayer(), nullptr);
+    EXPECT_TRUE(launch.Messages().IsShowing());
+    EXPECT_TRUE(launch.Messages().IsBlocking());
+    EXPECT_EQ(launch.Messages().Message(),
+              "An error has occured retrieving your account. Please contact help@delvyn.test");
+    EXPECT_TRUE(launch.Tap("messagePopup/background"));
+    EXPECT_TRUE(launch.Messages().IsShowing());
 }
 
 TEST_F(LoginFlowTest, ARefusedRegistrationAlsoBlocksAndTheNextLaunchAsksAgain) {

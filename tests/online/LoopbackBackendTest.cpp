@@ -60,7 +60,7 @@ TEST(LoopbackBackendTest, RegistersAndLogsInOverRealHttpOnAFreePort) {
     backend.Stop();
     std::string failure;
     answered = false;
-    server.PlayerLogin(Server::PlayerDict(posted), [&](std::optional<Player>, bool, const std::string& e) {
+    server.PlayerLogin(Server::PlayerDict(posted), [&](const std::optional<Player>&, bool, const std::string& e) {
         answered = true;
         failure = e;
     });

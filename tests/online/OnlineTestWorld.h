@@ -96,7 +96,7 @@ public:
         : device(phone), backend(server) {
         WorldBuilder build(world, {backend.clock, random, device.settings, &device.secure, &device.keyring,
                                    &device.storage, &device.http});
-        build.WithEngine().WithCatalogue(appVersion).WithBuiltInPictures().WithPlayers();
+        build.WithEngine().WithCatalogue(std::move(appVersion)).WithBuiltInPictures().WithPlayers(AddMessagePopup(world));
         log = &world.Get<DebugLog>();
         engine = &build.GetEngine();
         engine->SetClampDelta(false);

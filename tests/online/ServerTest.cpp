@@ -339,7 +339,7 @@ TEST_F(ServerTest, TheContentDocumentArrivesOnlyAsAJsonObject) {
 TEST_F(ServerTest, AnswersArrivingAfterTheClientIsGoneCallNothing) {
     auto client = std::make_unique<Server>(http, credentials, BASE);
     bool called = false;
-    client->GetAssets([&](std::optional<Json>) { called = true; });
+    client->GetAssets([&](const std::optional<Json>&) { called = true; });
     client.reset();
     Answer(HttpMethod::Get, Server::ASSETS_PATH, ScriptedHttp::Answer(200, "{}"));
     http.Poll();

@@ -32,7 +32,7 @@ TEST(SignalTest, AConnectionDisconnectsWhenDestroyedMovedOverOrAsked) {
     }
     Connection moved = ping.Connect([&] { ++c; });
     Connection taker = std::move(moved);
-    EXPECT_FALSE(moved.Connected());
+    EXPECT_FALSE(moved.Connected());  // NOLINT(bugprone-use-after-move): a moved-from connection is empty
     EXPECT_TRUE(taker.Connected());
     ping.Emit();
     taker = Connection();  // moving an empty one over drops the listener

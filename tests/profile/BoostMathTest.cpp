@@ -43,7 +43,7 @@ TEST(BoostMathTest, SeveralLevelsCostTheSumOfTheirOwnPrices) {
 }
 
 TEST_F(ProfileTest, BoostLevelsAreStoredSavedAndSentAndGiveTheirMultipliers) {
-    SetUp();
+    SetUpPlayer();
     controller.SetPlayerExpBoost(5);
     EXPECT_EQ(controller.GetCurrentExpBoost(), 5);
     EXPECT_FLOAT_EQ(controller.GetCurrentExpBoostMultiplier(), 1.5f);

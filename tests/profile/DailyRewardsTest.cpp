@@ -86,7 +86,7 @@ protected:
 
     // A player on day `streak` of a streak, last counted on March `day`, today's reward collected.
     Player& Streaking(int streak, int day) {
-        Player& player = SetUp();
+        Player& player = SetUpPlayer();
         player.LoginStreak = streak;
         player.LastLoginCollected = At(day, 0);
         settings.SetInt(DailyLoginController::STREAK_READY, DailyLoginController::COLLECTED);
@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(DailyLoginTest, ANeverCountedPlayerIsCountedTodayAndANewStreakStartsAtOne) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     EXPECT_EQ(Day(player.LastLoginCollected), Day(clock.LocalNow()));
     EXPECT_EQ(player.LoginStreak, 0);
     EXPECT_TRUE(Ready());
@@ -257,7 +257,7 @@ TEST_F(DailyLoginTest, TheDrawnAdRewardFollowsItsTwoRolls) {
 
 TEST_F(DailyLoginTest, EightAdRewardsADayThenNoneUntilTheNextDay) {
     rolls.PushInts({0, 0});  // the first save of the day deals 75 gems
-    SetUp();
+    SetUpPlayer();
     ASSERT_EQ(dailies.CurrentDailyRewardNumber(), 1);
     ASSERT_EQ(dailies.GetCurrentDailyReward().count, 75);
     const int gems = controller.PeekPlayer()->Gems;
@@ -287,7 +287,7 @@ TEST_F(DailyLoginTest, EightAdRewardsADayThenNoneUntilTheNextDay) {
 
 TEST_F(DailyLoginTest, TheOfferOnShowSurvivesARestartAndAMissingOneIsNothing) {
     rolls.PushInts({0, 50});
-    SetUp();
+    SetUpPlayer();
     DailyLoginController restarted(controller, settings, clock, rolls, calendar);
     EXPECT_EQ(restarted.GetCurrentDailyReward(), (DailyReward{1, 50, 0}));
     settings.DeleteKey(DailyLoginController::CURRENT_DAILY_REWARD_OBJECT);

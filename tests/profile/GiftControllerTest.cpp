@@ -22,7 +22,7 @@ Gift MakeGift(int id, std::string name, bool global, std::string players, DateTi
 
 class GiftControllerTest : public ProfileTest {
 protected:
-    GiftControllerTest() : gifts(world.Get<GiftController>()) { SetUp(SamplePlayer(7)); }
+    GiftControllerTest() : gifts(world.Get<GiftController>()) { SetUpPlayer(SamplePlayer(7)); }
 
     std::string Next() const {
         std::optional<Gift> gift = gifts.DoesPlayerGetGift();

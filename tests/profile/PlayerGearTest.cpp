@@ -22,7 +22,7 @@ class ProfileUpgradeTest : public ProfileTest, public testing::WithParamInterfac
 
 // The starting weapon has damage 20 and the starting armour health 20.
 TEST_P(ProfileUpgradeTest, BonusesAndPricesComeFromTheWornGear) {
-    SetUp();
+    SetUpPlayer();
     const UpgradeCase& c = GetParam();
     EXPECT_EQ(controller.GetDamageBoost(c.level), c.damageBonus);
     EXPECT_EQ(controller.GetHealthBoost(c.level), c.healthBonus);
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileUpgradeTest,
 TEST_F(ProfileTest, WornWeaponIsCopiedWithItsUpgradeBonus) {
     Player start = SamplePlayer();
     start.DamageBoost = 2;
-    SetUp(start);
+    SetUpPlayer(start);
 
     Loot weapon = controller.GetPlayerLootByType(LootType::Weapon, 0);
     EXPECT_EQ(weapon.LootID, 1);
@@ -59,7 +59,7 @@ TEST_F(ProfileTest, WornWeaponIsCopiedWithItsUpgradeBonus) {
 TEST_F(ProfileTest, WornArmourIsCopiedWithItsUpgradeBonusAndTrinketsAreNotLoot) {
     Player start = SamplePlayer();
     start.HealthBoost = 1;
-    SetUp(start);
+    SetUpPlayer(start);
 
     Loot armor = controller.GetPlayerLootByType(LootType::Armor, 0);
     EXPECT_EQ(armor.LootID, 2);
@@ -81,7 +81,7 @@ TEST_P(ProfileTrinketBonusTest, AddsTheWornTrinketsBonusOverTheUnupgradedBase) {
     start.TrinketID = GetParam().trinketID;
     start.DamageBoost = 1;  // 20 + 3
     start.HealthBoost = 1;  // 20 + 3
-    SetUp(start);
+    SetUpPlayer(start);
     EXPECT_EQ(controller.GetPlayerBaseDamage(), GetParam().baseDamage);
     EXPECT_EQ(controller.GetPlayerBaseHealth(), GetParam().baseHealth);
 }
@@ -95,7 +95,7 @@ TEST_F(ProfileTest, EquippingNewGearStartsItsSlotAtLevelZero) {
     Player start = SamplePlayer();
     start.DamageBoost = 3;
     start.HealthBoost = 2;
-    Player& player = SetUp(start);
+    Player& player = SetUpPlayer(start);
 
     controller.UpdatePlayerLoot(*catalogue.GetLootByID(14));
     EXPECT_EQ(player.WeaponID, 14);
@@ -116,7 +116,7 @@ TEST_F(ProfileTest, EquippingNewGearStartsItsSlotAtLevelZero) {
 }
 
 TEST_F(ProfileTest, SetPlayerBoostPicksTheSlot) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.SetPlayerBoost(0, 2);
     controller.SetPlayerBoost(1, 3);
     EXPECT_EQ(player.DamageBoost, 2);
@@ -126,7 +126,7 @@ TEST_F(ProfileTest, SetPlayerBoostPicksTheSlot) {
 }
 
 TEST_F(ProfileTest, SeenEquipmentIsASet) {
-    SetUp();
+    SetUpPlayer();
     controller.SeeEquipmentByID(14);
     controller.SeeEquipmentByID(14);
     controller.SeeEquipmentByID(1);
@@ -139,7 +139,7 @@ TEST_F(ProfileTest, SeenEquipmentIsASet) {
 }
 
 TEST_F(ProfileTest, PotionCountsPerType) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.AddPotionsToPlayer(PotionType::Barrier, 3);
     controller.UsePotionByType(PotionType::Barrier);
     EXPECT_EQ(controller.GetPlayerPotionCountByType(PotionType::Barrier), 2);
@@ -158,7 +158,7 @@ TEST_F(ProfileTest, PotionCountsPerType) {
 TEST_F(ProfileTest, ARecordWithoutPotionCountsGainsThemOnTheFirstPotion) {
     Player start = SamplePlayer();
     start.PotionCounts.reset();
-    Player& player = SetUp(start);
+    Player& player = SetUpPlayer(start);
     EXPECT_EQ(controller.GetPlayerPotionCountByType(PotionType::Fortune), 0);
     controller.AddPotionsToPlayer(PotionType::Fortune, 1);
     ASSERT_TRUE(player.PotionCounts);
@@ -166,7 +166,7 @@ TEST_F(ProfileTest, ARecordWithoutPotionCountsGainsThemOnTheFirstPotion) {
 }
 
 TEST_F(ProfileTest, BuyingPotionsWithGemsPaysTheSalePriceForEach) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.BuyPotionByType(*catalogue.GetPotionByType(PotionType::Fortune), 3, true);
     EXPECT_EQ(player.Gems, 100 - 24);
     EXPECT_EQ(controller.GetStatByName("Gems Spent"), 24);
@@ -175,7 +175,7 @@ TEST_F(ProfileTest, BuyingPotionsWithGemsPaysTheSalePriceForEach) {
 }
 
 TEST_F(ProfileTest, BuyingPotionsWithCoinsPaysTheShopsPriceAtThePlayersLevel) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     const Potion& berserker = *catalogue.GetPotionByType(PotionType::Berserker);
     const int price = PotionController::CoinCostAtLevel(berserker, player.Level);
     ASSERT_GT(price, 0);
@@ -187,7 +187,7 @@ TEST_F(ProfileTest, BuyingPotionsWithCoinsPaysTheShopsPriceAtThePlayersLevel) {
 }
 
 TEST_F(ProfileTest, BuyingATrinketPaysGemsAndOwnsIt) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.BuyTrinketByID(*catalogue.GetTrinketByID(2));
     EXPECT_EQ(player.Gems, 60);
     EXPECT_EQ(controller.GetStatByName("Gems Spent"), 40);
@@ -202,7 +202,7 @@ TEST_F(ProfileTest, BuyingATrinketPaysGemsAndOwnsIt) {
 TEST_F(ProfileTest, ATrinketListThatDoesNotReadTakesNoGems) {
     Player start = SamplePlayer();
     start.UnlockedTrinkets = "{broken";
-    Player& player = SetUp(start);
+    Player& player = SetUpPlayer(start);
     controller.BuyTrinketByID(*catalogue.GetTrinketByID(2));
     EXPECT_EQ(player.Gems, 100);
     EXPECT_EQ(player.UnlockedTrinkets, "{broken");
@@ -211,7 +211,7 @@ TEST_F(ProfileTest, ATrinketListThatDoesNotReadTakesNoGems) {
 }
 
 TEST_F(ProfileTest, MetEnemiesAreListedOnce) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.AddSeenEnemyByID(101);
     controller.AddSeenEnemyByID(101);
     EXPECT_EQ(player.EnemiesList, "[100,101]");
@@ -221,8 +221,8 @@ TEST_F(ProfileTest, MetEnemiesAreListedOnce) {
 
 TEST_F(ProfileTest, GoldenEnemiesStartFromANullListAndCountWithoutAZero) {
     Player start = SamplePlayer();
-    start.GoldenEnemiesList.reset();
-    Player& player = SetUp(start);
+    start.GoldenEnemiesList.Reset();
+    Player& player = SetUpPlayer(start);
     EXPECT_EQ(controller.GetTotalGoldenEnemies(), 0);
 
     controller.AddDefeatedGoldenEnemyByID(100);
@@ -240,14 +240,14 @@ TEST_F(ProfileTest, GoldenEnemiesStartFromANullListAndCountWithoutAZero) {
 TEST_F(ProfileTest, TheLastGoldenEnemyMatchesTheCatalogueCount) {
     Player start = SamplePlayer();
     start.GoldenEnemiesList = "[0,100,101]";
-    SetUp(start);
+    SetUpPlayer(start);
     EXPECT_FALSE(controller.IsLastGolden());
     controller.AddDefeatedGoldenEnemyByID(102);
     EXPECT_TRUE(controller.IsLastGolden());
 }
 
 TEST_F(ProfileTest, ClaimedGiftsByName) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     EXPECT_FALSE(controller.HasGiftByGiftName("Winter \"Cheer\""));
     controller.AddGiftToPlayer("Winter \"Cheer\"");
     EXPECT_TRUE(controller.HasGiftByGiftName("Winter \"Cheer\""));

@@ -23,7 +23,7 @@ void PrintTo(const SaveSendCase& c, std::ostream* os) { *os << c.name; }
 class ProfileSaveSendTest : public ProfileTest, public testing::WithParamInterface<SaveSendCase> {};
 
 TEST_P(ProfileSaveSendTest, SavesAfterEveryChangeAndSendsOnlyAfterTheNamedOnes) {
-    DateTime previousStamp = SetUp().LastSync;
+    DateTime previousStamp = SetUpPlayer().LastSync;
     GetParam().operation(controller, catalogue);
     EXPECT_EQ(SavesSinceSetUp(), GetParam().saves);
     EXPECT_EQ(static_cast<int>(sender.sent.size()), GetParam().sends);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SaveSendCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, SpendingCoinsOrGemsCountsTheAmountSpent) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.AddCoinsToPlayer(-50);
     EXPECT_EQ(player.Coins, 450);
     EXPECT_EQ(controller.GetStatByName("Coins Spent"), 50);
@@ -103,7 +103,7 @@ TEST_F(ProfileTest, SpendingCoinsOrGemsCountsTheAmountSpent) {
 }
 
 TEST_F(ProfileTest, CurrencySumsStopAtTheEndsOfTheIntRange) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     player.Coins = std::numeric_limits<int>::max() - 1;
     controller.AddCoinsToPlayer(10);
     EXPECT_EQ(player.Coins, std::numeric_limits<int>::max());
@@ -126,7 +126,7 @@ TEST_P(ProfileExperienceTest, RaisesLevelsWhileTheRemainderReachesTheRequirement
     Player start = SamplePlayer();
     start.Level = GetParam().level;
     start.Experience = GetParam().experience;
-    Player& player = SetUp(start);
+    Player& player = SetUpPlayer(start);
 
     controller.AddExperienceToPlayer(GetParam().added);
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExperienceCase{2, 10, 0, 2, 10, 1}));
 
 TEST_F(ProfileTest, HighScoreOnlyRises) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     player.EndlessHighScore = 500;
     controller.UpdateHighScore(400);
     EXPECT_EQ(player.EndlessHighScore, 500);
@@ -164,12 +164,12 @@ TEST_F(ProfileTest, ScoreboardEntryIsBuiltFromTheProfile) {
     Player start = SamplePlayer(31);
     start.EndlessHighScore = 1200;
     start.CardBackID = 1;
-    SetUp(start);
+    SetUpPlayer(start);
     EXPECT_EQ(controller.GetScoreboardEntry(), (ScoreLeaderboard{31, "Ayla", 1200, 1}));
 }
 
 TEST_F(ProfileTest, FinishingAZoneCompletesItAndUnlocksTheNext) {
-    SetUp();
+    SetUpPlayer();
     controller.FinishPlayerZone(1);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(1)->PlayerZoneStatus, ZoneStatus::Complete);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(2)->PlayerZoneStatus, ZoneStatus::Unlocked);
@@ -180,7 +180,7 @@ TEST_F(ProfileTest, FinishingAZoneCompletesItAndUnlocksTheNext) {
 TEST_F(ProfileTest, FinishingAZoneLeavesACompleteNextZoneComplete) {
     Player start = SamplePlayer();
     start.PlayerZones[1].PlayerZoneStatus = ZoneStatus::Complete;
-    SetUp(start);
+    SetUpPlayer(start);
     controller.FinishPlayerZone(1);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(2)->PlayerZoneStatus, ZoneStatus::Complete);
 }
@@ -188,7 +188,7 @@ TEST_F(ProfileTest, FinishingAZoneLeavesACompleteNextZoneComplete) {
 TEST_F(ProfileTest, FinishingAZoneThatUnlocksItselfOnlyCompletesIt) {
     Player start = SamplePlayer();
     start.PlayerZones[2].PlayerZoneStatus = ZoneStatus::Unlocked;
-    SetUp(start);
+    SetUpPlayer(start);
     controller.FinishPlayerZone(3);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(3)->PlayerZoneStatus, ZoneStatus::Complete);
 }
@@ -196,7 +196,7 @@ TEST_F(ProfileTest, FinishingAZoneThatUnlocksItselfOnlyCompletesIt) {
 TEST_F(ProfileTest, FinishingACompleteZoneAgainUnlocksNothing) {
     Player start = SamplePlayer();
     start.PlayerZones[0].PlayerZoneStatus = ZoneStatus::Complete;
-    SetUp(start);
+    SetUpPlayer(start);
     controller.FinishPlayerZone(1);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(2)->PlayerZoneStatus, ZoneStatus::Locked);
 }
@@ -204,7 +204,7 @@ TEST_F(ProfileTest, FinishingACompleteZoneAgainUnlocksNothing) {
 TEST_F(ProfileTest, UnlockZoneNeverReopensACompleteZone) {
     Player start = SamplePlayer();
     start.PlayerZones[1].PlayerZoneStatus = ZoneStatus::Complete;
-    SetUp(start);
+    SetUpPlayer(start);
     controller.UnlockZone(2);
     controller.UnlockZone(3);
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(2)->PlayerZoneStatus, ZoneStatus::Complete);
@@ -212,7 +212,7 @@ TEST_F(ProfileTest, UnlockZoneNeverReopensACompleteZone) {
 }
 
 TEST_F(ProfileTest, ZoneCountersAddUp) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     EXPECT_EQ(controller.AddAttemptToPlayerZone(1), 1);
     EXPECT_EQ(controller.AddAttemptToPlayerZone(1), 2);
     EXPECT_EQ(controller.GetStatByName("Zone Attempts"), 2);
@@ -227,7 +227,7 @@ TEST_F(ProfileTest, ZoneCountersAddUp) {
 }
 
 TEST_F(ProfileTest, AZoneWithoutAnEntryIsNotCountedButItsCoinsAreBanked) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     EXPECT_EQ(controller.GetPlayerZoneByZoneID(99), nullptr);
     EXPECT_EQ(controller.AddAttemptToPlayerZone(99), 0);
     EXPECT_EQ(controller.GetStatByName("Zone Attempts"), 0);
@@ -241,7 +241,7 @@ TEST_F(ProfileTest, AddToStatWithoutADictionaryOnlyRepairs) {
     Player start = SamplePlayer();
     start.Stats.reset();
     start.StatsDict.reset();
-    Player& player = SetUp(start);  // the set-up repairs it
+    Player& player = SetUpPlayer(start);  // the set-up repairs it
     player.Stats.reset();
     player.StatsDict.reset();
 
@@ -254,7 +254,7 @@ TEST_F(ProfileTest, AddToStatWithoutADictionaryOnlyRepairs) {
 }
 
 TEST_F(ProfileTest, StatisticsAreKeptInTheTextAndTheDictionary) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.AddToStat(PlayerStatistics::TIMES_FLED, 2);
     controller.AddToStat(PlayerStatistics::TIMES_FLED, 3);
     controller.SetStat(PlayerStatistics::GEAR_SOLD, 9);
@@ -267,7 +267,7 @@ TEST_F(ProfileTest, StatisticsAreKeptInTheTextAndTheDictionary) {
 }
 
 TEST_F(ProfileTest, GetStatByNameRepairsWhenTheNameIsMissing) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     player.Stats = R"({"Enemies Defeated":4})";
     player.UpdateStatsDict();
     EXPECT_EQ(controller.GetStatByName("Enemies Defeated"), 4);

@@ -17,7 +17,7 @@ constexpr int LOWEST = std::numeric_limits<int>::min();
 constexpr int HIGHEST = std::numeric_limits<int>::max();
 
 DateTime Moment(int year, unsigned month, unsigned day, long long milliseconds) {
-    return DateTime(std::chrono::sys_days{std::chrono::year{year} / month / day} +
+    return DateTime(std::chrono::sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}} +
                     std::chrono::milliseconds{milliseconds});
 }
 
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                      player.Stats = "";
                      player.StatsDict.reset();
                      player.Email = "";
-                     player.PlayerQuest->CompletedQuestsList.reset();
+                     player.PlayerQuest->CompletedQuestsList.Reset();
                      return player;
                  }},
         TextCase{"EscapedAndUnicodeText",

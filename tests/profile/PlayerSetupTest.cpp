@@ -206,10 +206,8 @@ TEST_F(ProfileTest, ADeviceCopyThatCannotBeReadCountsAsDamagedAndTheBackendsIsTa
 }
 
 TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
-    std::vector<std::string> shown;
-    controller.hooks.showBlockScreen = [&](const std::string& text) { shown.push_back(text); };
     EXPECT_EQ(controller.GetCurrentPlayer(), nullptr);
-    EXPECT_EQ(shown, (std::vector<std::string>{
+    EXPECT_EQ(accountProblems.shown, (std::vector<std::string>{
                          "An error has occured retrieving your account. Please contact help@delvyn.test"}));
 
     // Operations without a player change and save nothing.
@@ -220,7 +218,7 @@ TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
 }
 
 TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     std::vector<std::string> calls;
     controller.hooks.loginStreakCheck = [&](Player& p) {
         calls.push_back("streak");
@@ -244,7 +242,7 @@ TEST_F(ProfileTest, SaveRunsTheDailyChecksInOrderBeforeStampingAndWriting) {
 }
 
 TEST_F(ProfileTest, SavesInTheSameMillisecondStampStrictlyLaterLastSyncs) {
-    SetUp();
+    SetUpPlayer();
     const DateTime now = clock.UtcNow();
 
     // The clock does not move: each send must still carry a later LastSync than the one before,
@@ -300,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StampCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
-    Player& player = SetUp();
+    Player& player = SetUpPlayer();
     controller.hooks.loginStreakCheck = [&](Player&) { controller.AddGemsToPlayer(10); };
     controller.UpdateLocalPlayer();
     EXPECT_EQ(player.Gems, 110);
@@ -313,7 +311,7 @@ TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
 }
 
 TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
-    SetUp();
+    SetUpPlayer();
     const std::optional<Player> before = DeviceCopy();
     secure.SetFailWrites(true);
     log.Clear();
@@ -326,7 +324,7 @@ TEST_F(ProfileTest, AFailedWriteIsLoggedAndKeepsTheOldCopy) {
 }
 
 TEST_F(ProfileTest, SendCarriesTheDeviceCopyNotUnsavedChanges) {
-    SetUp();
+    SetUpPlayer();
     controller.SeeEquipmentByID(14);  // not saved by itself
     controller.UpdateServerPlayer();
     ASSERT_EQ(sender.sent.size(), 1u);
@@ -335,7 +333,7 @@ TEST_F(ProfileTest, SendCarriesTheDeviceCopyNotUnsavedChanges) {
 }
 
 TEST_F(ProfileTest, ForcedSyncAnswerReplacesTheCurrentPlayerAndSavesIt) {
-    SetUp();
+    SetUpPlayer();
     controller.UpdateServerPlayer();
     Player backend = SamplePlayer(7);
     backend.Coins = 9999;
@@ -356,7 +354,7 @@ TEST_F(ProfileTest, ForcedSyncAnswerReplacesTheCurrentPlayerAndSavesIt) {
 }
 
 TEST_F(ProfileTest, UnforcedSyncAnswerOnlyLogs) {
-    SetUp();
+    SetUpPlayer();
     controller.UpdateServerPlayer();
     Player backend = SamplePlayer(7);
     backend.Coins = 9999;
@@ -373,11 +371,12 @@ TEST(ProfileSyncLifetimeTest, AnAnswerAfterTheServiceIsGoneDoesNothing) {
     MemoryKeyValueStore settings;
     SeededRandom random{1};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     {
         World world;
         AssetStorage& catalogue = world.Add<AssetStorage>(settings, random, clock, "1.0.0");
         ASSERT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
-        PlayerController& controller = world.Add<PlayerController>(secure, settings, clock, catalogue);
+        PlayerController& controller = world.Add<PlayerController>(secure, settings, clock, catalogue, accountProblems);
         controller.SetSender(&sender);
         controller.SetupPlayer(SamplePlayer(), false);
     }

@@ -58,7 +58,7 @@ TEST(PotionRulesTest, DurationsChangeAtTheirLevelBoundaries) {
 }
 
 TEST_F(ProfileTest, DescriptionsUseTheWornGearAndTheSingularForOne) {
-    SetUp();  // level 1, Rusty Sword (20) and Cloth Vest (20)
+    SetUpPlayer();  // level 1, Rusty Sword (20) and Cloth Vest (20)
     const PotionController potions(controller);
     EXPECT_EQ(potions.GetDescriptionByPotionType(PotionType::Berserker),
               "Increase damage by <color=#00c942>3</color> for 1 enemy card.");

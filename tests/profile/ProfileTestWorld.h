@@ -16,6 +16,7 @@
 #include "platform/headless/MemorySecureStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
+#include "profile/RecordingAccountProblemNotice.h"
 #include "profile/RecordingProfileSender.h"
 
 namespace delvyn::test {
@@ -108,14 +109,14 @@ protected:
           build(world, {clock, random, settings, &secure}),
           log(world.Get<DebugLog>()),
           catalogue(build.WithCatalogue("1.0.0").Catalogue()),
-          controller(build.WithPlayers().Players()) {
+          controller(build.WithPlayers(accountProblems).Players()) {
         EXPECT_TRUE(catalogue.LoadDocument(ProfileTestContent()));
         controller.SetSender(&sender);
         controller.SetSupportEmail("help@delvyn.test");
     }
 
     // Installs a player as a first login would, then forgets what that set-up saved and sent.
-    Player& SetUp(Player player = SamplePlayer()) {
+    Player& SetUpPlayer(Player player = SamplePlayer()) {
         controller.SetupPlayer(std::move(player), false);
         sender.sent.clear();
         writesBefore = secure.WriteCount();
@@ -139,6 +140,7 @@ protected:
     MemoryKeyValueStore settings;
     SeededRandom random{1};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     World world;
     WorldBuilder build;  // the profile's services alone: no frame loop
     DebugLog& log;

@@ -46,7 +46,7 @@ protected:
             start.DamageBoost = damageBoost;
             start.HealthBoost = healthBoost;
             start.UnlockedTrinkets = "[1,3]";
-            SetUp(start);
+            SetUpPlayer(start);
         }
         controller.EquipTrinketByID(trinketID);
         ASSERT_EQ(controller.GetCurrentPlayer()->TrinketID, trinketID);

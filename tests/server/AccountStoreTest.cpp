@@ -53,10 +53,12 @@ TEST_P(AccountStoreTest, ConcurrentSyncsOfOneAccountKeepTheLatestCopy) {
     constexpr int THREADS = 8;
     constexpr int SYNCS = 40;
     std::vector<std::thread> threads;
+    threads.reserve(THREADS);
     for (int t = 0; t < THREADS; ++t) {
         threads.emplace_back([&, t] {
             // Interleaved instants: thread t writes t, t + 8, t + 16, ... in a shuffled order.
             std::vector<int64_t> instants;
+            instants.reserve(SYNCS);
             for (int i = 0; i < SYNCS; ++i) instants.push_back(1 + t + THREADS * i);
             std::shuffle(instants.begin(), instants.end(), std::mt19937(static_cast<unsigned>(t)));
             for (int64_t instant : instants) {
@@ -181,6 +183,7 @@ TEST_P(AccountStoreTest, ConcurrentUsesOfOneTokenLetOneThrough) {
     auto other = AccountStoreFactory::Open(database->Url());
     std::atomic<int> taken{0};
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
             AccountStore& mine = t % 2 == 0 ? *store : *other;

@@ -223,7 +223,7 @@ TEST_P(BackendRoutesTest, MalformedAndWrongTypedBodiesAreRefusedAndStoreNothing)
         return TestServer::Envelope(record);
     };
     std::string deep = "1";
-    for (int i = 0; i < 10; ++i) deep = "[" + deep + "]";
+    for (int i = 0; i < 10; ++i) deep.insert(0, "[").append("]");
     std::string duplicateKeys = TestServer::Envelope(base);
     duplicateKeys.insert(duplicateKeys.size() - 2, ",\"playerid\":" + std::to_string(player.id));
 

@@ -24,7 +24,7 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct Registered {
+struct Registered {  // NOLINT(bugprone-exception-escape): its implicit moves move a JSON value, which does not throw
     int id = 0;
     std::string credential;
     json record;
@@ -84,7 +84,7 @@ private:
 };
 
 int64_t AccountCount(AccountStore& store) {
-    return store.Leaderboard(0, 1'000'000).top.size();
+    return static_cast<int64_t>(store.Leaderboard(0, 1'000'000).top.size());
 }
 
 TEST(BackupRestoreTest, ASqliteBackupTakenWhileTheServerWritesRestoresAndLogsIn) {

@@ -129,6 +129,7 @@ TEST_F(HttpServerTest, AConnectionServesAtMostTheConfiguredNumberOfRequests) {
 TEST_F(HttpServerTest, ConnectionsFromOneAddressAreCappedAndFreedWhenTheyClose) {
     StartWith({{"connectionsPerAddress", 3}});
     std::vector<std::unique_ptr<RawConnection>> held;
+    held.reserve(3);
     for (int i = 0; i < 3; ++i) held.push_back(std::make_unique<RawConnection>(Port()));
     ASSERT_TRUE(Eventually([&] { return Backend().OpenConnectionsFrom("127.0.0.1") == 3; }));
 

@@ -37,6 +37,7 @@ public:
             ::close(pipeEnds[0]);
             ::close(pipeEnds[1]);
             std::vector<char*> argv;
+            argv.reserve(args.size() + 1);
             for (auto& arg : args) argv.push_back(arg.data());
             argv.push_back(nullptr);
             ::execv(argv[0], argv.data());

@@ -79,6 +79,24 @@ TEST_F(BottomBarTest, TheGearDrawerClosesFromTheButtonThatOpenedIt) {
     EXPECT_EQ(label(), "GEAR");
 }
 
+// The drawer's slots ask the game for the equipped-item popup; the
+// log's shortcut closes the log and asks for the endless dungeon.
+TEST_F(BottomBarTest, TheGearSlotsAndTheLogsShortcutAskTheGame) {
+    shell.AddPlayer();
+    MainOverlayController::Instance().Setup();
+    shell.Run(1.0);
+    shell.Tap("shell/bottomBar/combatButton");
+    shell.Run(1.0);
+    for (const char* slot : {"weaponButton", "armorButton", "trinketSlotButton"}) {
+        shell.Tap(std::string("shell/bottomBar/canvas/") + slot);
+    }
+    log.Open();
+    shell.Tap("logPanel/endlessButton");
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_EQ(shell.requests.asked,
+              (std::vector<std::string>{"equipped Weapon", "equipped Armor", "equipped Trinket", "endless"}));
+}
+
 TEST_F(BottomBarTest, SlidingTheBarAndItsDrawer) {
     bottom.Setup();
     bottom.SlideUp();

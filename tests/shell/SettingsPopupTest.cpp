@@ -57,11 +57,9 @@ TEST_F(SettingsPopupTest, TheDisplayRoundsHalvesToTheEvenNeighbour) {
 }
 
 TEST_F(SettingsPopupTest, SyncOpensTheLinkOfferAndCloses) {
-    int offers = 0;
-    popup.openAccountLinkOffer = [&] { ++offers; };
     popup.OpenButton();
     shell.Tap("settingsPopup/window/syncButton");
-    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(shell.requests.asked, (std::vector<std::string>{"link"}));
     EXPECT_FALSE(popup.IsOpen());
 }
 

@@ -23,6 +23,8 @@
 #include "profile/PlayerController.h"
 #include "profile/TrinketController.h"
 #include "profile/ProfileTestWorld.h"
+#include "profile/RecordingAccountProblemNotice.h"
+#include "shell/RecordingShellRequests.h"
 
 namespace delvyn::test {
 
@@ -44,7 +46,7 @@ public:
         scene = &build.GetScene();
         for (const std::string& clip : ShellTestEffects()) audio.AddClip(clip, 1.0f);
         world.Provide<AudioDevice>(audio);
-        build.WithShell();
+        build.WithShell(requests);
         Instance<SoundEffectUtility>().SetSoundEffects(ShellTestEffects());
     }
 
@@ -52,7 +54,7 @@ public:
     Player& AddPlayer() {
         catalogue = &world.Add<AssetStorage>(settings, random, clock, "1.0.0");
         EXPECT_TRUE(catalogue->LoadDocument(ProfileTestContent()));
-        players = &world.Add<PlayerController>(secure, settings, clock, *catalogue);
+        players = &world.Add<PlayerController>(secure, settings, clock, *catalogue, accountProblems);
         world.Add<TrinketController>(*players, *catalogue, random);
         players->SetupPlayer(SamplePlayer(), false);
         return *players->GetCurrentPlayer();
@@ -84,6 +86,8 @@ public:
     MemorySecureStore secure;
     SeededRandom random{3};
     HeadlessAudio audio;
+    RecordingAccountProblemNotice accountProblems;
+    RecordingShellRequests requests;
     World world;
     Engine* engine = nullptr;
     Scene* scene = nullptr;

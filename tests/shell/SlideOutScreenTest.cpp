@@ -18,7 +18,7 @@ protected:
         menu = &shell.scene->Root().AddChild("expMenu");
         slideOut.RegisterMenu(SlideOutMenu::ExpBoost, *menu, [this] { ++setups; });
         potion = &shell.scene->Root().AddChild("potionMenu");
-        slideOut.RegisterPotionMenu(*potion, [this](bool travel) { potionSetups.push_back(travel); });
+        slideOut.RegisterMenu(SlideOutMenu::Potion, *potion, [this] { potionSetups.push_back(slideOut.InDungeon()); });
         shell.TakePlays();
     }
 

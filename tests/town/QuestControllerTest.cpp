@@ -15,6 +15,7 @@
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "profile/ProfileTestWorld.h"
+#include "profile/RecordingAccountProblemNotice.h"
 #include "profile/RecordingProfileSender.h"
 #include "run/RunEvents.h"
 #include "town/QuestController.h"
@@ -62,7 +63,7 @@ protected:
         : clock(At(9, 12)),
           build(world, {clock, random, settings, &secure}),
           catalogue(build.WithCatalogue("1.0.0").Catalogue()),
-          players(build.WithPlayers().Players()),
+          players(build.WithPlayers(accountProblems).Players()),
           quests(players, catalogue, random, clock, settings) {
         EXPECT_TRUE(catalogue.LoadDocument(QuestContent()));
         players.SetSender(&sender);
@@ -70,7 +71,7 @@ protected:
     }
 
     // A sample player holding the given quests (progress 0 unless given).
-    Player& SetUp(std::array<int, 3> ids, std::array<int, 3> progress = {0, 0, 0}, int level = 3) {
+    Player& SetUpPlayer(std::array<int, 3> ids, std::array<int, 3> progress = {0, 0, 0}, int level = 3) {
         Player player = SamplePlayer();
         player.Level = level;
         player.PlayerQuest = PlayerQuest{1, ids[0], progress[0], ids[1], progress[1], ids[2], progress[2], {}};
@@ -93,6 +94,7 @@ protected:
     MemoryKeyValueStore settings;
     ScriptedRandom random{5};
     RecordingProfileSender sender;
+    RecordingAccountProblemNotice accountProblems;
     World world;
     WorldBuilder build;
     AssetStorage& catalogue;
@@ -106,7 +108,7 @@ protected:
 // ---- Drawing ----
 
 TEST_F(QuestControllerTest, ANewPlayerDrawsThreeDifferentQuestsAmongThoseTheyMayBeHanded) {
-    SetUp({0, 0, 0});
+    SetUpPlayer({0, 0, 0});
     // The last candidate each time: 12 of nine, then 11 of the eight left, then 10 of seven.
     random.PushInts({8, 7, 6});
     quests.LoadPlayerQuests();
@@ -121,7 +123,7 @@ TEST_F(QuestControllerTest, ANewPlayerDrawsThreeDifferentQuestsAmongThoseTheyMay
 
 TEST_F(QuestControllerTest, EveryDrawOfANewPlayerIsEligibleAndNoneRepeats) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
-        SetUp({0, 0, 0});
+        SetUpPlayer({0, 0, 0});
         random.Seed(seed);
         quests.LoadPlayerQuests();
         const std::array<int, 3> held = Held();
@@ -135,7 +137,7 @@ TEST_F(QuestControllerTest, EveryDrawOfANewPlayerIsEligibleAndNoneRepeats) {
 
 TEST_F(QuestControllerTest, TheLevelBandOpensMediumQuestsAtFifteenNotFourteen) {
     for (int level : {14, 15}) {
-        SetUp({1, 2, 3}, {0, 0, 0}, level);
+        SetUpPlayer({1, 2, 3}, {0, 0, 0}, level);
         std::set<int> drawn;
         const int candidates = level >= 15 ? 7 : 6;
         for (int roll = 0; roll < candidates; ++roll) {
@@ -152,7 +154,7 @@ TEST_F(QuestControllerTest, TheLevelBandOpensMediumQuestsAtFifteenNotFourteen) {
 }
 
 TEST_F(QuestControllerTest, MeetingAnEnemyOpensItsDefeatQuest) {
-    SetUp({1, 2, 3});
+    SetUpPlayer({1, 2, 3});
     // Eligible now: 5, 8, 9, 10, 11, 12; with 101 met, 4 comes first.
     random.PushInt(0);
     EXPECT_EQ(quests.GetRandomQuest()->QuestID, 5);
@@ -168,7 +170,7 @@ TEST_F(QuestControllerTest, AThinCatalogueStillFillsTheSlotsWithoutRollingForEve
         {"QuestID": 6, "Description": "Drink", "QuestType": 2, "Goal": 1, "RewardType": 0, "Amount": 10, "PotionUseType": 3}
     ])");
     ASSERT_TRUE(catalogue.LoadDocument(content));
-    SetUp({0, 0, 0}, {0, 0, 0}, 1);
+    SetUpPlayer({0, 0, 0}, {0, 0, 0}, 1);
     quests.LoadPlayerQuests();
     // Only one quest can ever move: every slot gets it rather than none.
     EXPECT_EQ(Held(), (std::array<int, 3>{7, 7, 7}));
@@ -176,7 +178,7 @@ TEST_F(QuestControllerTest, AThinCatalogueStillFillsTheSlotsWithoutRollingForEve
 }
 
 TEST_F(QuestControllerTest, AQuestTheCatalogueLostIsReplacedWhenThePlayerIsLoaded) {
-    SetUp({1, 99, 3}, {2, 4, 1});
+    SetUpPlayer({1, 99, 3}, {2, 4, 1});
     random.PushInt(0);
     quests.LoadPlayerQuests();
     EXPECT_EQ(Held(), (std::array<int, 3>{1, 2, 3}));
@@ -184,7 +186,7 @@ TEST_F(QuestControllerTest, AQuestTheCatalogueLostIsReplacedWhenThePlayerIsLoade
 }
 
 TEST_F(QuestControllerTest, SlotNumbersOutsideOneToThreeReadAsNothingAndChangeNothing) {
-    SetUp({1, 2, 3}, {1, 1, 1});
+    SetUpPlayer({1, 2, 3}, {1, 1, 1});
     for (int index : {0, 4, -1}) {
         EXPECT_EQ(quests.GetQuestIDByPlayerQuestIndex(index), 0);
         EXPECT_EQ(quests.IncrementPlayerQuestByIndex(index, 5), 0);
@@ -209,7 +211,7 @@ class QuestReportTest : public QuestControllerTest, public testing::WithParamInt
 
 TEST_P(QuestReportTest, MovesTheHeldQuestsOfItsKindAndSavesAndSendsAsItsKindSays) {
     const ReportCase& c = GetParam();
-    SetUp(c.held, {1, 1, 1});
+    SetUpPlayer(c.held, {1, 1, 1});
     c.report(run, town);
     EXPECT_EQ(quests.GetPlayerQuestProgessions(), c.progress);
     EXPECT_GE(Saves(), 1) << "a report on a held quest saves";
@@ -246,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReportCase>& info) { return info.param.name; });
 
 TEST_F(QuestControllerTest, AReportOnNoHeldQuestOfItsKindSavesNothing) {
-    SetUp({1, 2, 3}, {1, 1, 1});
+    SetUpPlayer({1, 2, 3}, {1, 1, 1});
     run.questProgress.Emit(QuestType::Sell, 0);
     town.gearUpgraded.Emit(LootType::Weapon, 1);
     EXPECT_EQ(Saves(), 0);
@@ -255,7 +257,7 @@ TEST_F(QuestControllerTest, AReportOnNoHeldQuestOfItsKindSavesNothing) {
 }
 
 TEST_F(QuestControllerTest, AMissResetsACleanStreakAndTheNextCleanFightStartsItAgain) {
-    SetUp({5, 1, 2}, {4, 0, 0});
+    SetUpPlayer({5, 1, 2}, {4, 0, 0});
     run.enemyDefeated.Emit(100, false);
     EXPECT_EQ(quests.GetPlayerQuestProgessions()[0], 0);
     run.enemyDefeated.Emit(102, true);
@@ -263,7 +265,7 @@ TEST_F(QuestControllerTest, AMissResetsACleanStreakAndTheNextCleanFightStartsItA
 }
 
 TEST_F(QuestControllerTest, NothingIsCountedOnceTheControllerStopsListening) {
-    SetUp({1, 2, 3});
+    SetUpPlayer({1, 2, 3});
     quests.Listen(nullptr, nullptr);
     run.questProgress.Emit(QuestType::Loot, 0);
     EXPECT_EQ(quests.GetPlayerQuestProgessions(), (std::array<int, 3>{0, 0, 0}));
@@ -274,7 +276,7 @@ TEST_F(QuestControllerTest, NothingIsCountedOnceTheControllerStopsListening) {
 TEST_F(QuestControllerTest, ClaimingSlotTwoPaysOnceAndNeverHandsBackAHeldQuest) {
     // Six quests may come in: 5, 8, 9, 10, 11, 12. Every roll among them keeps 1, 2, 3 out.
     for (int roll = 0; roll < 6; ++roll) {
-        Player& player = SetUp({1, 2, 3}, {0, 2, 0});
+        Player& player = SetUpPlayer({1, 2, 3}, {0, 2, 0});
         const int gems = player.Gems;
         random.PushInt(roll);
         ASSERT_TRUE(quests.CompleteQuestByPQID(2));
@@ -294,7 +296,7 @@ TEST_F(QuestControllerTest, ClaimingSlotTwoPaysOnceAndNeverHandsBackAHeldQuest) 
 }
 
 TEST_F(QuestControllerTest, ProgressPastTheGoalIsClaimableAndPaysOnce) {
-    Player& player = SetUp({3, 1, 2}, {7, 0, 0});
+    Player& player = SetUpPlayer({3, 1, 2}, {7, 0, 0});
     const int coins = player.Coins;
     EXPECT_TRUE(quests.HasQuestsToClaim());
     EXPECT_TRUE(quests.CompleteQuestByPQID(1));
@@ -303,7 +305,7 @@ TEST_F(QuestControllerTest, ProgressPastTheGoalIsClaimableAndPaysOnce) {
 }
 
 TEST_F(QuestControllerTest, AQuestShortOfItsGoalCannotBeClaimed) {
-    Player& player = SetUp({3, 1, 2}, {4, 2, 0});
+    Player& player = SetUpPlayer({3, 1, 2}, {4, 2, 0});
     const int coins = player.Coins;
     EXPECT_FALSE(quests.HasQuestsToClaim());
     EXPECT_FALSE(quests.CompleteQuestByPQID(1));
@@ -313,14 +315,14 @@ TEST_F(QuestControllerTest, AQuestShortOfItsGoalCannotBeClaimed) {
 }
 
 TEST_F(QuestControllerTest, APotionRewardIsPaidInPotionsOfItsType) {
-    SetUp({9, 1, 2}, {2, 0, 0});
+    SetUpPlayer({9, 1, 2}, {2, 0, 0});
     const int before = players.GetPlayerPotionCountByType(PotionType::Recovery);
     ASSERT_TRUE(quests.CompleteQuestByPQID(1));
     EXPECT_EQ(players.GetPlayerPotionCountByType(PotionType::Recovery), before + 2);
 }
 
 TEST_F(QuestControllerTest, ASwapReplacesTheQuestWithoutPayingOrRecording) {
-    Player& player = SetUp({1, 2, 3}, {0, 2, 0});
+    Player& player = SetUpPlayer({1, 2, 3}, {0, 2, 0});
     const int gems = player.Gems;
     random.PushInt(0);
     ASSERT_TRUE(quests.ReplaceQuestByPQID(2));
@@ -333,7 +335,7 @@ TEST_F(QuestControllerTest, ASwapReplacesTheQuestWithoutPayingOrRecording) {
 // ---- The daily marker ----
 
 TEST_F(QuestControllerTest, TheDailyMarkerRisesOnceADayAndOpeningTheBoardKeepsItDown) {
-    SetUp({1, 2, 3});
+    SetUpPlayer({1, 2, 3});
     EXPECT_TRUE(quests.HasNotOpenedQuestMenuToday()) << "never opened";
     EXPECT_FALSE(quests.HasNotOpenedQuestMenuToday()) << "the same day";
     clock.SetUtc(At(9, 23));
@@ -348,7 +350,7 @@ TEST_F(QuestControllerTest, TheDailyMarkerRisesOnceADayAndOpeningTheBoardKeepsIt
 }
 
 TEST_F(QuestControllerTest, TheDailyMarkerFollowsTheLocalCalendarDay) {
-    SetUp({1, 2, 3});
+    SetUpPlayer({1, 2, 3});
     clock.SetUtc(At(9, 20));
     EXPECT_TRUE(quests.HasNotOpenedQuestMenuToday());
     // 20:00 universal is already the next day five hours east.

@@ -15,6 +15,7 @@
 #include "profile/PlayerController.h"
 #include "run/EncounterCardController.h"
 #include "run/GameflowController.h"
+#include "run/PotionMenuController.h"
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
@@ -226,7 +227,12 @@ TEST_F(TownEndToEndTest, TheTravellingPotionShopStopsTheTopCardsAnimatedBackBefo
     Node& back = *top->GetNode().Find("cardBack");
     ASSERT_TRUE(back.OverridesSorting());
 
-    app.GetWorld().Get<SlideOutScreenController>().SpawnPotionBuyScreen(true);
+    // The potion control, then the menu's way to the shop.
+    ASSERT_TRUE(Ok(Tap("dungeon/choiceButtons/potionButton")));
+    ASSERT_TRUE(Ok(Tap("potionMenu/panel/buyButton")));
+    ASSERT_TRUE(back.OverridesSorting()) << "the shop opens a moment after the menu closes";
+    Advance(PotionMenuController::BUY_MENU_WAIT + 0.05);
+    EXPECT_EQ(State()["shell"]["page"], "Potion");
     EXPECT_FALSE(back.OverridesSorting()) << "the back would draw over the panel";
     EXPECT_FALSE(back.Find("cardBackAnimation")->ActiveSelf());
     Advance(1.0);

@@ -140,8 +140,8 @@ void LoopbackHttpServer::Handle(int connection) {
     }
     std::string response = "HTTP/1.1 " + std::to_string(reply.status) + " Test\r\n";
     response += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n";
-    for (const auto& [name, value] : reply.headers) response += name + ": " + value + "\r\n";
-    response += "\r\n" + reply.body;
+    for (const auto& [name, value] : reply.headers) response.append(name).append(": ").append(value).append("\r\n");
+    response.append("\r\n").append(reply.body);
     WriteAll(connection, response);
     close(connection);
 }

@@ -15,6 +15,7 @@ namespace {
 
 std::vector<int> Rolls(Random& random, int count) {
     std::vector<int> rolls;
+    rolls.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) rolls.push_back(random.Range(0, 1000));
     return rolls;
 }

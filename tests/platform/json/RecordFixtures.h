@@ -79,7 +79,7 @@ struct Deck {
     }
 };
 
-struct Profile {
+struct Profile {  // NOLINT(bugprone-exception-escape): its implicit moves move a JSON value, which does not throw
     int PlayerID = 0;
     std::optional<std::string> PlayerName;
     long long Big = 0;

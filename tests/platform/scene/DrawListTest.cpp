@@ -10,6 +10,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<DrawItem>& items) {
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const auto& item : items) names.push_back(item.node->Name());
     return names;
 }

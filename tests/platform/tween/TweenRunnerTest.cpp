@@ -21,7 +21,7 @@ protected:
         for (int i = 0; i < count; ++i) tweens.Advance(dt, dt);
     }
     Tween::Callback Note(std::string what) {
-        return [this, what] { log.push_back(what); };
+        return [this, what = std::move(what)] { log.push_back(what); };
     }
 };
 

@@ -23,7 +23,7 @@ class TestService {
 public:
     static constexpr const char* ADDRESS = "198.51.100.7";
 
-    struct Player {
+    struct Player {  // NOLINT(bugprone-exception-escape): its implicit moves move a JSON value, which does not throw
         int id = 0;
         std::string credential;
         nlohmann::json record;
