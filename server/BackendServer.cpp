@@ -81,6 +81,11 @@ void BackendServer::Start() {
     ContentDocument content = ContentDocument::FromFile(options.contentFile);
     auto verifiers = options.verifiers ? *options.verifiers : VerifiersFromSettings(settings, *clock);
     HttpSettings httpSettings = settings.http;
+    if (options.ioThreads) httpSettings.ioThreads = *options.ioThreads;
+    if (options.workerThreads) httpSettings.workerThreads = *options.workerThreads;
+    if (httpSettings.ioThreads < 1 || httpSettings.workerThreads < 1) {
+        throw std::runtime_error("the server needs at least one I/O thread and one worker thread");
+    }
     size_t maxBody = settings.limits.maxBodyBytes;
     std::string version = content.Version();
     auto store = std::make_unique<TimedAccountStore>(AccountStoreFactory::Open(DatabaseUrl()), metrics);

@@ -31,6 +31,10 @@ struct BackendServerOptions {
     const Clock* clock = nullptr;  // the system clock when null
     ServerLog::Sink logSink;        // standard error when empty
     bool logRequests = true;
+    // Replace the settings file's "http" thread counts (a backend serving one player needs few);
+    // unset: the file's.
+    std::optional<int> ioThreads;
+    std::optional<int> workerThreads;
 };
 
 class BackendServer {

@@ -184,6 +184,8 @@ bool EmbeddedBackend::StartLoopback(const Options& options, std::string& error) 
     serverOptions.verifiers = StandInVerifiers(options.signInPublicKey, fresh->serverClock);
     serverOptions.logSink = DeveloperSink();
     serverOptions.logRequests = false;
+    serverOptions.ioThreads = options.ioThreads;
+    serverOptions.workerThreads = options.workerThreads;
     fresh->server = std::make_unique<backend::BackendServer>(std::move(serverOptions));
     try {
         fresh->server->Start();

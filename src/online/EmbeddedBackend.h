@@ -33,6 +33,10 @@ public:
         std::filesystem::path assetsFolder;
         // The stand-in sign-in services' public key (URL-safe base64); empty: no sign-in logins.
         std::string signInPublicKey;
+        // The loopback server's threads, in place of the server settings' (sized for many players):
+        // one player's requests come one or two at a time. The in-process backend has none.
+        int ioThreads = 1;
+        int workerThreads = 2;
     };
 
     EmbeddedBackend();

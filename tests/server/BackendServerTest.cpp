@@ -4,6 +4,7 @@
 #include "BackendServer.h"
 #include "server/support/TempFolder.h"
 #include "server/support/TestServer.h"
+#include "support/ProcessThreads.h"
 
 namespace delvyn::backend::test {
 namespace {
@@ -71,6 +72,51 @@ TEST(BackendServerTest, StartFailuresSayWhatFailed) {
     auto badDatabase = EmbeddedOptions(folder, clock);
     badDatabase.database = "postgresql://nobody@127.0.0.1:1/none";
     expectFailure(badDatabase, "cannot connect to PostgreSQL");
+}
+
+// The fixture's settings ask for 2 I/O threads and 8 workers; an embedding may ask for fewer.
+TEST(BackendServerTest, RunsTheThreadsItsSettingsOrItsEmbeddingAskFor) {
+    struct Case {
+        std::optional<int> ioThreads;
+        std::optional<int> workerThreads;
+        int expectedThreads;
+    };
+    const Case cases[] = {{std::nullopt, std::nullopt, 2 + 8}, {1, 1, 1 + 1}, {1, std::nullopt, 1 + 8}, {3, 2, 3 + 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "io " << c.ioThreads.value_or(-1) << ", workers "
+                                        << c.workerThreads.value_or(-1));
+        TempFolder folder;
+        delvyn::test::StepClock clock;
+        auto options = EmbeddedOptions(folder, clock);
+        options.ioThreads = c.ioThreads;
+        options.workerThreads = c.workerThreads;
+        const int before = delvyn::test::ProcessThreads();
+        BackendServer server(std::move(options));
+        server.Start();
+        EXPECT_EQ(delvyn::test::ProcessThreads() - before, c.expectedThreads);
+        httplib::Client client("127.0.0.1", server.Port());
+        auto registered = client.Post("/players/register", R"({"player": {}})", "application/json");
+        ASSERT_TRUE(registered);
+        EXPECT_EQ(registered->status, 200) << registered->body;
+    }
+}
+
+TEST(BackendServerTest, RefusesToStartWithoutThreads) {
+    TempFolder folder;
+    delvyn::test::StepClock clock;
+    for (auto [io, workers] : {std::pair{0, 1}, std::pair{1, 0}}) {
+        auto options = EmbeddedOptions(folder, clock);
+        options.ioThreads = io;
+        options.workerThreads = workers;
+        BackendServer server(std::move(options));
+        try {
+            server.Start();
+            ADD_FAILURE() << "started with " << io << " I/O and " << workers << " worker threads";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("at least one I/O thread and one worker"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 }  // namespace
