@@ -58,8 +58,8 @@ void BM_CampaignPlaythrough(benchmark::State& state) {
         benchmark::DoNotOptimize(result.endCoins);
     }
     if (unfinished > 0) state.SkipWithError("a playthrough did not clear the campaign");
-    state.counters["playthroughs/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["playthroughs/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                          benchmark::Counter::kIsRate);
     state.counters["runs/s"] = benchmark::Counter(static_cast<double>(runs), benchmark::Counter::kIsRate);
     state.counters["runs/playthrough"] = static_cast<double>(runs) / static_cast<double>(state.iterations());
 }

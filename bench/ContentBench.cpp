@@ -32,7 +32,8 @@ const std::string& ShippedText() {
 }
 
 const std::vector<Sprite>& ShippedPictures() {
-    static const std::vector<Sprite> pictures = PictureManifest::Load(PictureManifest::DefaultPath()).value_or(std::vector<Sprite>{});
+    static const std::vector<Sprite> pictures =
+        PictureManifest::Load(PictureManifest::DefaultPath()).value_or(std::vector<Sprite>{});
     return pictures;
 }
 

@@ -100,7 +100,8 @@ BENCHMARK(BM_FightScreenOffscreen)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond
 // The window's letterboxed picture (what its viewport shows), ARGB8888.
 std::vector<Uint32> ReadWindow(SDL_Renderer* renderer, const SDL_Rect& viewport) {
     std::vector<Uint32> pixels(static_cast<size_t>(viewport.w) * static_cast<size_t>(viewport.h));
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), viewport.w * 4) != 0) pixels.clear();
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), viewport.w * 4) != 0)
+        pixels.clear();
     return pixels;
 }
 
@@ -187,4 +188,3 @@ BENCHMARK(BM_FightScreenWindow)
 
 }  // namespace
 }  // namespace delvyn
-

@@ -25,8 +25,8 @@ namespace {
 constexpr int CARDS = 24;
 constexpr int LABELS = 48;
 
-const char* const PICTURES[] = {"enemy_cave_bat", "enemy_cellar_rat", "weapon_rusty_shortsword", "armor_padded_jerkin",
-                                "potion_barrier", "chest_mossy_crate", "trinket_toadstone", "rest_peat_fire"};
+const char* const PICTURES[] = {"enemy_cave_bat", "enemy_cellar_rat",  "weapon_rusty_shortsword", "armor_padded_jerkin",
+                                "potion_barrier", "chest_mossy_crate", "trinket_toadstone",       "rest_peat_fire"};
 
 void BuildBusyScreen(GameApp& app) {
     Scene& scene = app.GetScene();

@@ -49,14 +49,24 @@ void BM_JsonObjectArrayRead(benchmark::State& state) {
     }
     ReportBytes(state, text);
 }
-BENCHMARK(BM_JsonObjectArrayRead)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JsonObjectArrayRead)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_JsonObjectArrayBareParse(benchmark::State& state) {
     const std::string text = ObjectArrayText(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
     ReportBytes(state, text);
 }
-BENCHMARK(BM_JsonObjectArrayBareParse)->Arg(2'000)->Arg(20'000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_JsonObjectArrayBareParse)
+    ->Arg(2'000)
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The argument is the number of zones on the record (120 is a grown player's campaign).
 void BM_PlayerRecordRead(benchmark::State& state) {
@@ -69,14 +79,24 @@ void BM_PlayerRecordRead(benchmark::State& state) {
     }
     ReportBytes(state, text);
 }
-BENCHMARK(BM_PlayerRecordRead)->Arg(120)->Arg(2'000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayerRecordRead)
+    ->Arg(120)
+    ->Arg(2'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PlayerRecordBareParse(benchmark::State& state) {
     const std::string text = PlayerRecordText::Write(GrownPlayer(static_cast<int>(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
     ReportBytes(state, text);
 }
-BENCHMARK(BM_PlayerRecordBareParse)->Arg(120)->Arg(2'000)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayerRecordBareParse)
+    ->Arg(120)
+    ->Arg(2'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The parse half of BM_ContentLoad; ContentBench's BM_ContentBareParse is its bare counterpart.
 void BM_ContentDocumentRead(benchmark::State& state) {

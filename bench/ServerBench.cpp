@@ -40,9 +40,7 @@ namespace {
 constexpr int CLIENTS = 32;
 constexpr int32_t LEADERBOARD_ACCOUNTS = 1'000'000;
 
-std::string SourcePath(const std::string& relative) {
-    return std::string(DELVYN_SOURCE_DIR) + "/" + relative;
-}
+std::string SourcePath(const std::string& relative) { return std::string(DELVYN_SOURCE_DIR) + "/" + relative; }
 
 std::string PostgresUrl() {
     const char* url = std::getenv("DELVYN_TEST_PG_URL");
@@ -83,9 +81,9 @@ private:
 // The shipped settings with the rate limits lifted, since the benchmark registers many accounts
 // and syncs them as fast as it can, all from one address. Written once per run to a temporary file, removed at exit.
 const std::filesystem::path& BenchSettingsPath() {
-    static const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("delvyn-bench-settings-" + std::to_string(std::random_device()()) + ".json");
+    static const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                              ("delvyn-bench-settings-" + std::to_string(std::random_device()()) +
+                                               ".json");
     return path;
 }
 
@@ -99,8 +97,10 @@ std::filesystem::path BenchSettings() {
             settings["rateLimits"][route] = {{"perAccount", lifted}, {"perAddress", lifted}};
         }
         // Every benchmark client comes from 127.0.0.1; the slow connections must outlast the run.
-        settings["http"] = {{"connectionsPerAddress", 5000}, {"maxConnections", 5000},
-                            {"bodyTimeoutSeconds", 600}, {"idleTimeoutSeconds", 600}};
+        settings["http"] = {{"connectionsPerAddress", 5000},
+                            {"maxConnections", 5000},
+                            {"bodyTimeoutSeconds", 600},
+                            {"idleTimeoutSeconds", 600}};
         std::ofstream(BenchSettingsPath()) << settings.dump(2);
         std::atexit([] {
             std::error_code ignored;
@@ -327,8 +327,9 @@ public:
             int socket = Connect(port);
             if (socket < 0) break;
             slow.push_back(socket);
-            SendAll(socket, "POST /players/sync HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
-                            "Content-Length: 100000\r\n\r\n");
+            SendAll(socket,
+                    "POST /players/sync HTTP/1.1\r\nHost: bench\r\nContent-Type: application/json\r\n"
+                    "Content-Length: 100000\r\n\r\n");
         }
         trickle = std::thread([this] {
             while (!stopping) {

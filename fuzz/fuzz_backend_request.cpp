@@ -48,12 +48,12 @@ struct Backend {
         BackendService::Verifiers verifiers{
             {SignInService::Facebook,
              std::make_shared<SignedTokenVerifier>(SignInService::Facebook, keys.publicKey, clock)}};
-        service = std::make_unique<BackendService>(
-            ServerSettings::FromFile(fixtures + "settings.json"), ContentDocument::FromFile(fixtures + "content.json"),
-            AccountStoreFactory::Open("sqlite:" + (folder / "accounts.sqlite").string()), std::move(verifiers),
-            clock, log);
-        BackendResponse registered =
-            service->Handle({"POST", "players/register", "{\"player\": {}}", "", "127.0.0.1"});
+        service = std::make_unique<BackendService>(ServerSettings::FromFile(fixtures + "settings.json"),
+                                                   ContentDocument::FromFile(fixtures + "content.json"),
+                                                   AccountStoreFactory::Open("sqlite:" +
+                                                                             (folder / "accounts.sqlite").string()),
+                                                   std::move(verifiers), clock, log);
+        BackendResponse registered = service->Handle({"POST", "players/register", "{\"player\": {}}", "", "127.0.0.1"});
         const std::string* header = registered.Header(Credential::CREDENTIAL_HEADER);
         if (registered.status != 200 || !header) std::abort();
         credential = *header;
@@ -68,8 +68,8 @@ struct Backend {
     std::string Authorization(std::string_view line) {
         if (line == "$CRED") return "Bearer " + credential;
         if (line.starts_with("$FB:")) {
-            const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                                    clock.UtcNow().time_since_epoch()).count();
+            const int64_t now =
+                std::chrono::duration_cast<std::chrono::seconds>(clock.UtcNow().time_since_epoch()).count();
             SignInClaims claims{SignInService::Facebook, std::string(line.substr(4)), now, now + 600};
             try {
                 return "Bearer " + SignInToken::Issue(claims, keys.secretKey);

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string saved = delvyn::PlayerRecordText::Write(player);
     if (saved != delvyn::WriteRecordText(player)) __builtin_trap();  // the two writers disagree
     delvyn::Player reread;
-    if (!delvyn::ReadRecordText(saved, reread, &error)) __builtin_trap();  // the game cannot read its own save
+    if (!delvyn::ReadRecordText(saved, reread, &error)) __builtin_trap();    // the game cannot read its own save
     if (delvyn::PlayerRecordText::Write(reread) != saved) __builtin_trap();  // a save changes the record
     return 0;
 }

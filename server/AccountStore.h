@@ -39,8 +39,8 @@ struct StoredAccount {
 };
 
 struct SyncOutcome {
-    bool found = false;   // the account exists
-    bool stored = false;  // the posted copy was later and replaced the stored one
+    bool found = false;     // the account exists
+    bool stored = false;    // the posted copy was later and replaced the stored one
     StoredAccount current;  // the account's copy after the sync
 };
 

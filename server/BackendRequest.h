@@ -6,8 +6,8 @@
 namespace delvyn::backend {
 
 struct BackendRequest {
-    std::string method;         // "GET" or "POST"
-    std::string path;           // without a leading "/", e.g. "players/sync"
+    std::string method;  // "GET" or "POST"
+    std::string path;    // without a leading "/", e.g. "players/sync"
     std::string body;
     std::string authorization;  // the Authorization header's value, or ""
     std::string remoteAddress;  // the client's address, for the registration limit

@@ -22,17 +22,13 @@ BackendService::Verifiers VerifiersFromSettings(const ServerSettings& settings, 
     return verifiers;
 }
 
-bool IsOperatorRoute(const std::string& path) {
-    return path == "healthz" || path == "readyz" || path == "metrics";
-}
+bool IsOperatorRoute(const std::string& path) { return path == "healthz" || path == "readyz" || path == "metrics"; }
 
 }  // namespace
 
 BackendServer::BackendServer(BackendServerOptions optionsIn) : options(std::move(optionsIn)) {}
 
-BackendServer::~BackendServer() {
-    Stop();
-}
+BackendServer::~BackendServer() { Stop(); }
 
 std::string BackendServer::DatabaseUrl() const {
     if (!options.database.empty()) return options.database;

@@ -29,7 +29,7 @@ struct BackendServerOptions {
     // Replace the verifiers built from the settings' public keys (a real provider, or a test's).
     std::optional<BackendService::Verifiers> verifiers;
     const Clock* clock = nullptr;  // the system clock when null
-    ServerLog::Sink logSink;        // standard error when empty
+    ServerLog::Sink logSink;       // standard error when empty
     bool logRequests = true;
     // Replace the settings file's "http" thread counts (a backend serving one player needs few);
     // unset: the file's.

@@ -40,9 +40,8 @@ bool SameRecord(const std::string& storedJson, const std::string& postedJson) {
 
 }  // namespace
 
-BackendService::BackendService(ServerSettings settingsIn, ContentDocument contentIn,
-                               std::unique_ptr<AccountStore> storeIn, Verifiers verifiersIn, const Clock& clockIn,
-                               ServerLog& logIn)
+BackendService::BackendService(ServerSettings settingsIn, ContentDocument contentIn, std::unique_ptr<AccountStore> storeIn,
+                               Verifiers verifiersIn, const Clock& clockIn, ServerLog& logIn)
     : settings(std::move(settingsIn)),
       content(std::move(contentIn)),
       store(std::move(storeIn)),
@@ -105,9 +104,7 @@ BackendResponse BackendService::Route(const BackendRequest& request, int32_t& pl
     throw RequestError("There is no such route.", 404);
 }
 
-BackendResponse BackendService::Assets() const {
-    return BackendResponse{200, content.Text(), "application/json", {}};
-}
+BackendResponse BackendService::Assets() const { return BackendResponse{200, content.Text(), "application/json", {}}; }
 
 PlayerRecord BackendService::PostedPlayer(const BackendRequest& request) const {
     return PlayerRecord(PlayerEnvelope::Read(request.body, settings.limits), settings.maxSignInIdBytes);
@@ -145,8 +142,7 @@ BackendResponse BackendService::LoginByID(const BackendRequest& request, int32_t
     return PlayerAnswer(account->recordJson, false);
 }
 
-BackendResponse BackendService::LoginBySignIn(const BackendRequest& request, const PlayerRecord& posted,
-                                              int32_t& player) {
+BackendResponse BackendService::LoginBySignIn(const BackendRequest& request, const PlayerRecord& posted, int32_t& player) {
     std::optional<SignInService> service;
     std::string userID;
     for (SignInService candidate : ALL_SIGN_IN_SERVICES) {
@@ -237,8 +233,8 @@ BackendResponse BackendService::Register(const BackendRequest& request, int32_t&
     return response;
 }
 
-std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(
-    const std::map<std::string, std::string>& proofs, const AccountRecord& account) {
+std::array<bool, ALL_SIGN_IN_SERVICES.size()> BackendService::ProvenLinks(const std::map<std::string, std::string>& proofs,
+                                                                          const AccountRecord& account) {
     std::array<bool, ALL_SIGN_IN_SERVICES.size()> proven{};
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
         auto i = static_cast<size_t>(service);
@@ -281,10 +277,8 @@ BackendResponse BackendService::Leaderboard(const BackendRequest& request, int32
     LeaderboardPage page = store->Leaderboard(player, settings.leaderboardSize);
     Json top = Json::array();
     for (const auto& entry : page.top) {
-        top.push_back(Json{{"playerID", entry.playerID},
-                           {"name", entry.name},
-                           {"score", entry.score},
-                           {"cardbackID", entry.cardBackID}});
+        top.push_back(Json{
+            {"playerID", entry.playerID}, {"name", entry.name}, {"score", entry.score}, {"cardbackID", entry.cardBackID}});
     }
     Json answer{{"top50", std::move(top)}, {"currentPlayerRank", page.rank}};
     return BackendResponse{200, answer.dump(), "application/json", {}};

@@ -57,7 +57,7 @@ private:
     PlayerRecord PostedPlayer(const BackendRequest& request) const;
     // Per service: whether the sync's "linkProofs" prove the player owns the id its record holds.
     std::array<bool, ALL_SIGN_IN_SERVICES.size()> ProvenLinks(const std::map<std::string, std::string>& proofs,
-                                                             const AccountRecord& account);
+                                                              const AccountRecord& account);
     // The account the request's credential belongs to; refuses when it is not `playerID`.
     void RequireCredentialOf(const BackendRequest& request, int32_t playerID);
     AccountRecord NewAccount(const PlayerRecord& posted, int32_t playerID) const;

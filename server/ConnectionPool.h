@@ -17,8 +17,7 @@ public:
 
     class Lease {
     public:
-        Lease(ConnectionPool& owner, std::unique_ptr<Connection> leased)
-            : pool(&owner), connection(std::move(leased)) {}
+        Lease(ConnectionPool& owner, std::unique_ptr<Connection> leased) : pool(&owner), connection(std::move(leased)) {}
         Lease(Lease&& other) noexcept : pool(other.pool), connection(std::move(other.connection)) {}
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;

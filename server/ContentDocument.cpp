@@ -22,8 +22,8 @@ std::vector<ContentDocument::Zone> ReadZones(const nlohmann::ordered_json& docum
         int dungeonID = dungeon.Int("DungeonID");
         const auto* dungeonZones = dungeon.Find("Zones");
         if (!dungeonZones || dungeonZones->is_null()) continue;
-        if (!dungeonZones->is_array()) throw RequestError("the Zones of dungeon " + std::to_string(dungeonID) +
-                                                          " must be an array");
+        if (!dungeonZones->is_array())
+            throw RequestError("the Zones of dungeon " + std::to_string(dungeonID) + " must be an array");
         for (const auto& zoneValue : *dungeonZones) {
             int zoneID = JsonRecord(zoneValue, "zone").Int("ZoneID");
             if (!seen.insert(zoneID).second) {

@@ -22,8 +22,7 @@ public:
     static std::string Hash(std::string_view credential);
     // The token of an "Authorization: Bearer <token>" header value (printable ASCII, at most
     // `maxLength` characters); nothing when absent or malformed.
-    static std::optional<std::string> FromAuthorization(std::string_view headerValue,
-                                                        size_t maxLength = MAX_TEXT_LENGTH);
+    static std::optional<std::string> FromAuthorization(std::string_view headerValue, size_t maxLength = MAX_TEXT_LENGTH);
 };
 
 }  // namespace delvyn::backend

@@ -43,7 +43,11 @@ std::string AddressText(const asio::ip::address& address) {
 
 struct HttpServer::Running {
     Running(HttpServer& owner, int ioThreads)
-        : server(owner), workers(static_cast<size_t>(owner.settings.workerThreads)), io(ioThreads), acceptor(io), pause(io) {}
+        : server(owner),
+          workers(static_cast<size_t>(owner.settings.workerThreads)),
+          io(ioThreads),
+          acceptor(io),
+          pause(io) {}
 
     void Accept() {
         acceptor.async_accept(asio::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
@@ -119,15 +123,13 @@ HttpServer::HttpServer(HttpSettings settingsIn, size_t maxBody, HttpRoutes route
       metrics(metricsIn),
       limiter(settings.maxConnections, settings.connectionsPerAddress) {}
 
-HttpServer::~HttpServer() {
-    Stop();
-}
+HttpServer::~HttpServer() { Stop(); }
 
 int HttpServer::Listen(const std::string& host, int port) {
     if (running) throw std::runtime_error("the HTTP server is already listening");
     auto fresh = std::make_unique<Running>(*this, settings.ioThreads);
-    fresh->context =
-        HttpContext{settings, maxBodyBytes, routes, &fresh->workers, &fresh->inlineRoutes, &limiter, &log, &metrics};
+    fresh->context = HttpContext{settings, maxBodyBytes, routes,  &fresh->workers, &fresh->inlineRoutes,
+                                 &limiter, &log,         &metrics};
     auto failure = [&] {
         return std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) +
                                   " (is the address right and the port free?)");

@@ -40,8 +40,7 @@ std::string ForwardedClient(beast::string_view forwarded) {
 
 }  // namespace
 
-HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpContext& contextIn, std::string addressIn,
-                         bool trustedIn)
+HttpSession::HttpSession(asio::ip::tcp::socket socket, const HttpContext& contextIn, std::string addressIn, bool trustedIn)
     : stream(std::move(socket)), context(contextIn), address(std::move(addressIn)), trusted(trustedIn) {
     beast::error_code ignored;
     stream.socket().non_blocking(true, ignored);  // a direct write never waits
@@ -114,9 +113,8 @@ void HttpSession::ParseBuffered() {
 
 void HttpSession::ReadHeader() {
     stream.expires_after(Seconds(context.settings.headerTimeoutSeconds));
-    http::async_read_header(stream, buffer, *parser, [self = shared_from_this()](beast::error_code error, size_t) {
-        self->OnHeader(error);
-    });
+    http::async_read_header(stream, buffer, *parser,
+                            [self = shared_from_this()](beast::error_code error, size_t) { self->OnHeader(error); });
 }
 
 void HttpSession::OnHeader(beast::error_code error) {
@@ -147,9 +145,8 @@ void HttpSession::ReadBody() {
         return;
     }
     stream.expires_after(Seconds(context.settings.bodyTimeoutSeconds));
-    http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code error, size_t) {
-        self->OnBody(error);
-    });
+    http::async_read(stream, buffer, *parser,
+                     [self = shared_from_this()](beast::error_code error, size_t) { self->OnBody(error); });
 }
 
 void HttpSession::OnBody(beast::error_code error) {
@@ -206,8 +203,10 @@ void HttpSession::Run(const BackendRequest& request) {
     } catch (const std::exception& failure) {
         context.log->Error(
             LogLine().Add("route", ServerMetrics::RouteOf(request.path)).Add("error", failure.what()).Text());
-        answer = BackendResponse{500, "The server could not complete the request. Please try again later.",
-                                 "text/plain; charset=utf-8", {}};
+        answer = BackendResponse{500,
+                                 "The server could not complete the request. Please try again later.",
+                                 "text/plain; charset=utf-8",
+                                 {}};
     }
     // The session has no operation pending while its route runs, so this thread may write.
     Respond(std::move(answer));
@@ -296,8 +295,7 @@ void HttpSession::Failed(beast::error_code error, ServerMetrics::CloseReason tim
         return;
     }
     if (error == http::error::header_limit) {
-        Refuse(400, "The request headers are larger than " + std::to_string(context.settings.maxHeaderBytes) +
-                        " bytes.",
+        Refuse(400, "The request headers are larger than " + std::to_string(context.settings.maxHeaderBytes) + " bytes.",
                ServerMetrics::CloseReason::UnreadableRequest);
         return;
     }

@@ -22,8 +22,8 @@ void JsonBodyParser::CheckShape(std::string_view body) const {
             } else if (c == '"') {
                 inString = false;
                 if (i - stringStart > limits.maxStringBytes) {
-                    throw RequestError("The request holds a text longer than " +
-                                       std::to_string(limits.maxStringBytes) + " bytes.");
+                    throw RequestError("The request holds a text longer than " + std::to_string(limits.maxStringBytes) +
+                                       " bytes.");
                 }
             }
             continue;
@@ -41,8 +41,7 @@ void JsonBodyParser::CheckShape(std::string_view body) const {
         }
     }
     if (inString && body.size() - stringStart > limits.maxStringBytes) {
-        throw RequestError("The request holds a text longer than " + std::to_string(limits.maxStringBytes) +
-                           " bytes.");
+        throw RequestError("The request holds a text longer than " + std::to_string(limits.maxStringBytes) + " bytes.");
     }
 }
 

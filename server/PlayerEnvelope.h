@@ -35,8 +35,7 @@ public:
     const std::string& SubRecordProblem() const { return subRecordProblem; }
 
 private:
-    PlayerEnvelope(JsonRecord topFields, std::string text, std::map<std::string, std::string> proofs,
-                   std::string problem)
+    PlayerEnvelope(JsonRecord topFields, std::string text, std::map<std::string, std::string> proofs, std::string problem)
         : fields(std::move(topFields)),
           playerText(std::move(text)),
           linkProofs(std::move(proofs)),

@@ -104,27 +104,24 @@ Rule Of(std::string_view key, Kind kind) { return Rule{key, kind}; }
 Rule Nested(std::string_view key, Kind kind, const RecordTable& table) { return Rule{key, kind, 0, INT_MAX32, &table}; }
 
 const RecordTable& PotionCountTable() {
-    static const RecordTable table("PlayerPotionCount",
-                                   {Count("PlayerPotionCountID"), Count("BerserkerPotionCount"),
-                                    Count("EndurancePotionCount"), Count("BarrierPotionCount"),
-                                    Count("ClairvoyancePotionCount"), Count("SwiftnessPotionCount"),
-                                    Count("RecoveryPotionCount"), Count("FortunePotionCount")});
+    static const RecordTable table("PlayerPotionCount", {Count("PlayerPotionCountID"), Count("BerserkerPotionCount"),
+                                                         Count("EndurancePotionCount"), Count("BarrierPotionCount"),
+                                                         Count("ClairvoyancePotionCount"), Count("SwiftnessPotionCount"),
+                                                         Count("RecoveryPotionCount"), Count("FortunePotionCount")});
     return table;
 }
 
 const RecordTable& ZoneTable() {
     static const RecordTable table("PlayerZone", {Count("PlayerZoneID"), Count("ZoneID"),
                                                   Ranged("PlayerZoneStatus", 0, 2),  // Locked, Unlocked, Complete
-                                                  Count("Attempts"), Count("TotalCoinsGained"),
-                                                  Count("TotalLootGained")});
+                                                  Count("Attempts"), Count("TotalCoinsGained"), Count("TotalLootGained")});
     return table;
 }
 
 const RecordTable& QuestTable() {
-    static const RecordTable table("PlayerQuest",
-                                   {Count("PlayerQuestID"), Count("Quest1ID"), Count("Quest1Progression"),
-                                    Count("Quest2ID"), Count("Quest2Progression"), Count("Quest3ID"),
-                                    Count("Quest3Progression"), Of("CompletedQuestsList", Kind::IntList)});
+    static const RecordTable table("PlayerQuest", {Count("PlayerQuestID"), Count("Quest1ID"), Count("Quest1Progression"),
+                                                   Count("Quest2ID"), Count("Quest2Progression"), Count("Quest3ID"),
+                                                   Count("Quest3Progression"), Of("CompletedQuestsList", Kind::IntList)});
     return table;
 }
 
@@ -136,47 +133,45 @@ const RecordTable& PlayerTable() {
     level.startingValue = true;
     Rule lastSync = Of("LastSync", Kind::Date);
     lastSync.notAhead = true;
-    static const RecordTable table(
-        "Player",
-        {Count("PlayerID"),
-         Of("PlayerName", Kind::Text),
-         level,
-         Count("Experience"),
-         Ranged("ExperienceBoost", 0, V::MAX_BOOST_LEVEL),
-         Ranged("BaseDamage", INT_MIN32, INT_MAX32),
-         Ranged("DamageBoost", 0, V::MAX_GEAR_UPGRADE),
-         Ranged("BaseHealth", INT_MIN32, INT_MAX32),
-         Ranged("HealthBoost", 0, V::MAX_GEAR_UPGRADE),
-         Count("Coins"),
-         Ranged("CoinBoost", 0, V::MAX_BOOST_LEVEL),
-         Count("Gems"),
-         Count("Tickets"),
-         Count("WeaponID"),
-         Count("ArmorID"),
-         Count("TrinketID"),
-         Count("CardBackID"),
-         Of("CreationDate", Kind::Date),
-         lastSync,
-         Count("LoginStreak"),
-         Of("LastLoginCollected", Kind::Date),
-         Count("WatchedRewardedAds"),
-         Of("GameCenterID", Kind::Text),
-         Of("PlayGamesID", Kind::Text),
-         Of("AppleUserID", Kind::Text),
-         Of("FBID", Kind::Text),
-         Nested("PotionCounts", Kind::Record, PotionCountTable()),
-         Nested("PlayerZones", Kind::RecordList, ZoneTable()),
-         Nested("PlayerQuest", Kind::Record, QuestTable()),
-         Of("UnlockedTrinkets", Kind::IntList),
-         Of("PurchasedCardBacks", Kind::IntList),
-         Of("SeenEquipment", Kind::IntList),
-         Of("Stats", Kind::StatsText),
-         Of("StatsDict", Kind::StatsObject),
-         Of("EnemiesList", Kind::IntList),
-         Of("GoldenEnemiesList", Kind::IntList),
-         Of("ClaimedGiftsList", Kind::TextList),
-         Count("EndlessHighScore"),
-         Of("Email", Kind::Text)});
+    static const RecordTable table("Player", {Count("PlayerID"),
+                                              Of("PlayerName", Kind::Text),
+                                              level,
+                                              Count("Experience"),
+                                              Ranged("ExperienceBoost", 0, V::MAX_BOOST_LEVEL),
+                                              Ranged("BaseDamage", INT_MIN32, INT_MAX32),
+                                              Ranged("DamageBoost", 0, V::MAX_GEAR_UPGRADE),
+                                              Ranged("BaseHealth", INT_MIN32, INT_MAX32),
+                                              Ranged("HealthBoost", 0, V::MAX_GEAR_UPGRADE),
+                                              Count("Coins"),
+                                              Ranged("CoinBoost", 0, V::MAX_BOOST_LEVEL),
+                                              Count("Gems"),
+                                              Count("Tickets"),
+                                              Count("WeaponID"),
+                                              Count("ArmorID"),
+                                              Count("TrinketID"),
+                                              Count("CardBackID"),
+                                              Of("CreationDate", Kind::Date),
+                                              lastSync,
+                                              Count("LoginStreak"),
+                                              Of("LastLoginCollected", Kind::Date),
+                                              Count("WatchedRewardedAds"),
+                                              Of("GameCenterID", Kind::Text),
+                                              Of("PlayGamesID", Kind::Text),
+                                              Of("AppleUserID", Kind::Text),
+                                              Of("FBID", Kind::Text),
+                                              Nested("PotionCounts", Kind::Record, PotionCountTable()),
+                                              Nested("PlayerZones", Kind::RecordList, ZoneTable()),
+                                              Nested("PlayerQuest", Kind::Record, QuestTable()),
+                                              Of("UnlockedTrinkets", Kind::IntList),
+                                              Of("PurchasedCardBacks", Kind::IntList),
+                                              Of("SeenEquipment", Kind::IntList),
+                                              Of("Stats", Kind::StatsText),
+                                              Of("StatsDict", Kind::StatsObject),
+                                              Of("EnemiesList", Kind::IntList),
+                                              Of("GoldenEnemiesList", Kind::IntList),
+                                              Of("ClaimedGiftsList", Kind::TextList),
+                                              Count("EndlessHighScore"),
+                                              Of("Email", Kind::Text)});
     return table;
 }
 
@@ -281,8 +276,8 @@ void Checking::Record(const Json& object, const RecordTable& table, const Path& 
         if (!rule) continue;
         uint64_t bit = uint64_t{1} << (rule - table.rules.data());
         if (seen & bit) {
-            throw RequestError((path.parent || !path.key.empty() ? path.Text() : "The player record") +
-                               " holds the key " + std::string(rule->key) + " twice.");
+            throw RequestError((path.parent || !path.key.empty() ? path.Text() : "The player record") + " holds the key " +
+                               std::string(rule->key) + " twice.");
         }
         seen |= bit;
         Value(it.value(), *rule, Path{&path, rule->key});
@@ -319,8 +314,8 @@ void Checking::Value(const Json& value, const Rule& rule, const Path& path) cons
         }
         case Kind::IntList:
             if (!IntListIn(value, rule.min, rule.max)) {
-                Refuse(path, "must be null or the text of a JSON array of whole numbers " + Range(rule) +
-                                 ", such as [1,2].");
+                Refuse(path,
+                       "must be null or the text of a JSON array of whole numbers " + Range(rule) + ", such as [1,2].");
             }
             return;
         case Kind::TextList:
@@ -409,8 +404,9 @@ void SubRecordReader::Scalar(const Json& value) {
             Path top{nullptr, frames[0].field->key};
             Path element{&top, {}, frames[1].index};
             try {
-                Checking{PlayerRecordValidator::Origin::Save, nullptr}.Value(
-                    value, *frame.member, Path{depth == 2 ? &element : &top, frame.member->key});
+                Checking{PlayerRecordValidator::Origin::Save, nullptr}.Value(value, *frame.member,
+                                                                             Path{depth == 2 ? &element : &top,
+                                                                                  frame.member->key});
             } catch (const RequestError& refusal) {
                 Refuse(refusal.what());
             }

@@ -70,8 +70,8 @@ public:
 
         // A sub-record of the player, and one in a list: no deeper nesting is checked.
         std::array<Frame, 2> frames;
-        int depth = 0;      // frames in use
-        int skipping = 0;   // depth inside a container nothing needs to be checked in
+        int depth = 0;     // frames in use
+        int skipping = 0;  // depth inside a container nothing needs to be checked in
         std::string problem;
     };
 

@@ -130,8 +130,7 @@ void PostgresAccountStore::CreateSchema() {
     });
 }
 
-void PostgresAccountStore::InsertAccount(PostgresConnection& connection, int32_t playerID,
-                                         const AccountRecord& record) {
+void PostgresAccountStore::InsertAccount(PostgresConnection& connection, int32_t playerID, const AccountRecord& record) {
     SignInIds ids = ClaimSignInIds(connection, playerID, record, {});
     connection.Query(INSERT_ACCOUNT, {Param(std::to_string(playerID)), record.recordJson,
                                       PostgresConnection::Value(record.LastSyncMilliseconds()),
@@ -163,12 +162,15 @@ void PostgresAccountStore::ImportAccounts(int32_t count, const RecordBuilder& bu
         for (int i = 0; i < ids.Rows(); ++i) {
             auto playerID = static_cast<int32_t>(ids.Int(i, 0));
             AccountRecord record = build(playerID);
-            const std::optional<std::string> fields[] = {
-                std::to_string(playerID),          record.recordJson,
-                std::to_string(record.LastSyncMilliseconds()),   std::to_string(record.highScore),
-                record.playerName,                 std::to_string(record.cardBackID),
-                record.signInIds[0],               record.signInIds[1],
-                record.signInIds[2]};
+            const std::optional<std::string> fields[] = {std::to_string(playerID),
+                                                         record.recordJson,
+                                                         std::to_string(record.LastSyncMilliseconds()),
+                                                         std::to_string(record.highScore),
+                                                         record.playerName,
+                                                         std::to_string(record.cardBackID),
+                                                         record.signInIds[0],
+                                                         record.signInIds[1],
+                                                         record.signInIds[2]};
             for (size_t f = 0; f < std::size(fields); ++f) {
                 if (f > 0) rows += '\t';
                 AppendCopyField(rows, fields[f]);
@@ -199,9 +201,10 @@ void PostgresAccountStore::AddCredential(int32_t playerID, const std::string& cr
         PostgresTransaction transaction(connection);
         connection.Query("INSERT INTO credentials (hash, account_id) VALUES ($1, $2)",
                          {credentialHash, PostgresConnection::Value(playerID)});
-        connection.Query("DELETE FROM credentials WHERE account_id = $1 AND id NOT IN "
-                         "(SELECT id FROM credentials WHERE account_id = $1 ORDER BY id DESC LIMIT $2)",
-                         {PostgresConnection::Value(playerID), PostgresConnection::Value(keepAtMost)});
+        connection.Query(
+            "DELETE FROM credentials WHERE account_id = $1 AND id NOT IN "
+            "(SELECT id FROM credentials WHERE account_id = $1 ORDER BY id DESC LIMIT $2)",
+            {PostgresConnection::Value(playerID), PostgresConnection::Value(keepAtMost)});
         transaction.Commit();
     });
 }
@@ -210,9 +213,10 @@ bool PostgresAccountStore::UseSignInToken(const std::string& tokenId, int64_t ke
     return WithConnection([&](PostgresConnection& connection) {
         // Each statement on its own: rows another process is dropping at the same moment are skipped,
         // not waited for.
-        connection.Query("DELETE FROM used_sign_in_tokens WHERE token_id IN (SELECT token_id FROM used_sign_in_tokens "
-                         "WHERE keep_until < $1 FOR UPDATE SKIP LOCKED)",
-                         {PostgresConnection::Value(now)});
+        connection.Query(
+            "DELETE FROM used_sign_in_tokens WHERE token_id IN (SELECT token_id FROM used_sign_in_tokens "
+            "WHERE keep_until < $1 FOR UPDATE SKIP LOCKED)",
+            {PostgresConnection::Value(now)});
         // The key decides between processes marking the same token at once: one insert wins.
         auto marked = connection.Query(
             "INSERT INTO used_sign_in_tokens (token_id, keep_until) VALUES ($1, $2) ON CONFLICT (token_id) DO NOTHING "
@@ -236,8 +240,8 @@ std::optional<StoredAccount> PostgresAccountStore::FindBySignIn(SignInService se
     });
 }
 
-PostgresAccountStore::SignInIds PostgresAccountStore::ClaimSignInIds(PostgresConnection& connection,
-                                                                     int32_t playerID, const AccountRecord& posted,
+PostgresAccountStore::SignInIds PostgresAccountStore::ClaimSignInIds(PostgresConnection& connection, int32_t playerID,
+                                                                     const AccountRecord& posted,
                                                                      const SignInIds& current) {
     const SignInIds& wanted = posted.signInIds;
     SignInIds claimed;
@@ -268,9 +272,9 @@ SyncOutcome PostgresAccountStore::StoreIfNewer(int32_t playerID, const AccountRe
         }
         auto storedScore = static_cast<int32_t>(current.Int(0, 1));
         SignInIds storedIds{current.OptionalText(0, 2), current.OptionalText(0, 3), current.OptionalText(0, 4)};
-        connection.Query(UPDATE_RECORD, {posted.recordJson, PostgresConnection::Value(posted.LastSyncMilliseconds()),
-                                         posted.playerName, PostgresConnection::Value(posted.cardBackID),
-                                         PostgresConnection::Value(playerID)});
+        connection.Query(UPDATE_RECORD,
+                         {posted.recordJson, PostgresConnection::Value(posted.LastSyncMilliseconds()), posted.playerName,
+                          PostgresConnection::Value(posted.cardBackID), PostgresConnection::Value(playerID)});
         SignInIds ids = ClaimSignInIds(connection, playerID, posted, storedIds);
         if (ids != storedIds || storedScore != posted.highScore) {
             connection.Query(UPDATE_INDEXED, {PostgresConnection::Value(posted.highScore), ids[0], ids[1], ids[2],
@@ -294,8 +298,8 @@ LeaderboardPage PostgresAccountStore::Leaderboard(int32_t playerID, int count) {
     return WithConnection([&](PostgresConnection& connection) {
         // Two round trips: the asker's score, then the list and the rank in one statement (one
         // snapshot, so the two agree).
-        auto own =
-            connection.Query("SELECT high_score FROM accounts WHERE id = $1", {PostgresConnection::Value(playerID)});
+        auto own = connection.Query("SELECT high_score FROM accounts WHERE id = $1",
+                                    {PostgresConnection::Value(playerID)});
         int32_t score = own.Rows() > 0 ? static_cast<int32_t>(own.Int(0, 0)) : 0;
         std::vector<Param> params;
         for (const auto& range : ScoreBuckets::RangesAbove(score)) {

@@ -15,7 +15,8 @@ PostgresConnection::PostgresConnection(const std::string& url) : connection(PQco
         throw std::runtime_error("cannot connect to PostgreSQL: " + message);
     }
     // Notices ("relation already exists, skipping") are not for the server's users.
-    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        connection, [](void*, const char*) {}, nullptr);
 }
 
 PostgresConnection::~PostgresConnection() {
@@ -25,8 +26,8 @@ PostgresConnection::~PostgresConnection() {
 void PostgresConnection::Fail(const char* what, pg_result* result) const {
     // The primary message only: details may quote the values of the failed row.
     std::string message = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
-                               ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
-                               : PQerrorMessage(connection);
+                              ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)
+                              : PQerrorMessage(connection);
     if (result) PQclear(result);
     while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
     throw std::runtime_error(std::string("PostgreSQL ") + what + ": " + message);
@@ -77,8 +78,6 @@ void PostgresConnection::EndCopy() {
     PQclear(result);
 }
 
-bool PostgresConnection::Broken() const {
-    return PQstatus(connection) != CONNECTION_OK;
-}
+bool PostgresConnection::Broken() const { return PQstatus(connection) != CONNECTION_OK; }
 
 }  // namespace delvyn::backend

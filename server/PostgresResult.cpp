@@ -10,13 +10,9 @@ PostgresResult::~PostgresResult() {
     if (result) PQclear(result);
 }
 
-int PostgresResult::Rows() const {
-    return PQntuples(result);
-}
+int PostgresResult::Rows() const { return PQntuples(result); }
 
-bool PostgresResult::IsNull(int row, int column) const {
-    return PQgetisnull(result, row, column) != 0;
-}
+bool PostgresResult::IsNull(int row, int column) const { return PQgetisnull(result, row, column) != 0; }
 
 int64_t PostgresResult::Int(int row, int column) const {
     return std::strtoll(PQgetvalue(result, row, column), nullptr, 10);

@@ -21,9 +21,8 @@ std::vector<ScoreBuckets::Delta> ScoreBuckets::Changes(std::optional<int32_t> fr
         if (from) deltas.push_back({level, Bucket(*from, level), -1});
         if (to) deltas.push_back({level, Bucket(*to, level), +1});
     }
-    std::sort(deltas.begin(), deltas.end(), [](const Delta& a, const Delta& b) {
-        return a.level != b.level ? a.level < b.level : a.bucket < b.bucket;
-    });
+    std::sort(deltas.begin(), deltas.end(),
+              [](const Delta& a, const Delta& b) { return a.level != b.level ? a.level < b.level : a.bucket < b.bucket; });
     return deltas;
 }
 

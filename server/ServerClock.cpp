@@ -6,9 +6,7 @@ DateTime ServerClock::UtcNow() const {
     return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
 }
 
-DateTime ServerClock::LocalNow() const {
-    return UtcNow();
-}
+DateTime ServerClock::LocalNow() const { return UtcNow(); }
 
 double ServerClock::RealtimeSeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -46,8 +46,7 @@ std::string ServerCommandLine::Usage() {
            "  --help               show this help\n";
 }
 
-ServerCommandLine::Parsed ServerCommandLine::Parse(const std::vector<std::string>& args,
-                                                   const std::string& defaultAssets,
+ServerCommandLine::Parsed ServerCommandLine::Parse(const std::vector<std::string>& args, const std::string& defaultAssets,
                                                    const std::string& defaultDataFolder) {
     Parsed parsed;
     BackendServerOptions& options = parsed.options;

@@ -15,16 +15,12 @@ void ServerLog::Write(const std::string& line) {
     }
 }
 
-void ServerLog::Info(const std::string& line) {
-    Write(line);
-}
+void ServerLog::Info(const std::string& line) { Write(line); }
 
 void ServerLog::Request(const std::string& line) {
     if (logRequests) Write(line);
 }
 
-void ServerLog::Error(const std::string& line) {
-    Write("level=error " + line);
-}
+void ServerLog::Error(const std::string& line) { Write("level=error " + line); }
 
 }  // namespace delvyn::backend

@@ -21,9 +21,7 @@ void Header(std::string& out, const char* name, const char* type, const char* he
 
 }  // namespace
 
-std::string_view ServerMetrics::RouteOf(std::string_view path) {
-    return ROUTES[RouteIndex(path)];
-}
+std::string_view ServerMetrics::RouteOf(std::string_view path) { return ROUTES[RouteIndex(path)]; }
 
 void ServerMetrics::RecordRequest(std::string_view path, int status, double seconds) {
     size_t route = RouteIndex(path);
@@ -54,12 +52,10 @@ void ServerMetrics::WriteRequests(std::string& out) const {
             uint64_t count = routes[r].byStatus[s].load(std::memory_order_relaxed);
             if (count == 0) continue;
             out += "delvyn_http_requests_total{" + Label("route", ROUTES[r]) + "," +
-                   Label("status", std::to_string(MIN_STATUS + static_cast<int>(s))) + "} " + std::to_string(count) +
-                   "\n";
+                   Label("status", std::to_string(MIN_STATUS + static_cast<int>(s))) + "} " + std::to_string(count) + "\n";
         }
     }
-    Header(out, "delvyn_http_request_errors_total", "counter",
-           "Requests refused (client) or failed (server), by route.");
+    Header(out, "delvyn_http_request_errors_total", "counter", "Requests refused (client) or failed (server), by route.");
     for (size_t r = 0; r < ROUTES.size(); ++r) {
         uint64_t client = 0;
         uint64_t server = 0;

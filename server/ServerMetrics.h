@@ -16,19 +16,38 @@ namespace delvyn::backend {
 class ServerMetrics {
 public:
     static constexpr std::array<std::string_view, 9> ROUTES = {
-        "assets", "players/login", "players/register", "players/sync", "players/highscore/leaderboard",
-        "healthz", "readyz", "metrics", "other"};
-    static constexpr std::array<std::string_view, 9> STORE_OPERATIONS = {
-        "create_account", "import_accounts", "credential_owner", "add_credential",   "use_sign_in_token",
-        "find_by_id",     "find_by_sign_in", "store_if_newer",   "leaderboard"};
-    enum class StoreOperation { CreateAccount, ImportAccounts, CredentialOwner, AddCredential, UseSignInToken,
-                                FindByID, FindBySignIn, StoreIfNewer, Leaderboard };
+        "assets",  "players/login", "players/register", "players/sync", "players/highscore/leaderboard",
+        "healthz", "readyz",        "metrics",          "other"};
+    static constexpr std::array<std::string_view, 9> STORE_OPERATIONS = {"create_account",    "import_accounts",
+                                                                         "credential_owner",  "add_credential",
+                                                                         "use_sign_in_token", "find_by_id",
+                                                                         "find_by_sign_in",   "store_if_newer",
+                                                                         "leaderboard"};
+    enum class StoreOperation {
+        CreateAccount,
+        ImportAccounts,
+        CredentialOwner,
+        AddCredential,
+        UseSignInToken,
+        FindByID,
+        FindBySignIn,
+        StoreIfNewer,
+        Leaderboard
+    };
     // Why the HTTP layer closed a connection itself.
-    static constexpr std::array<std::string_view, 7> CLOSE_REASONS = {
-        "header_timeout", "body_timeout", "write_timeout", "too_many_in_total", "too_many_from_address",
-        "unreadable_request", "body_too_large"};
-    enum class CloseReason { HeaderTimeout, BodyTimeout, WriteTimeout, TooManyInTotal, TooManyFromAddress,
-                             UnreadableRequest, BodyTooLarge };
+    static constexpr std::array<std::string_view, 7> CLOSE_REASONS = {"header_timeout",        "body_timeout",
+                                                                      "write_timeout",         "too_many_in_total",
+                                                                      "too_many_from_address", "unreadable_request",
+                                                                      "body_too_large"};
+    enum class CloseReason {
+        HeaderTimeout,
+        BodyTimeout,
+        WriteTimeout,
+        TooManyInTotal,
+        TooManyFromAddress,
+        UnreadableRequest,
+        BodyTooLarge
+    };
 
     // The route label of a request path ("players/sync"), "other" when it is none of ROUTES.
     static std::string_view RouteOf(std::string_view path);

@@ -26,9 +26,7 @@ public:
         out = value.get<T>();
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw std::runtime_error(source + ": " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) const { throw std::runtime_error(source + ": " + what); }
 
     const nlohmann::ordered_json& object;
     std::string source;
@@ -129,8 +127,9 @@ void ReadRateLimits(const SettingsReader& parent, ServerSettings& settings) {
     if (!parent.object.contains("rateLimits")) return;
     SettingsReader reader(parent.object["rateLimits"], parent.source + ": rateLimits");
     if (!reader.object.is_object()) parent.Fail("rateLimits must be an object of login, signIn and sync");
-    const std::pair<const char*, ServerSettings::RouteLimits*> routes[] = {
-        {"login", &settings.loginLimits}, {"signIn", &settings.signInLimits}, {"sync", &settings.syncLimits}};
+    const std::pair<const char*, ServerSettings::RouteLimits*> routes[] = {{"login", &settings.loginLimits},
+                                                                           {"signIn", &settings.signInLimits},
+                                                                           {"sync", &settings.syncLimits}};
     for (const auto& item : reader.object.items()) {
         auto known = std::find_if(std::begin(routes), std::end(routes),
                                   [&](const auto& route) { return item.key() == route.first; });

@@ -10,8 +10,8 @@ namespace delvyn::backend {
 
 enum class SignInService { Facebook, PlayGames, Apple };
 
-inline constexpr std::array<SignInService, 3> ALL_SIGN_IN_SERVICES = {
-    SignInService::Facebook, SignInService::PlayGames, SignInService::Apple};
+inline constexpr std::array<SignInService, 3> ALL_SIGN_IN_SERVICES = {SignInService::Facebook, SignInService::PlayGames,
+                                                                      SignInService::Apple};
 
 // "facebook", "playgames", "apple".
 std::string_view SignInServiceName(SignInService service);

@@ -16,9 +16,7 @@ std::optional<std::array<unsigned char, N>> KeyFromText(std::string_view text) {
     return key;
 }
 
-SignInToken::Check Problem(std::string text) {
-    return SignInToken::Check{std::nullopt, std::move(text)};
-}
+SignInToken::Check Problem(std::string text) { return SignInToken::Check{std::nullopt, std::move(text)}; }
 
 }  // namespace
 
@@ -45,8 +43,8 @@ std::string SignInToken::Issue(const SignInClaims& claims, const SecretKey& secr
     std::string text = payload.dump();
     std::string encoded = Sodium::ToBase64(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     std::array<unsigned char, crypto_sign_BYTES> signature{};
-    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(encoded.data()),
-                         encoded.size(), secretKey.data());
+    crypto_sign_detached(signature.data(), nullptr, reinterpret_cast<const unsigned char*>(encoded.data()), encoded.size(),
+                         secretKey.data());
     return encoded + "." + Sodium::ToBase64(signature.data(), signature.size());
 }
 
@@ -71,8 +69,7 @@ SignInToken::Check SignInToken::Verify(std::string_view token, SignInService exp
     if (!payload.is_object() || !payload.contains("service") || !payload["service"].is_string() ||
         !payload.contains("userId") || !payload["userId"].is_string() || !payload.contains("issuedAt") ||
         !payload["issuedAt"].is_number_integer() || !payload.contains("expires") ||
-        !payload["expires"].is_number_integer() || !payload.contains("tokenId") ||
-        !payload["tokenId"].is_string()) {
+        !payload["expires"].is_number_integer() || !payload.contains("tokenId") || !payload["tokenId"].is_string()) {
         return Problem("payload lacks service, userId, issuedAt, expires or tokenId");
     }
     auto service = SignInServiceByName(payload["service"].get<std::string>());
@@ -89,9 +86,7 @@ SignInToken::Check SignInToken::Verify(std::string_view token, SignInService exp
     return Check{std::move(claims), ""};
 }
 
-std::string SignInToken::KeyToText(const unsigned char* key, size_t length) {
-    return Sodium::ToBase64(key, length);
-}
+std::string SignInToken::KeyToText(const unsigned char* key, size_t length) { return Sodium::ToBase64(key, length); }
 
 std::optional<SignInToken::PublicKey> SignInToken::PublicKeyFromText(std::string_view text) {
     return KeyFromText<crypto_sign_PUBLICKEYBYTES>(text);

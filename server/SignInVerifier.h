@@ -16,8 +16,8 @@ class SignInVerifier {
 public:
     struct Result {
         bool verified = false;
-        std::string problem;  // for the server log; never the proof itself
-        std::string tokenId;  // with `verified`: what tells this proof from every other one
+        std::string problem;   // for the server log; never the proof itself
+        std::string tokenId;   // with `verified`: what tells this proof from every other one
         int64_t issuedAt = 0;  // Unix seconds
         int64_t expires = 0;   // Unix seconds; the proof is good until then
     };

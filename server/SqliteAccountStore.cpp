@@ -89,8 +89,8 @@ SqliteAccountStore::SqliteAccountStore(const std::filesystem::path& file, size_t
     if (file.has_parent_path()) {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        if (error) throw std::runtime_error("cannot create the folder " + file.parent_path().string() + ": " +
-                                            error.message());
+        if (error)
+            throw std::runtime_error("cannot create the folder " + file.parent_path().string() + ": " + error.message());
     }
     CreateSchema();
 }
@@ -194,8 +194,7 @@ std::optional<StoredAccount> SqliteAccountStore::FindBySignIn(SignInService serv
 }
 
 SqliteAccountStore::SignInIds SqliteAccountStore::ClaimSignInIds(SqliteConnection& connection, int32_t playerID,
-                                                                 const AccountRecord& posted,
-                                                                 const SignInIds& current) {
+                                                                 const AccountRecord& posted, const SignInIds& current) {
     const SignInIds& wanted = posted.signInIds;
     SignInIds claimed;
     for (SignInService service : ALL_SIGN_IN_SERVICES) {
@@ -248,8 +247,7 @@ SyncOutcome SqliteAccountStore::StoreIfNewerIn(SqliteConnection& connection, int
     return SyncOutcome{true, true, StoredAccount{playerID, posted.recordJson}};
 }
 
-void SqliteAccountStore::MoveScore(SqliteConnection& connection, std::optional<int32_t> from,
-                                   std::optional<int32_t> to) {
+void SqliteAccountStore::MoveScore(SqliteConnection& connection, std::optional<int32_t> from, std::optional<int32_t> to) {
     for (const auto& delta : ScoreBuckets::Changes(from, to)) {
         connection.Prepare(MOVE_SCORE).Bind(1, int64_t{delta.level}).Bind(2, delta.bucket).Bind(3, delta.change).Run();
     }

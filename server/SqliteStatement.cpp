@@ -45,9 +45,7 @@ void SqliteStatement::Run() {
     }
 }
 
-int64_t SqliteStatement::Int(int column) const {
-    return sqlite3_column_int64(statement, column);
-}
+int64_t SqliteStatement::Int(int column) const { return sqlite3_column_int64(statement, column); }
 
 std::string SqliteStatement::Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

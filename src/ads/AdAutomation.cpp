@@ -29,10 +29,12 @@ std::optional<AdPlacement> ParsePlacement(const json& request) {
 
 json RequestAd(GlobalAdController& ads, const json& request) {
     const std::optional<AdPlacement> placement = ParsePlacement(request);
-    if (!placement) return json{{"ok", false}, {"error", "\"requestAd\" needs a \"placement\": \"dailyReward\" or \"questSwap\"."}};
+    if (!placement)
+        return json{{"ok", false}, {"error", "\"requestAd\" needs a \"placement\": \"dailyReward\" or \"questSwap\"."}};
     const std::string name = GlobalAdController::PlacementName(*placement);
     auto reward = [name] { AddToLog("AD REWARD PAID: " + name); };
-    const bool accepted = *placement == AdPlacement::DailyReward ? ads.ShowDailyQuestAd(reward) : ads.ShowQuestSwapAd(reward);
+    const bool accepted = *placement == AdPlacement::DailyReward ? ads.ShowDailyQuestAd(reward)
+                                                                 : ads.ShowQuestSwapAd(reward);
     if (!accepted) return json{{"ok", false}, {"error", "Another ad is on screen or being waited for."}};
     return json{{"ok", true}};
 }

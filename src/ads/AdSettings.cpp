@@ -26,8 +26,10 @@ std::string AdSettings::Problem() const {
     if (sdkKey.size() != SDK_KEY_LENGTH || !std::all_of(sdkKey.begin(), sdkKey.end(), IsKeyCharacter)) {
         return "the SDK key is not 86 letters, digits, '-' or '_'";
     }
-    if (!IsAdUnit(dailyRewardAdUnit)) return "the daily-reward ad unit \"" + dailyRewardAdUnit + "\" is not 16 lower-case hexadecimal characters";
-    if (!IsAdUnit(questSwapAdUnit)) return "the quest-swap ad unit \"" + questSwapAdUnit + "\" is not 16 lower-case hexadecimal characters";
+    if (!IsAdUnit(dailyRewardAdUnit))
+        return "the daily-reward ad unit \"" + dailyRewardAdUnit + "\" is not 16 lower-case hexadecimal characters";
+    if (!IsAdUnit(questSwapAdUnit))
+        return "the quest-swap ad unit \"" + questSwapAdUnit + "\" is not 16 lower-case hexadecimal characters";
     if (dailyRewardAdUnit == questSwapAdUnit) return "both placements use the ad unit " + questSwapAdUnit;
     return {};
 }

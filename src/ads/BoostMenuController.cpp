@@ -37,7 +37,8 @@ void MakeBurst(Node& copy) {
     World* world = World::Current();
     if (TweenRunner* tweens = world ? world->TryGet<TweenRunner>() : nullptr) {
         tweens->Scale(copy, 1.8f, BoostMenuController::BURST_SECONDS).SetEase(Ease::OutCubic);
-        tweens->Fade(copy, 0.0f, BoostMenuController::BURST_SECONDS * 0.5f).SetDelay(BoostMenuController::BURST_SECONDS * 0.5f);
+        tweens->Fade(copy, 0.0f, BoostMenuController::BURST_SECONDS * 0.5f)
+            .SetDelay(BoostMenuController::BURST_SECONDS * 0.5f);
     }
 }
 }  // namespace

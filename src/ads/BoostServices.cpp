@@ -15,9 +15,12 @@ namespace delvyn {
 void AddBoostServices(World& world, SoundCues& sounds, ShopkeeperCue& shopkeeperCue) {
     SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
     if (!slideOut) return;
-    const BoostMenuCollaborators with{sounds,        world.Get<PlayerController>(),
-                                      world.Get<PotionConfirmMenuController>(), world.Get<NewTopBarController>(),
-                                      shopkeeperCue, [slideOut] { slideOut->CloseWithClick(); }};
+    const BoostMenuCollaborators with{sounds,
+                                      world.Get<PlayerController>(),
+                                      world.Get<PotionConfirmMenuController>(),
+                                      world.Get<NewTopBarController>(),
+                                      shopkeeperCue,
+                                      [slideOut] { slideOut->CloseWithClick(); }};
     ExpBoostMenuController& exp = world.Add<ExpBoostMenuController>(slideOut->Content(), with);
     CoinBoostMenuController& coin = world.Add<CoinBoostMenuController>(slideOut->Content(), with);
     slideOut->RegisterMenu(SlideOutMenu::ExpBoost, exp.Root(), [&exp] { exp.Setup(true); });

@@ -8,8 +8,10 @@ namespace delvyn {
 class CoinBoostMenuController : public BoostMenuController {
 public:
     static constexpr const char* UPGRADE_SOUND = "Vozur_Upgrade";
-    static constexpr BoostMenuLook LOOK = {"coinBoostMenu", "VOZUR'S CART", "cart", "shopkeeper_vozur", "COINS",
-                                           "Every level adds 10% to the coins you find on treasure cards in the dungeons."};
+    static constexpr BoostMenuLook LOOK = {
+        "coinBoostMenu", "VOZUR'S CART",
+        "cart",          "shopkeeper_vozur",
+        "COINS",         "Every level adds 10% to the coins you find on treasure cards in the dungeons."};
 
     CoinBoostMenuController(Node& parent, const BoostMenuCollaborators& with);
     static CoinBoostMenuController& Instance();

@@ -8,8 +8,10 @@ namespace delvyn {
 class ExpBoostMenuController : public BoostMenuController {
 public:
     static constexpr const char* UPGRADE_SOUND = "Upgrade_Training";
-    static constexpr BoostMenuLook LOOK = {"expBoostMenu", "TRAINING GROUNDS", "trainer", "shopkeeper_trainer", "EXP",
-                                           "Every level adds 10% to the experience of every enemy you defeat in the dungeons."};
+    static constexpr BoostMenuLook LOOK = {
+        "expBoostMenu", "TRAINING GROUNDS",
+        "trainer",      "shopkeeper_trainer",
+        "EXP",          "Every level adds 10% to the experience of every enemy you defeat in the dungeons."};
 
     ExpBoostMenuController(Node& parent, const BoostMenuCollaborators& with);
     static ExpBoostMenuController& Instance();

@@ -29,7 +29,9 @@ void GlobalAdController::Start() {
     LoadDailyQuestAd();
 }
 
-bool GlobalAdController::ShowDailyQuestAd(Reward onReward) { return Request(AdPlacement::DailyReward, std::move(onReward)); }
+bool GlobalAdController::ShowDailyQuestAd(Reward onReward) {
+    return Request(AdPlacement::DailyReward, std::move(onReward));
+}
 
 bool GlobalAdController::ShowQuestSwapAd(Reward onReward) { return Request(AdPlacement::QuestSwap, std::move(onReward)); }
 
@@ -54,8 +56,7 @@ bool GlobalAdController::Request(AdPlacement placement, Reward onReward) {
         ShowNow(placement);
         return true;
     }
-    AdLoadingPopupController::AdWait wait{[this, placement] { return IsReady(placement); },
-                                          [this] { LoadDailyQuestAd(); },
+    AdLoadingPopupController::AdWait wait{[this, placement] { return IsReady(placement); }, [this] { LoadDailyQuestAd(); },
                                           [this, placement] { ShowNow(placement); },
                                           [this, placement] { GiveUp(placement); }};
     if (placement == AdPlacement::DailyReward) waiting.ShowPopupForRewardedAd(std::move(wait));
@@ -77,9 +78,7 @@ void GlobalAdController::OnEvent(RewardedAdEvent event, const std::string& adUni
     const std::optional<AdPlacement> placement = PlacementOf(adUnitId);
     if (!placement) return;
     switch (event) {
-        case RewardedAdEvent::RewardReceived:
-            OnReward(*placement);
-            break;
+        case RewardedAdEvent::RewardReceived: OnReward(*placement); break;
         case RewardedAdEvent::DisplayFailed:
             // Nothing was watched: no reward can follow.
             armed[Index(*placement)] = nullptr;
@@ -91,8 +90,7 @@ void GlobalAdController::OnEvent(RewardedAdEvent event, const std::string& adUni
         case RewardedAdEvent::Loaded:
         case RewardedAdEvent::LoadFailed:
         case RewardedAdEvent::Displayed:
-        case RewardedAdEvent::Clicked:
-            break;
+        case RewardedAdEvent::Clicked: break;
     }
 }
 

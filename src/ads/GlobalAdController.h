@@ -34,8 +34,7 @@ public:
     using Reward = std::function<void()>;
     using MessagePopup = std::function<void(const std::string& text)>;
 
-    GlobalAdController(RewardedAds& sdk, AdSettings settings, AdLoadingPopupController& waiting,
-                       MessagePopup showMessage);
+    GlobalAdController(RewardedAds& sdk, AdSettings settings, AdLoadingPopupController& waiting, MessagePopup showMessage);
     ~GlobalAdController() override;
     static GlobalAdController& Instance();
 

@@ -12,9 +12,9 @@ struct AppOptions {
     bool automation = false;
     bool help = false;
     std::optional<uint64_t> seed;
-    std::string dataDir;   // empty: the platform's data folder
+    std::string dataDir;         // empty: the platform's data folder
     std::string shippedDataDir;  // empty: the data folder beside the executable
-    std::string backend;   // empty: start the embedded backend
+    std::string backend;         // empty: start the embedded backend
     std::string screenshot;
     double screenshotAfter = 0.0;
 

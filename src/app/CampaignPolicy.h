@@ -7,9 +7,9 @@ namespace delvyn {
 
 struct CampaignPolicy {
     RunBotPolicy run{40, 0, true, true, true};
-    int deathsBeforeFarming = 2;  // deaths in a row on the next zone before going back
-    int farmingRuns = 3;          // runs on the last finished zone after that
-    int runLimit = 20000;         // a playthrough still unfinished by then stops there
+    int deathsBeforeFarming = 2;      // deaths in a row on the next zone before going back
+    int farmingRuns = 3;              // runs on the last finished zone after that
+    int runLimit = 20000;             // a playthrough still unfinished by then stops there
     bool potionsBeforeBosses = true;  // buy a strength and a healing potion before a boss's zone
 };
 

@@ -10,9 +10,9 @@ struct DungeonFigures {
     int dungeonID = 0;
     bool cleared = false;
     int runs = 0;
-    int farmingRuns = 0;      // of which on an earlier zone
+    int farmingRuns = 0;  // of which on an earlier zone
     double gameSeconds = 0.0;
-    int level = 0;            // the player's level when cleared (or when the playthrough stopped)
+    int level = 0;              // the player's level when cleared (or when the playthrough stopped)
     long long coinsEarned = 0;  // banked from chests and sales
     long long coinsSpent = 0;
     long long gemsSpent = 0;

@@ -93,7 +93,8 @@ bool CampaignTown::Unlock(const Dungeon& dungeon, TownSpending& spent) {
 bool CampaignTown::UpgradeGear(bool coinsAllowed, TownSpending& spent) {
     const Player* player = players.PeekPlayer();
     const int levels[2] = {player->DamageBoost, player->HealthBoost};
-    const int order[2] = {levels[ARMOR] < levels[WEAPON] ? ARMOR : WEAPON, levels[ARMOR] < levels[WEAPON] ? WEAPON : ARMOR};
+    const int order[2] = {levels[ARMOR] < levels[WEAPON] ? ARMOR : WEAPON,
+                          levels[ARMOR] < levels[WEAPON] ? WEAPON : ARMOR};
     for (int type : order) {
         const int next = levels[type] + 1;
         if (next > GearUpgradeMath::MAX_LEVEL) continue;

@@ -40,8 +40,8 @@ bool DeviceStorage::Open(Platform& platform, const std::string& dataDirOverride,
     const fs::path settingsFile = *folder / SETTINGS_FILE;
     // The settings file is made before anything else: a device with a key or an account but no
     // settings file has lost it.
-    const bool settingsMissing = MissingOrEmpty(settingsFile) && (Exists(*folder / DeviceKey::FILE_NAME) ||
-                                                           Exists(*folder / AccountKeyFile::FILE_NAME));
+    const bool settingsMissing = MissingOrEmpty(settingsFile) &&
+                                 (Exists(*folder / DeviceKey::FILE_NAME) || Exists(*folder / AccountKeyFile::FILE_NAME));
     bool recreated = false;
     fs::path aside;
     auto database = SqliteDatabase::OpenWithRecovery(settingsFile, *platform.clock, &recreated, &aside);

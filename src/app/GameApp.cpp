@@ -81,7 +81,8 @@ void GameApp::BuildOnlineServices() {
     choice.backendUrl = options.backend;
     // The embedded backend keeps its accounts beside the device's stores: in the data folder, or
     // in a temporary folder when the stores are in memory (tests).
-    if (!dynamic_cast<MemoryKeyValueStore*>(platform.settings.get())) choice.dataFolder = DeviceStorage::Folder(options.dataDir);
+    if (!dynamic_cast<MemoryKeyValueStore*>(platform.settings.get()))
+        choice.dataFolder = DeviceStorage::Folder(options.dataDir);
     AddDefaultOnlineServices(world, *platform.http, platform.web.get(), choice);
 }
 
@@ -90,8 +91,8 @@ void GameApp::BuildAds(WorldBuilder& build) {
     RewardedAds* ads = platform.ads.get();
     if (!ads) ads = standInAds = &world.Add<DevRewardedAds>(*scene, *platform.settings);
     GenericErrorController& messages = world.Get<GenericErrorController>();
-    build.WithAds(*ads, [&messages](const std::string& text) { messages.Show(text); },
-                  world.Get<PlayerController>().SupportEmail());
+    build.WithAds(
+        *ads, [&messages](const std::string& text) { messages.Show(text); }, world.Get<PlayerController>().SupportEmail());
 }
 
 void GameApp::Frame() {

@@ -36,7 +36,8 @@ std::optional<Platform> MakeHeadlessPlatform(const AppOptions& options, std::str
         platform.http = std::make_unique<WaitingHttp>();
         // That backend stamps records with the real date; a device clock years behind it would lose
         // every sync to the backend's copy. The manual clock starts at the real date instead.
-        if (manual) manual->SetUtc(std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
+        if (manual)
+            manual->SetUtc(std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()));
     } else if (manual) {
         // A later launch resumes where the last one stopped: saved records never get older stamps
         // than the ones already on the device and in the embedded backend.

@@ -10,7 +10,7 @@ struct RunBotPolicy {
     int healthThreshold = 40;  // percent
     int replays = 0;
     bool sellLoot = true;
-    bool equipBetter = false;  // wear a stronger weapon or armour found, sell the rest
+    bool equipBetter = false;    // wear a stronger weapon or armour found, sell the rest
     bool drinkAtBosses = false;  // in a boss's zone, drink Endurance and Berserker before fleeing
 };
 

@@ -38,7 +38,8 @@ RunSandbox::~RunSandbox() { world.MakeCurrent(); }
 
 AutomationConsole& RunSandbox::Console() {
     if (!console) {
-        console = &world.Add<AutomationConsole>(*engine, *scene, settings, [this](double seconds) { clock.Advance(seconds); });
+        console = &world.Add<AutomationConsole>(*engine, *scene, settings,
+                                                [this](double seconds) { clock.Advance(seconds); });
         RunAutomation::Register(*console, *gameflow);
     }
     return *console;

@@ -92,8 +92,8 @@ WorldBuilder& WorldBuilder::WithBuiltInPictures() {
 
 WorldBuilder& WorldBuilder::WithPlayers(AccountProblemNotice& accountProblems) {
     if (!platform.secure) throw std::logic_error("the player service needs a secure store");
-    PlayerController& players =
-        world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock, Catalogue(), accountProblems);
+    PlayerController& players = world.Add<PlayerController>(*platform.secure, platform.settings, platform.clock,
+                                                            Catalogue(), accountProblems);
     world.Add<PotionController>(players);
     world.Add<TrinketController>(players, Catalogue(), platform.random);
     WithDailies(players);
@@ -103,8 +103,8 @@ WorldBuilder& WorldBuilder::WithPlayers(AccountProblemNotice& accountProblems) {
 // The daily checks run inside every save; the gifts come with every installed content document.
 void WorldBuilder::WithDailies(PlayerController& players) {
     const DailyRewardController& calendar = world.Add<DailyRewardController>();
-    DailyLoginController& dailies =
-        world.Add<DailyLoginController>(players, platform.settings, platform.clock, platform.random, calendar);
+    DailyLoginController& dailies = world.Add<DailyLoginController>(players, platform.settings, platform.clock,
+                                                                    platform.random, calendar);
     players.hooks.loginStreakCheck = [&dailies](Player& player) { dailies.LoginStreakCheck(player); };
     players.hooks.dailyRewardsCheck = [&dailies](Player&) { dailies.DailyRewardsCheck(); };
     GiftController& gifts = world.Add<GiftController>(players, platform.clock);
@@ -117,7 +117,7 @@ WorldBuilder& WorldBuilder::WithShell(ShellRequests& requests) {
 }
 
 WorldBuilder& WorldBuilder::WithAds(RewardedAds& sdk, std::function<void(const std::string& text)> showMessage,
-                                   std::string supportEmail) {
+                                    std::string supportEmail) {
     AdSettings settings = AdSettings::Built();
     settings.supportEmail = std::move(supportEmail);
     AddAdServices(world, sdk, std::move(settings), std::move(showMessage));

@@ -6,7 +6,10 @@
 namespace delvyn {
 
 PlaySFXOnTap::PlaySFXOnTap(std::string key, int channel, float delay, bool exact)
-    : baseKey(std::move(key)), priority(channel), delayInSeconds(delay), exactKey(exact),
+    : baseKey(std::move(key)),
+      priority(channel),
+      delayInSeconds(delay),
+      exactKey(exact),
       self(std::make_shared<PlaySFXOnTap*>(this)) {}
 
 PlaySFXOnTap::~PlaySFXOnTap() { *self = nullptr; }

@@ -15,8 +15,17 @@ class Random;
 
 // The rune kinds whose activation has a sound of its own, by the rune's meaning.
 enum class RuneSound {
-    Regeneration, RestBoost, ElementalShield, GlassCannon, Invisibility, LifeSteal, Mirror, Nimble, Spikes,
-    WeakSpot, None
+    Regeneration,
+    RestBoost,
+    ElementalShield,
+    GlassCannon,
+    Invisibility,
+    LifeSteal,
+    Mirror,
+    Nimble,
+    Spikes,
+    WeakSpot,
+    None
 };
 
 class SoundEffectUtility {

@@ -19,13 +19,9 @@ int WholeToInt(float whole) {
 
 }  // namespace
 
-int CeilToInt(float value) {
-    return WholeToInt(std::ceil(value));
-}
+int CeilToInt(float value) { return WholeToInt(std::ceil(value)); }
 
-int FloorToInt(float value) {
-    return WholeToInt(std::floor(value));
-}
+int FloorToInt(float value) { return WholeToInt(std::floor(value)); }
 
 int RoundToInt(float value) {
     if (!std::isfinite(value)) return WholeToInt(value);
@@ -41,8 +37,6 @@ int RoundToInt(float value) {
     return WholeToInt(rounded);
 }
 
-bool ChanceTest(int chance, Random& random) {
-    return chance > random.Range(0, 100);
-}
+bool ChanceTest(int chance, Random& random) { return chance > random.Range(0, 100); }
 
 }  // namespace delvyn

@@ -111,15 +111,13 @@ std::optional<DateTime> IsoDate::Parse(std::string_view text) {
     if (!cursor.Digits(4, yearValue) || !cursor.Eat('-') || !cursor.Digits(2, monthValue) || !cursor.Eat('-') ||
         !cursor.Digits(2, dayValue))
         return std::nullopt;
-    year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)},
-                        day{static_cast<unsigned>(dayValue)}};
+    year_month_day date{year{yearValue}, month{static_cast<unsigned>(monthValue)}, day{static_cast<unsigned>(dayValue)}};
     if (yearValue < 1 || !date.ok()) return std::nullopt;
 
     ClockTime time;
     int offsetMinutes = 0;
     if (!cursor.AtEnd()) {
-        if (!cursor.EatAny("Tt ") || !ReadClockTime(cursor, time) || !ReadZone(cursor, offsetMinutes))
-            return std::nullopt;
+        if (!cursor.EatAny("Tt ") || !ReadClockTime(cursor, time) || !ReadZone(cursor, offsetMinutes)) return std::nullopt;
     }
     if (!cursor.AtEnd()) return std::nullopt;
 

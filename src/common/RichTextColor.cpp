@@ -6,9 +6,7 @@ namespace delvyn {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Tag bodies (between '<' and '>') that only style the text.
 bool IsStyleTag(std::string_view body) {

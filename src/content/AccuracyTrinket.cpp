@@ -6,8 +6,9 @@ namespace delvyn {
 
 const FieldTable<AccuracyTrinket>& AccuracyTrinket::Fields() {
     static const FieldTable<AccuracyTrinket> table = FieldTable<AccuracyTrinket>("AccuracyTrinket")
-                                     .Include(Trinket::Fields())
-                                     .Add("AddedAccuracyPercent", &AccuracyTrinket::AddedAccuracyPercent);
+                                                         .Include(Trinket::Fields())
+                                                         .Add("AddedAccuracyPercent",
+                                                              &AccuracyTrinket::AddedAccuracyPercent);
     return table;
 }
 

@@ -281,7 +281,8 @@ float AssetStorage::StandardNormal() {
 
 std::uint32_t AssetStorage::ShuffleSeed() const {
     long long milliseconds = clock.LocalNow().time_since_epoch().count();
-    auto ticks = static_cast<unsigned long long>(milliseconds) * 10000ULL + static_cast<unsigned long long>(TICKS_AT_UNIX_EPOCH);
+    auto ticks = static_cast<unsigned long long>(milliseconds) * 10000ULL +
+                 static_cast<unsigned long long>(TICKS_AT_UNIX_EPOCH);
     return static_cast<std::uint32_t>(ticks);
 }
 

@@ -88,8 +88,8 @@ public:
     const Sprite* GetGoldenEnemyIcon() const;
 
     // Lookups: the first record with the id, or null.
-    std::shared_ptr<const Loot> GetLootByID(int id) const;        // null for id 0
-    std::shared_ptr<const Status> GetStatusByID(int id) const;    // null for id 0 or less
+    std::shared_ptr<const Loot> GetLootByID(int id) const;      // null for id 0
+    std::shared_ptr<const Status> GetStatusByID(int id) const;  // null for id 0 or less
     std::shared_ptr<const EncounterCard> GetCardByID(int id) const;
     std::shared_ptr<const Deck> GetDeckByID(int id) const;
     std::shared_ptr<const Zone> GetZoneByID(int id) const;

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<Background>& Background::Fields() {
     static const FieldTable<Background> table = FieldTable<Background>("Background")
-                                     .Add("BackgroundID", &Background::BackgroundID)
-                                     .Add("BackgroundImage", &Background::BackgroundImage)
-                                     .Add("BackgroundKey", &Background::BackgroundKey);
+                                                    .Add("BackgroundID", &Background::BackgroundID)
+                                                    .Add("BackgroundImage", &Background::BackgroundImage)
+                                                    .Add("BackgroundKey", &Background::BackgroundKey);
     return table;
 }
 

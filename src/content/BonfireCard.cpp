@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<BonfireCard>& BonfireCard::Fields() {
     static const FieldTable<BonfireCard> table = FieldTable<BonfireCard>("BonfireCard")
-                                     .Include(EncounterCard::Fields())
-                                     .Add("HealthRecover", &BonfireCard::HealthRecover);
+                                                     .Include(EncounterCard::Fields())
+                                                     .Add("HealthRecover", &BonfireCard::HealthRecover);
     return table;
 }
 

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<CardBack>& CardBack::Fields() {
     static const FieldTable<CardBack> table = FieldTable<CardBack>("CardBack")
-                                     .Add("CardBackID", &CardBack::CardBackID)
-                                     .Add("CardBackImage", &CardBack::CardBackImage)
-                                     .Add("CardBackKey", &CardBack::CardBackKey);
+                                                  .Add("CardBackID", &CardBack::CardBackID)
+                                                  .Add("CardBackImage", &CardBack::CardBackImage)
+                                                  .Add("CardBackKey", &CardBack::CardBackKey);
     return table;
 }
 

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<CardBase>& CardBase::Fields() {
     static const FieldTable<CardBase> table = FieldTable<CardBase>("CardBase")
-                                     .Add("CardBaseID", &CardBase::CardBaseID)
-                                     .Add("CardBaseImage", &CardBase::CardBaseImage)
-                                     .Add("CardBaseKey", &CardBase::CardBaseKey);
+                                                  .Add("CardBaseID", &CardBase::CardBaseID)
+                                                  .Add("CardBaseImage", &CardBase::CardBaseImage)
+                                                  .Add("CardBaseKey", &CardBase::CardBaseKey);
     return table;
 }
 

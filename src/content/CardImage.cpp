@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<CardImage>& CardImage::Fields() {
     static const FieldTable<CardImage> table = FieldTable<CardImage>("CardImage")
-                                     .Add("CardImageID", &CardImage::CardImageID)
-                                     .Add("CardImageImage", &CardImage::CardImageImage)
-                                     .Add("CardImageKey", &CardImage::CardImageKey);
+                                                   .Add("CardImageID", &CardImage::CardImageID)
+                                                   .Add("CardImageImage", &CardImage::CardImageImage)
+                                                   .Add("CardImageKey", &CardImage::CardImageKey);
     return table;
 }
 

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<CardInsert>& CardInsert::Fields() {
     static const FieldTable<CardInsert> table = FieldTable<CardInsert>("CardInsert")
-                                     .Add("CardInsertID", &CardInsert::CardInsertID)
-                                     .Add("CardInsertImage", &CardInsert::CardInsertImage)
-                                     .Add("CardInsertKey", &CardInsert::CardInsertKey);
+                                                    .Add("CardInsertID", &CardInsert::CardInsertID)
+                                                    .Add("CardInsertImage", &CardInsert::CardInsertImage)
+                                                    .Add("CardInsertKey", &CardInsert::CardInsertKey);
     return table;
 }
 

@@ -134,41 +134,58 @@ private:
 
     // In the order the sprite map is built, so a repeated key is reported where the map drops it.
     void CheckPictures() {
-        PictureList(c.cardBases, "cardBases", "CardBaseKey", [](const CardBase& r) { return r.CardBaseKey; },
-                    "CardBaseImage", [](const CardBase& r) { return r.CardBaseImage; });
-        PictureList(c.cardBacks, "cardBacks", "CardBackKey", [](const CardBack& r) { return r.CardBackKey; },
-                    "CardBackImage", [](const CardBack& r) { return r.CardBackImage; });
-        PictureList(c.cardImages, "cardImages", "CardImageKey", [](const CardImage& r) { return r.CardImageKey; },
-                    "CardImageImage", [](const CardImage& r) { return r.CardImageImage; });
-        PictureList(c.backgrounds, "backgrounds", "BackgroundKey", [](const Background& r) { return r.BackgroundKey; },
-                    "BackgroundImage", [](const Background& r) { return r.BackgroundImage; });
-        PictureList(c.cardInserts, "cardInserts", "CardInsertKey", [](const CardInsert& r) { return r.CardInsertKey; },
-                    "CardInsertImage", [](const CardInsert& r) { return r.CardInsertImage; });
-        PictureList(c.cardInsertBackgrounds, "cardInsertBackgrounds", "CardInsertBackgroundKey",
-                    [](const CardInsertBackground& r) { return r.CardInsertBackgroundKey; },
-                    "CardInsertBackgroundImage", [](const CardInsertBackground& r) { return r.CardInsertBackgroundImage; });
-        PictureList(c.trinketBags, "trinketBags", "TrinketBagImageKey",
-                    [](const TrinketBagImage& r) { return r.TrinketBagImageKey; }, "TrinketBagImageUrl",
-                    [](const TrinketBagImage& r) { return r.TrinketBagImageUrl; });
-        PictureList(c.loot, "loot", "InGameImageKey", [](const Loot& r) { return r.InGameImageKey; },
-                    "InGameImage", [](const Loot& r) { return r.InGameImage; });
-        PictureList(c.trinkets, "trinkets", "InGameImageKey", [](const Trinket& r) { return r.InGameImageKey; },
-                    "InGameImage", [](const Trinket& r) { return r.InGameImage; });
+        PictureList(
+            c.cardBases, "cardBases", "CardBaseKey", [](const CardBase& r) { return r.CardBaseKey; }, "CardBaseImage",
+            [](const CardBase& r) { return r.CardBaseImage; });
+        PictureList(
+            c.cardBacks, "cardBacks", "CardBackKey", [](const CardBack& r) { return r.CardBackKey; }, "CardBackImage",
+            [](const CardBack& r) { return r.CardBackImage; });
+        PictureList(
+            c.cardImages, "cardImages", "CardImageKey", [](const CardImage& r) { return r.CardImageKey; },
+            "CardImageImage", [](const CardImage& r) { return r.CardImageImage; });
+        PictureList(
+            c.backgrounds, "backgrounds", "BackgroundKey", [](const Background& r) { return r.BackgroundKey; },
+            "BackgroundImage", [](const Background& r) { return r.BackgroundImage; });
+        PictureList(
+            c.cardInserts, "cardInserts", "CardInsertKey", [](const CardInsert& r) { return r.CardInsertKey; },
+            "CardInsertImage", [](const CardInsert& r) { return r.CardInsertImage; });
+        PictureList(
+            c.cardInsertBackgrounds, "cardInsertBackgrounds", "CardInsertBackgroundKey",
+            [](const CardInsertBackground& r) { return r.CardInsertBackgroundKey; }, "CardInsertBackgroundImage",
+            [](const CardInsertBackground& r) { return r.CardInsertBackgroundImage; });
+        PictureList(
+            c.trinketBags, "trinketBags", "TrinketBagImageKey",
+            [](const TrinketBagImage& r) { return r.TrinketBagImageKey; }, "TrinketBagImageUrl",
+            [](const TrinketBagImage& r) { return r.TrinketBagImageUrl; });
+        PictureList(
+            c.loot, "loot", "InGameImageKey", [](const Loot& r) { return r.InGameImageKey; }, "InGameImage",
+            [](const Loot& r) { return r.InGameImage; });
+        PictureList(
+            c.trinkets, "trinkets", "InGameImageKey", [](const Trinket& r) { return r.InGameImageKey; }, "InGameImage",
+            [](const Trinket& r) { return r.InGameImage; });
 
-        UniqueIds(c.cardBases, "cardBases", "CardBaseID", [](const CardBase& r) { return r.CardBaseID; }, false);
-        UniqueIds(c.cardBacks, "cardBacks", "CardBackID", [](const CardBack& r) { return r.CardBackID; }, false);
-        UniqueIds(c.cardImages, "cardImages", "CardImageID", [](const CardImage& r) { return r.CardImageID; }, false);
-        UniqueIds(c.backgrounds, "backgrounds", "BackgroundID", [](const Background& r) { return r.BackgroundID; }, false);
-        UniqueIds(c.cardInserts, "cardInserts", "CardInsertID", [](const CardInsert& r) { return r.CardInsertID; }, false);
-        UniqueIds(c.cardInsertBackgrounds, "cardInsertBackgrounds", "CardInsertBackgroundID",
-                  [](const CardInsertBackground& r) { return r.CardInsertBackgroundID; }, false);
-        UniqueIds(c.trinketBags, "trinketBags", "TrinketBagImageID",
-                  [](const TrinketBagImage& r) { return r.TrinketBagImageID; }, false);
+        UniqueIds(
+            c.cardBases, "cardBases", "CardBaseID", [](const CardBase& r) { return r.CardBaseID; }, false);
+        UniqueIds(
+            c.cardBacks, "cardBacks", "CardBackID", [](const CardBack& r) { return r.CardBackID; }, false);
+        UniqueIds(
+            c.cardImages, "cardImages", "CardImageID", [](const CardImage& r) { return r.CardImageID; }, false);
+        UniqueIds(
+            c.backgrounds, "backgrounds", "BackgroundID", [](const Background& r) { return r.BackgroundID; }, false);
+        UniqueIds(
+            c.cardInserts, "cardInserts", "CardInsertID", [](const CardInsert& r) { return r.CardInsertID; }, false);
+        UniqueIds(
+            c.cardInsertBackgrounds, "cardInsertBackgrounds", "CardInsertBackgroundID",
+            [](const CardInsertBackground& r) { return r.CardInsertBackgroundID; }, false);
+        UniqueIds(
+            c.trinketBags, "trinketBags", "TrinketBagImageID",
+            [](const TrinketBagImage& r) { return r.TrinketBagImageID; }, false);
     }
 
     // ------------------------------------------------------------ statuses
     void CheckStatuses() {
-        UniqueIds(c.statuses, "statuses", "StatusID", [](const Status& s) { return s.StatusID; }, true);
+        UniqueIds(
+            c.statuses, "statuses", "StatusID", [](const Status& s) { return s.StatusID; }, true);
         for (std::size_t i = 0; i < c.statuses.size(); ++i) {
             const Status& s = *c.statuses[i];
             std::string at = At("statuses", i);
@@ -183,14 +200,17 @@ private:
 
     // ------------------------------------------------------------ loot
     void CheckLoot() {
-        UniqueIds(c.loot, "loot", "LootID", [](const Loot& l) { return l.LootID; }, true);
+        UniqueIds(
+            c.loot, "loot", "LootID", [](const Loot& l) { return l.LootID; }, true);
         for (std::size_t i = 0; i < c.loot.size(); ++i) {
             const Loot& l = *c.loot[i];
             std::string at = At("loot", i);
             if (l.LootType != LootType::Weapon && l.LootType != LootType::Armor) {
-                Add(at + ".LootType", "loot type " + Num(static_cast<int>(l.LootType)) + " is neither Weapon (0) nor Armor (1)");
+                Add(at + ".LootType",
+                    "loot type " + Num(static_cast<int>(l.LootType)) + " is neither Weapon (0) nor Armor (1)");
             }
-            if (!InRange(l.Rarity, Rarity::Mythic)) Add(at + ".Rarity", "rarity " + Num(static_cast<int>(l.Rarity)) + " does not exist");
+            if (!InRange(l.Rarity, Rarity::Mythic))
+                Add(at + ".Rarity", "rarity " + Num(static_cast<int>(l.Rarity)) + " does not exist");
             if (!InRange(l.WeaponType, WeaponType::Staff)) {
                 Add(at + ".WeaponType", "weapon type " + Num(static_cast<int>(l.WeaponType)) + " does not exist");
             }
@@ -205,7 +225,8 @@ private:
     void StartingGear(int id, LootType type, const std::string& what) {
         std::optional<std::size_t> found = c.lootByID.Find(id);
         if (!found) Add("$.loot", "loot " + Num(id) + " (the starting " + what + ") does not exist");
-        else if (c.loot[*found]->LootType != type) Add(At("loot", *found) + ".LootType", "loot " + Num(id) + " must be the starting " + what);
+        else if (c.loot[*found]->LootType != type)
+            Add(At("loot", *found) + ".LootType", "loot " + Num(id) + " must be the starting " + what);
     }
 
     // Equipping a lower id asks "are you sure": a higher id must never be weaker.
@@ -229,7 +250,8 @@ private:
 
     // ------------------------------------------------------------ loot groups
     void CheckLootGroups() {
-        UniqueIds(c.lootGroups, "lootGroups", "LootGroupID", [](const LootGroup& g) { return g.LootGroupID; }, false);
+        UniqueIds(
+            c.lootGroups, "lootGroups", "LootGroupID", [](const LootGroup& g) { return g.LootGroupID; }, false);
         for (std::size_t i = 0; i < c.lootGroups.size(); ++i) {
             const LootGroup& g = *c.lootGroups[i];
             std::string at = At("lootGroups", i);
@@ -249,7 +271,8 @@ private:
 
     // ------------------------------------------------------------ cards
     void CheckCards() {
-        UniqueIds(c.cards, "cards", "CardID", [](const EncounterCard& card) { return card.CardID; }, true);
+        UniqueIds(
+            c.cards, "cards", "CardID", [](const EncounterCard& card) { return card.CardID; }, true);
         for (std::size_t i = 0; i < c.cards.size(); ++i) {
             const EncounterCard& card = *c.cards[i];
             std::string at = At("cards", i);
@@ -262,7 +285,8 @@ private:
             if (const auto* enemy = dynamic_cast<const EnemyCard*>(&card)) CheckEnemy(*enemy, at);
             if (const auto* chest = dynamic_cast<const TreasureCard*>(&card)) CheckChest(*chest, at);
             if (const auto* rest = dynamic_cast<const BonfireCard*>(&card)) {
-                if (rest->HealthRecover <= 0) Add(at + ".HealthRecover", "a rest card that heals " + Num(rest->HealthRecover));
+                if (rest->HealthRecover <= 0)
+                    Add(at + ".HealthRecover", "a rest card that heals " + Num(rest->HealthRecover));
             }
         }
     }
@@ -277,7 +301,8 @@ private:
 
     void CheckChest(const TreasureCard& chest, const std::string& at) {
         if (chest.CurrencyMin > chest.CurrencyMax) {
-            Add(at + ".CurrencyMin", "coin range " + Num(chest.CurrencyMin) + ".." + Num(chest.CurrencyMax) + " is reversed");
+            Add(at + ".CurrencyMin",
+                "coin range " + Num(chest.CurrencyMin) + ".." + Num(chest.CurrencyMax) + " is reversed");
         }
         if (chest.EquipmentMin < 0 || chest.EquipmentMin > chest.EquipmentMax) {
             Add(at + ".EquipmentMin",
@@ -291,11 +316,13 @@ private:
 
     // ------------------------------------------------------------ decks
     void CheckDecks() {
-        UniqueIds(c.decks, "decks", "deckID", [](const Deck& d) { return d.DeckID; }, false);
+        UniqueIds(
+            c.decks, "decks", "deckID", [](const Deck& d) { return d.DeckID; }, false);
         for (std::size_t i = 0; i < c.decks.size(); ++i) {
             const Deck& deck = *c.decks[i];
             std::string at = At("decks", i) + ".cardsListString";
-            if (deck.CardsList.size() < 2) Add(at, "a deck needs at least two cards, this one has " + Num(static_cast<int>(deck.CardsList.size())));
+            if (deck.CardsList.size() < 2)
+                Add(at, "a deck needs at least two cards, this one has " + Num(static_cast<int>(deck.CardsList.size())));
             bool playable = false;
             for (std::size_t k = 0; k < deck.CardsList.size(); ++k) {
                 int id = deck.CardsList[k];
@@ -306,7 +333,8 @@ private:
                     continue;
                 }
                 EncounterCardType type = c.cards[*found]->CardType;
-                if (type != EncounterCardType::Enemy && type != EncounterCardType::Treasure && type != EncounterCardType::Bonfire) {
+                if (type != EncounterCardType::Enemy && type != EncounterCardType::Treasure &&
+                    type != EncounterCardType::Bonfire) {
                     Add(cardAt, "card " + Num(id) + " is of type " + Num(static_cast<int>(type)) +
                                     "; decks hold only enemy, treasure and rest cards");
                 }
@@ -318,7 +346,8 @@ private:
 
     // ------------------------------------------------------------ dungeons and zones
     void CheckDungeons() {
-        UniqueIds(c.dungeons, "dungeons", "DungeonID", [](const Dungeon& d) { return d.DungeonID; }, false);
+        UniqueIds(
+            c.dungeons, "dungeons", "DungeonID", [](const Dungeon& d) { return d.DungeonID; }, false);
         std::unordered_map<int, std::string> zoneOwner;
         for (std::size_t i = 0; i < c.dungeons.size(); ++i) {
             const Dungeon& dungeon = *c.dungeons[i];
@@ -333,7 +362,8 @@ private:
                 if (zone.ZoneID == dungeon.UnlockZone) unlockInside = true;
                 ZoneRefs(zone, zoneAt);
             }
-            if (!unlockInside) Add(at + ".UnlockZone", "zone " + Num(dungeon.UnlockZone) + " is not a zone of this dungeon");
+            if (!unlockInside)
+                Add(at + ".UnlockZone", "zone " + Num(dungeon.UnlockZone) + " is not a zone of this dungeon");
             if (dungeon.ZoneRequired != 0 && !c.zoneByID.Find(dungeon.ZoneRequired)) {
                 Add(at + ".ZoneRequired", "zone " + Num(dungeon.ZoneRequired) + " does not exist");
             }
@@ -347,12 +377,14 @@ private:
             Add(at + ".NextZoneID", "zone " + Num(zone.NextZoneID) + " does not exist (a last zone names itself)");
         }
         SpriteKey(at + ".BackgroundKey", zone.BackgroundKey);
-        if (!InRange(zone.ZoneType, ZoneType::Boss)) Add(at + ".ZoneType", "zone type " + Num(static_cast<int>(zone.ZoneType)) + " does not exist");
+        if (!InRange(zone.ZoneType, ZoneType::Boss))
+            Add(at + ".ZoneType", "zone type " + Num(static_cast<int>(zone.ZoneType)) + " does not exist");
     }
 
     // ------------------------------------------------------------ trinkets
     void CheckTrinkets() {
-        UniqueIds(c.trinkets, "trinkets", "TrinketID", [](const Trinket& t) { return t.TrinketID; }, false);
+        UniqueIds(
+            c.trinkets, "trinkets", "TrinketID", [](const Trinket& t) { return t.TrinketID; }, false);
         bool plain = false;
         for (std::size_t i = 0; i < c.trinkets.size(); ++i) {
             const Trinket& t = *c.trinkets[i];
@@ -365,7 +397,8 @@ private:
             OptionalSpriteKey(at + ".LockedBagKey", t.LockedBagKey);
             if (const auto* resist = dynamic_cast<const ResistTrinket*>(&t)) {
                 if (!InRange(resist->StatusResist, StatusType::Bleed)) {
-                    Add(at + ".StatusResist", "status type " + Num(static_cast<int>(resist->StatusResist)) + " does not exist");
+                    Add(at + ".StatusResist",
+                        "status type " + Num(static_cast<int>(resist->StatusResist)) + " does not exist");
                 }
             }
         }
@@ -374,7 +407,8 @@ private:
 
     // ------------------------------------------------------------ potions
     void CheckPotions() {
-        UniqueIds(c.potions, "potions", "PotionID", [](const Potion& p) { return p.PotionID; }, false);
+        UniqueIds(
+            c.potions, "potions", "PotionID", [](const Potion& p) { return p.PotionID; }, false);
         std::map<int, std::size_t> byType;
         for (std::size_t i = 0; i < c.potions.size(); ++i) {
             const Potion& p = *c.potions[i];
@@ -384,7 +418,9 @@ private:
                 continue;
             }
             auto [it, fresh] = byType.emplace(static_cast<int>(p.PotionType), i);
-            if (!fresh) Add(at + ".PotionType", "a second potion of type " + Num(static_cast<int>(p.PotionType)) + " (first: " + At("potions", it->second) + ")");
+            if (!fresh)
+                Add(at + ".PotionType", "a second potion of type " + Num(static_cast<int>(p.PotionType)) +
+                                            " (first: " + At("potions", it->second) + ")");
         }
         for (int type = 0; type <= static_cast<int>(PotionType::Fortune); ++type) {
             if (!byType.count(type)) Add("$.potions", "no potion of type " + Num(type));
@@ -393,7 +429,8 @@ private:
 
     // ------------------------------------------------------------ level table
     void CheckLevels() {
-        UniqueIds(c.levelUps, "levelups", "LevelUpID", [](const LevelUp& l) { return l.LevelUpID; }, false);
+        UniqueIds(
+            c.levelUps, "levelups", "LevelUpID", [](const LevelUp& l) { return l.LevelUpID; }, false);
         std::map<int, std::size_t> byLevel;
         for (std::size_t i = 0; i < c.levelUps.size(); ++i) {
             const LevelUp& l = *c.levelUps[i];
@@ -403,7 +440,8 @@ private:
             }
             auto [it, fresh] = byLevel.emplace(l.Level, i);
             if (!fresh) Add(at + ".Level", "level " + Num(l.Level) + " is already in " + At("levelups", it->second));
-            if (l.ExperienceRequired <= 0) Add(at + ".ExperienceRequired", "experience " + Num(l.ExperienceRequired) + " is not above 0");
+            if (l.ExperienceRequired <= 0)
+                Add(at + ".ExperienceRequired", "experience " + Num(l.ExperienceRequired) + " is not above 0");
         }
         // Gaps are reported as ranges: "no record for levels 4..100".
         for (int level = 1; level <= options.maxLevel; ++level) {
@@ -418,14 +456,15 @@ private:
 
     // ------------------------------------------------------------ quests
     void CheckQuests() {
-        UniqueIds(c.quests, "quests", "QuestID", [](const Quest& q) { return q.QuestID; }, true);
+        UniqueIds(
+            c.quests, "quests", "QuestID", [](const Quest& q) { return q.QuestID; }, true);
         for (std::size_t i = 0; i < c.quests.size(); ++i) CheckQuest(*c.quests[i], At("quests", i));
         for (int band = 0; band <= static_cast<int>(QuestDifficulty::Insane); ++band) {
             int eligible = 0;
             for (const auto& q : c.quests) eligible += DrawableByNewPlayer(*q, band) ? 1 : 0;
             if (eligible < options.minQuestsPerBand) {
-                Add("$.quests", "players of " + BandLevels(band) + " can draw " + Num(eligible) +
-                                    " quests; at least " + Num(options.minQuestsPerBand) + " are needed");
+                Add("$.quests", "players of " + BandLevels(band) + " can draw " + Num(eligible) + " quests; at least " +
+                                    Num(options.minQuestsPerBand) + " are needed");
             }
         }
     }
@@ -455,7 +494,8 @@ private:
         }
         if (const auto* potion = dynamic_cast<const PotionUseQuest*>(&q)) {
             if (!InRange(potion->PotionUseType, PotionType::Fortune)) {
-                Add(at + ".PotionUseType", "potion type " + Num(static_cast<int>(potion->PotionUseType)) + " does not exist");
+                Add(at + ".PotionUseType",
+                    "potion type " + Num(static_cast<int>(potion->PotionUseType)) + " does not exist");
             }
         }
         if (const auto* upgrade = dynamic_cast<const UpgradeQuest*>(&q)) {
@@ -475,7 +515,8 @@ private:
     // Whether a player of the band who has seen no enemy yet may be handed the quest.
     static bool DrawableByNewPlayer(const Quest& q, int band) {
         if (static_cast<int>(q.Difficulty) > band || static_cast<int>(q.Difficulty) < 0) return false;
-        if (q.QuestType == QuestType::UsePotion || q.QuestType == QuestType::WeaponType || q.QuestType == QuestType::FleeWith) {
+        if (q.QuestType == QuestType::UsePotion || q.QuestType == QuestType::WeaponType ||
+            q.QuestType == QuestType::FleeWith) {
             return false;
         }
         if (!InRange(q.QuestType, QuestType::FleeWith)) return false;
@@ -496,7 +537,8 @@ private:
                 Add(at + ".Name", "a gift needs a name: claimed gifts are remembered by it");
             } else {
                 auto [nameIt, nameFresh] = names.emplace(g.Name, i);
-                if (!nameFresh) Add(at + ".Name", "name " + Quote(g.Name) + " is already used by " + At("gifts", nameIt->second));
+                if (!nameFresh)
+                    Add(at + ".Name", "name " + Quote(g.Name) + " is already used by " + At("gifts", nameIt->second));
             }
             if (!g.Players.empty() && !ParseIntArray(g.Players)) Add(at + ".Players", "not a JSON array of player ids");
             if (g.Gems < 0) Add(at + ".Gems", "negative gems " + Num(g.Gems));
@@ -517,7 +559,8 @@ private:
 ContentChecker::ContentChecker(std::vector<Sprite> builtInPictures, Options checkOptions)
     : pictures(std::move(builtInPictures)), options(std::move(checkOptions)) {}
 
-ContentChecker::ContentChecker(std::vector<Sprite> builtInPictures) : ContentChecker(std::move(builtInPictures), Options{}) {}
+ContentChecker::ContentChecker(std::vector<Sprite> builtInPictures)
+    : ContentChecker(std::move(builtInPictures), Options{}) {}
 
 std::vector<ContentProblem> ContentChecker::Check(const Json& document) const {
     std::vector<ContentProblem> problems;
@@ -557,7 +600,8 @@ std::vector<ContentProblem> ContentChecker::CheckArmory(const ArmoryMap& map, co
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::string at = "$.sections[" + std::to_string(i) + "]";
         if (!content.dungeonByID.Find(sections[i].DungeonID)) {
-            problems.push_back({at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
+            problems.push_back(
+                {at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
         }
         for (std::size_t j = 0; j < sections[i].LootIDs.size(); ++j) {
             const int id = sections[i].LootIDs[j];
@@ -572,12 +616,14 @@ std::vector<ContentProblem> ContentChecker::CheckArmory(const ArmoryMap& map, co
                 continue;
             }
             auto [earlier, added] = tileOf.emplace(id, tile);
-            if (!added) problems.push_back({tile, "loot " + std::to_string(id) + " already has a tile at " + earlier->second});
+            if (!added)
+                problems.push_back({tile, "loot " + std::to_string(id) + " already has a tile at " + earlier->second});
         }
     }
     for (const auto& loot : content.loot) {
         if (loot->LootType == LootType::Trinket || tileOf.count(loot->LootID)) continue;
-        problems.push_back({"$", "no tile shows " + std::string(loot->LootType == LootType::Weapon ? "weapon " : "armour ") +
+        problems.push_back({"$", "no tile shows " +
+                                     std::string(loot->LootType == LootType::Weapon ? "weapon " : "armour ") +
                                      std::to_string(loot->LootID) + " (" + loot->Name + ")"});
     }
     return problems;
@@ -599,7 +645,8 @@ std::vector<ContentProblem> ContentChecker::CheckBestiary(const BestiaryMap& map
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::string at = "$.sections[" + std::to_string(i) + "]";
         if (!content.dungeonByID.Find(sections[i].DungeonID)) {
-            problems.push_back({at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
+            problems.push_back(
+                {at + ".DungeonID", "dungeon " + std::to_string(sections[i].DungeonID) + " does not exist"});
         }
         for (std::size_t j = 0; j < sections[i].EnemyIDs.size(); ++j) {
             const int id = sections[i].EnemyIDs[j];
@@ -614,7 +661,8 @@ std::vector<ContentProblem> ContentChecker::CheckBestiary(const BestiaryMap& map
                 continue;
             }
             auto [earlier, added] = tileOf.emplace(id, tile);
-            if (!added) problems.push_back({tile, "enemy " + std::to_string(id) + " already has a tile at " + earlier->second});
+            if (!added)
+                problems.push_back({tile, "enemy " + std::to_string(id) + " already has a tile at " + earlier->second});
         }
     }
     for (const auto& card : content.cards) {

@@ -24,8 +24,8 @@ namespace delvyn {
 class ContentChecker {
 public:
     struct Options {
-        int maxLevel = 100;           // the level table must hold 1..maxLevel
-        int minQuestsPerBand = 4;     // three held quests and one to draw as a replacement
+        int maxLevel = 100;        // the level table must hold 1..maxLevel
+        int minQuestsPerBand = 4;  // three held quests and one to draw as a replacement
         std::string appVersion = DELVYN_APP_VERSION;
     };
 

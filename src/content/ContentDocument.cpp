@@ -50,61 +50,61 @@ std::shared_ptr<const Base> ReadKind(const Json& in, const std::string& path, Pr
 
 std::shared_ptr<const EncounterCard> ReadCard(const Json& in, const std::string& path, Problems& problems) {
     return ReadKind<EncounterCard>(in, path, problems,
-        [](const EncounterCard& plain, const Json& json, const std::string& at,
-           Problems& out) -> std::shared_ptr<const EncounterCard> {
-            switch (plain.CardType) {
-                case EncounterCardType::Enemy: return ReadAs<EnemyCard>(json, at, out);
-                case EncounterCardType::Treasure: return ReadAs<TreasureCard>(json, at, out);
-                case EncounterCardType::Bonfire: return ReadAs<BonfireCard>(json, at, out);
-                default: return nullptr;
-            }
-        });
+                                   [](const EncounterCard& plain, const Json& json, const std::string& at,
+                                      Problems& out) -> std::shared_ptr<const EncounterCard> {
+                                       switch (plain.CardType) {
+                                           case EncounterCardType::Enemy: return ReadAs<EnemyCard>(json, at, out);
+                                           case EncounterCardType::Treasure: return ReadAs<TreasureCard>(json, at, out);
+                                           case EncounterCardType::Bonfire: return ReadAs<BonfireCard>(json, at, out);
+                                           default: return nullptr;
+                                       }
+                                   });
 }
 
 std::shared_ptr<const Status> ReadStatus(const Json& in, const std::string& path, Problems& problems) {
     return ReadKind<Status>(in, path, problems,
-        [](const Status& plain, const Json& json, const std::string& at,
-           Problems& out) -> std::shared_ptr<const Status> {
-            switch (plain.StatusType) {
-                case StatusType::Fire: return ReadAs<Fire>(json, at, out);
-                case StatusType::Frost: return ReadAs<Frost>(json, at, out);
-                case StatusType::Stun: return ReadAs<Stun>(json, at, out);
-                case StatusType::Shock: return ReadAs<Shock>(json, at, out);
-                case StatusType::Water: return ReadAs<Water>(json, at, out);
-                case StatusType::Poison:
-                case StatusType::Bleed: return ReadAs<Poison>(json, at, out);
-                default: return nullptr;
-            }
-        });
+                            [](const Status& plain, const Json& json, const std::string& at,
+                               Problems& out) -> std::shared_ptr<const Status> {
+                                switch (plain.StatusType) {
+                                    case StatusType::Fire: return ReadAs<Fire>(json, at, out);
+                                    case StatusType::Frost: return ReadAs<Frost>(json, at, out);
+                                    case StatusType::Stun: return ReadAs<Stun>(json, at, out);
+                                    case StatusType::Shock: return ReadAs<Shock>(json, at, out);
+                                    case StatusType::Water: return ReadAs<Water>(json, at, out);
+                                    case StatusType::Poison:
+                                    case StatusType::Bleed: return ReadAs<Poison>(json, at, out);
+                                    default: return nullptr;
+                                }
+                            });
 }
 
 std::shared_ptr<const Trinket> ReadTrinket(const Json& in, const std::string& path, Problems& problems) {
     return ReadKind<Trinket>(in, path, problems,
-        [](const Trinket& plain, const Json& json, const std::string& at,
-           Problems& out) -> std::shared_ptr<const Trinket> {
-            switch (plain.TrinketType) {
-                case TrinketType::Damage: return ReadAs<DamageTrinket>(json, at, out);
-                case TrinketType::Health: return ReadAs<HealthTrinket>(json, at, out);
-                case TrinketType::Accuracy: return ReadAs<AccuracyTrinket>(json, at, out);
-                case TrinketType::Resist: return ReadAs<ResistTrinket>(json, at, out);
-                case TrinketType::Crit: return ReadAs<CritTrinket>(json, at, out);
-                default: return nullptr;
-            }
-        });
+                             [](const Trinket& plain, const Json& json, const std::string& at,
+                                Problems& out) -> std::shared_ptr<const Trinket> {
+                                 switch (plain.TrinketType) {
+                                     case TrinketType::Damage: return ReadAs<DamageTrinket>(json, at, out);
+                                     case TrinketType::Health: return ReadAs<HealthTrinket>(json, at, out);
+                                     case TrinketType::Accuracy: return ReadAs<AccuracyTrinket>(json, at, out);
+                                     case TrinketType::Resist: return ReadAs<ResistTrinket>(json, at, out);
+                                     case TrinketType::Crit: return ReadAs<CritTrinket>(json, at, out);
+                                     default: return nullptr;
+                                 }
+                             });
 }
 
 std::shared_ptr<const Quest> ReadQuest(const Json& in, const std::string& path, Problems& problems) {
     return ReadKind<Quest>(in, path, problems,
-        [](const Quest& plain, const Json& json, const std::string& at,
-           Problems& out) -> std::shared_ptr<const Quest> {
-            switch (plain.QuestType) {
-                case QuestType::Defeat: return ReadAs<DefeatQuest>(json, at, out);
-                case QuestType::UsePotion: return ReadAs<PotionUseQuest>(json, at, out);
-                case QuestType::Upgrade: return ReadAs<UpgradeQuest>(json, at, out);
-                case QuestType::WeaponType: return ReadAs<WeaponTypeQuest>(json, at, out);
-                default: return nullptr;
-            }
-        });
+                           [](const Quest& plain, const Json& json, const std::string& at,
+                              Problems& out) -> std::shared_ptr<const Quest> {
+                               switch (plain.QuestType) {
+                                   case QuestType::Defeat: return ReadAs<DefeatQuest>(json, at, out);
+                                   case QuestType::UsePotion: return ReadAs<PotionUseQuest>(json, at, out);
+                                   case QuestType::Upgrade: return ReadAs<UpgradeQuest>(json, at, out);
+                                   case QuestType::WeaponType: return ReadAs<WeaponTypeQuest>(json, at, out);
+                                   default: return nullptr;
+                               }
+                           });
 }
 
 // The value under a top-level key. Like every value of the document it may also arrive as JSON
@@ -168,8 +168,8 @@ void ReadVersion(const Json& document, ContentDocument& content, Problems& probl
     }
     content.versionNumbers = ContentVersion::Parse(content.version.VersionNum);
     if (!content.versionNumbers) {
-        problems.push_back({"$.version.VersionNum",
-                            "\"" + content.version.VersionNum + "\" is not a version (major.minor)"});
+        problems.push_back(
+            {"$.version.VersionNum", "\"" + content.version.VersionNum + "\" is not a version (major.minor)"});
     }
 }
 
@@ -203,9 +203,8 @@ std::shared_ptr<ContentDocument> ContentDocument::Read(const Json& document, std
     ReadPlainList(document, "levelups", c.levelUps, problems);
     ReadPlainList(document, "cardInsertBackgrounds", c.cardInsertBackgrounds, problems);
     ReadPlainList(document, "trinketBags", c.trinketBags, problems);
-    ReadList(document, "gifts", c.gifts, problems, [](const Json& in, const std::string& path, Problems& found) {
-        return *ReadAs<Gift>(in, path, found);
-    });
+    ReadList(document, "gifts", c.gifts, problems,
+             [](const Json& in, const std::string& path, Problems& found) { return *ReadAs<Gift>(in, path, found); });
     ReadVersion(document, c, problems);
     c.BuildIndexes();
     return content;

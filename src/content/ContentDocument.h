@@ -71,8 +71,8 @@ public:
     std::optional<ContentVersion> versionNumbers;  // none when VersionNum is not a version
 
     // First record with each id (or level, or potion type).
-    IdIndex lootByID, statusByID, cardByID, deckByID, zoneByID, dungeonByID, dungeonByZoneID, trinketByID,
-        lootGroupByID, potionByType, levelUpByLevel;
+    IdIndex lootByID, statusByID, cardByID, deckByID, zoneByID, dungeonByID, dungeonByZoneID, trinketByID, lootGroupByID,
+        potionByType, levelUpByLevel;
 
 private:
     void BuildIndexes();

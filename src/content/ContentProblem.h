@@ -5,7 +5,7 @@
 namespace delvyn {
 
 struct ContentProblem {
-    std::string path;     // "$" for the document itself
+    std::string path;  // "$" for the document itself
     std::string message;
 
     // "$.cards[3].Health: expected a number, got string".

@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<CritTrinket>& CritTrinket::Fields() {
     static const FieldTable<CritTrinket> table = FieldTable<CritTrinket>("CritTrinket")
-                                     .Include(Trinket::Fields())
-                                     .Add("AddedCritChance", &CritTrinket::AddedCritChance);
+                                                     .Include(Trinket::Fields())
+                                                     .Add("AddedCritChance", &CritTrinket::AddedCritChance);
     return table;
 }
 

@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<DamageTrinket>& DamageTrinket::Fields() {
     static const FieldTable<DamageTrinket> table = FieldTable<DamageTrinket>("DamageTrinket")
-                                     .Include(Trinket::Fields())
-                                     .Add("DamageMultiplier", &DamageTrinket::DamageMultiplier);
+                                                       .Include(Trinket::Fields())
+                                                       .Add("DamageMultiplier", &DamageTrinket::DamageMultiplier);
     return table;
 }
 

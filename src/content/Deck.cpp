@@ -22,18 +22,17 @@ int CountOfType(const Deck& deck, const AssetStorage& catalogue, EncounterCardTy
 
 // "deckID" is converted to an integer: a whole number, or text holding one.
 FieldCodec<int> IntOrIntText() {
-    return FieldCodec<int>{
-        [](const Json& in, int& out, JsonReadError& error) {
-            if (in.is_string()) {
-                const std::string& text = in.get_ref<const std::string&>();
-                std::optional<Json> parsed = ParseJson(text);
-                if (parsed && parsed->is_number()) return ReadValue(*parsed, out, error);
-                error.message = "expected a whole number, got text \"" + text + "\"";
-                return false;
-            }
-            return ReadValue(in, out, error);
-        },
-        [](const int& value) { return WriteValue(value); }};
+    return FieldCodec<int>{[](const Json& in, int& out, JsonReadError& error) {
+                               if (in.is_string()) {
+                                   const std::string& text = in.get_ref<const std::string&>();
+                                   std::optional<Json> parsed = ParseJson(text);
+                                   if (parsed && parsed->is_number()) return ReadValue(*parsed, out, error);
+                                   error.message = "expected a whole number, got text \"" + text + "\"";
+                                   return false;
+                               }
+                               return ReadValue(in, out, error);
+                           },
+                           [](const int& value) { return WriteValue(value); }};
 }
 
 }  // namespace

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<DefeatQuest>& DefeatQuest::Fields() {
     static const FieldTable<DefeatQuest> table = FieldTable<DefeatQuest>("DefeatQuest")
-                                     .Include(Quest::Fields())
-                                     .Add("EnemyID", &DefeatQuest::EnemyID)
-                                     .Add("NoMisses", &DefeatQuest::NoMisses);
+                                                     .Include(Quest::Fields())
+                                                     .Add("EnemyID", &DefeatQuest::EnemyID)
+                                                     .Add("NoMisses", &DefeatQuest::NoMisses);
     return table;
 }
 

@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<Fire>& Fire::Fields() {
     static const FieldTable<Fire> table = FieldTable<Fire>("Fire")
-                                     .Include(Status::Fields())
-                                     .Add("DamageReceivedMultiplier", &Fire::DamageReceivedMultiplier);
+                                              .Include(Status::Fields())
+                                              .Add("DamageReceivedMultiplier", &Fire::DamageReceivedMultiplier);
     return table;
 }
 

@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<FleeWithQuest>& FleeWithQuest::Fields() {
-    static const FieldTable<FleeWithQuest> table = FieldTable<FleeWithQuest>("FleeWithQuest")
-                                     .Include(Quest::Fields())
-                                     .Add("IsCoins", &FleeWithQuest::IsCoins);
+    static const FieldTable<FleeWithQuest> table =
+        FieldTable<FleeWithQuest>("FleeWithQuest").Include(Quest::Fields()).Add("IsCoins", &FleeWithQuest::IsCoins);
     return table;
 }
 

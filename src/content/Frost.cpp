@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<Frost>& Frost::Fields() {
     static const FieldTable<Frost> table = FieldTable<Frost>("Frost")
-                                     .Include(Status::Fields())
-                                     .Add("DamageReductionMultiplier", &Frost::DamageReductionMultiplier);
+                                               .Include(Status::Fields())
+                                               .Add("DamageReductionMultiplier", &Frost::DamageReductionMultiplier);
     return table;
 }
 

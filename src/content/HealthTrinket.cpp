@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<HealthTrinket>& HealthTrinket::Fields() {
     static const FieldTable<HealthTrinket> table = FieldTable<HealthTrinket>("HealthTrinket")
-                                     .Include(Trinket::Fields())
-                                     .Add("HealthMultiplier", &HealthTrinket::HealthMultiplier);
+                                                       .Include(Trinket::Fields())
+                                                       .Add("HealthMultiplier", &HealthTrinket::HealthMultiplier);
     return table;
 }
 

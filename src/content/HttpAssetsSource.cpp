@@ -15,9 +15,8 @@ void HttpAssetsSource::GetAssets(Callback returnDict) {
     HttpRequest request;
     request.method = HttpMethod::Get;
     request.url = baseUrl + ASSETS_PATH;
-    http.Send(std::move(request), [done = std::move(returnDict)](const HttpResponse& response) {
-        done(DocumentFromResponse(response));
-    });
+    http.Send(std::move(request),
+              [done = std::move(returnDict)](const HttpResponse& response) { done(DocumentFromResponse(response)); });
 }
 
 std::optional<Json> HttpAssetsSource::DocumentFromResponse(const HttpResponse& response) {

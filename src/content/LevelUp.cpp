@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<LevelUp>& LevelUp::Fields() {
     static const FieldTable<LevelUp> table = FieldTable<LevelUp>("LevelUp")
-                                     .Add("LevelUpID", &LevelUp::LevelUpID)
-                                     .Add("Level", &LevelUp::Level)
-                                     .Add("ExperienceRequired", &LevelUp::ExperienceRequired);
+                                                 .Add("LevelUpID", &LevelUp::LevelUpID)
+                                                 .Add("Level", &LevelUp::Level)
+                                                 .Add("ExperienceRequired", &LevelUp::ExperienceRequired);
     return table;
 }
 

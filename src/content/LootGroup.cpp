@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<LootGroup>& LootGroup::Fields() {
     static const FieldTable<LootGroup> table = FieldTable<LootGroup>("LootGroup")
-                                     .Add("LootGroupID", &LootGroup::LootGroupID)
-                                     .Add("LootGroupItems", &LootGroup::LootGroupItems);
+                                                   .Add("LootGroupID", &LootGroup::LootGroupID)
+                                                   .Add("LootGroupItems", &LootGroup::LootGroupItems);
     return table;
 }
 

@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<LootGroupItem>& LootGroupItem::Fields() {
     static const FieldTable<LootGroupItem> table = FieldTable<LootGroupItem>("LootGroupItem")
-                                     .Add("LootGroupItemID", &LootGroupItem::LootGroupItemID)
-                                     .Add("LootID", &LootGroupItem::LootID)
-                                     .Add("Weight", &LootGroupItem::Weight);
+                                                       .Add("LootGroupItemID", &LootGroupItem::LootGroupItemID)
+                                                       .Add("LootID", &LootGroupItem::LootID)
+                                                       .Add("Weight", &LootGroupItem::Weight);
     return table;
 }
 

@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<Poison>& Poison::Fields() {
-    static const FieldTable<Poison> table = FieldTable<Poison>("Poison")
-                                     .Include(Status::Fields())
-                                     .Add("PoisonDamage", &Poison::PoisonDamage);
+    static const FieldTable<Poison> table =
+        FieldTable<Poison>("Poison").Include(Status::Fields()).Add("PoisonDamage", &Poison::PoisonDamage);
     return table;
 }
 

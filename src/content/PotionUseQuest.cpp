@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<PotionUseQuest>& PotionUseQuest::Fields() {
     static const FieldTable<PotionUseQuest> table = FieldTable<PotionUseQuest>("PotionUseQuest")
-                                     .Include(Quest::Fields())
-                                     .Add("PotionUseType", &PotionUseQuest::PotionUseType);
+                                                        .Include(Quest::Fields())
+                                                        .Add("PotionUseType", &PotionUseQuest::PotionUseType);
     return table;
 }
 

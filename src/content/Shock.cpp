@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<Shock>& Shock::Fields() {
     static const FieldTable<Shock> table = FieldTable<Shock>("Shock")
-                                     .Include(Status::Fields())
-                                     .Add("DamageToSelfPercent", &Shock::DamageToSelfPercent)
-                                     .Add("ChanceToHitSelfPercent", &Shock::ChanceToHitSelfPercent);
+                                               .Include(Status::Fields())
+                                               .Add("DamageToSelfPercent", &Shock::DamageToSelfPercent)
+                                               .Add("ChanceToHitSelfPercent", &Shock::ChanceToHitSelfPercent);
     return table;
 }
 

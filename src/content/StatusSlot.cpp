@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace delvyn {
 
 void StatusSlot::Apply(std::shared_ptr<const Status> status) {

@@ -76,8 +76,7 @@ std::string StatusUtility::GetStatusDescriptionByStatusTypeAndLevel(StatusType s
     return Description(GetStrengthWord(statusLevel), GetStatusColoredName(statusType));
 }
 
-std::string StatusUtility::GetStatusDescriptionByStatusTypeAndLevelWithoutColors(StatusType statusType,
-                                                                                 int statusLevel) {
+std::string StatusUtility::GetStatusDescriptionByStatusTypeAndLevelWithoutColors(StatusType statusType, int statusLevel) {
     return Description(GetStrengthWord(statusLevel), GetStatusName(statusType));
 }
 

@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<Stun>& Stun::Fields() {
-    static const FieldTable<Stun> table = FieldTable<Stun>("Stun")
-                                     .Include(Status::Fields())
-                                     .Add("HitChance", &Stun::HitChance);
+    static const FieldTable<Stun> table =
+        FieldTable<Stun>("Stun").Include(Status::Fields()).Add("HitChance", &Stun::HitChance);
     return table;
 }
 

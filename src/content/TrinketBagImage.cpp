@@ -6,9 +6,9 @@ namespace delvyn {
 
 const FieldTable<TrinketBagImage>& TrinketBagImage::Fields() {
     static const FieldTable<TrinketBagImage> table = FieldTable<TrinketBagImage>("TrinketBagImage")
-                                     .Add("TrinketBagImageID", &TrinketBagImage::TrinketBagImageID)
-                                     .Add("TrinketBagImageUrl", &TrinketBagImage::TrinketBagImageUrl)
-                                     .Add("TrinketBagImageKey", &TrinketBagImage::TrinketBagImageKey);
+                                                         .Add("TrinketBagImageID", &TrinketBagImage::TrinketBagImageID)
+                                                         .Add("TrinketBagImageUrl", &TrinketBagImage::TrinketBagImageUrl)
+                                                         .Add("TrinketBagImageKey", &TrinketBagImage::TrinketBagImageKey);
     return table;
 }
 

@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<UpgradeQuest>& UpgradeQuest::Fields() {
-    static const FieldTable<UpgradeQuest> table = FieldTable<UpgradeQuest>("UpgradeQuest")
-                                     .Include(Quest::Fields())
-                                     .Add("UpgradeType", &UpgradeQuest::UpgradeType);
+    static const FieldTable<UpgradeQuest> table =
+        FieldTable<UpgradeQuest>("UpgradeQuest").Include(Quest::Fields()).Add("UpgradeType", &UpgradeQuest::UpgradeType);
     return table;
 }
 

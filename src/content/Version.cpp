@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<Version>& Version::Fields() {
-    static const FieldTable<Version> table = FieldTable<Version>("Version")
-                                     .Add("VersionNumID", &Version::VersionNumID)
-                                     .Add("VersionNum", &Version::VersionNum);
+    static const FieldTable<Version> table =
+        FieldTable<Version>("Version").Add("VersionNumID", &Version::VersionNumID).Add("VersionNum", &Version::VersionNum);
     return table;
 }
 

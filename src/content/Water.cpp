@@ -6,8 +6,9 @@ namespace delvyn {
 
 const FieldTable<Water>& Water::Fields() {
     static const FieldTable<Water> table = FieldTable<Water>("Water")
-                                     .Include(Status::Fields())
-                                     .Add("DamageReductionMultiplierWater", &Water::DamageReductionMultiplierWater);
+                                               .Include(Status::Fields())
+                                               .Add("DamageReductionMultiplierWater",
+                                                    &Water::DamageReductionMultiplierWater);
     return table;
 }
 

@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<WeaponTypeQuest>& WeaponTypeQuest::Fields() {
     static const FieldTable<WeaponTypeQuest> table = FieldTable<WeaponTypeQuest>("WeaponTypeQuest")
-                                     .Include(Quest::Fields())
-                                     .Add("WeaponUseType", &WeaponTypeQuest::WeaponUseType);
+                                                         .Include(Quest::Fields())
+                                                         .Add("WeaponUseType", &WeaponTypeQuest::WeaponUseType);
     return table;
 }
 

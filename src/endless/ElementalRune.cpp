@@ -5,8 +5,7 @@
 namespace delvyn {
 
 const FieldTable<ElementalRune>& ElementalRune::Fields() {
-    static const FieldTable<ElementalRune> table = FieldTable<ElementalRune>("ElementalRune")
-        .Include(Rune::Fields());
+    static const FieldTable<ElementalRune> table = FieldTable<ElementalRune>("ElementalRune").Include(Rune::Fields());
     return table;
 }
 

@@ -6,7 +6,6 @@
 namespace delvyn {
 
 struct ElementalRune : Rune {
-
     ElementalRune() { runeType = RuneType::ElementalImbue; }
 
     std::vector<std::string> DescriptionValues() const override;

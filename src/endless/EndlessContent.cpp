@@ -224,7 +224,8 @@ private:
             return nullptr;
         }
         std::shared_ptr<const EndlessGear> gear = GearKey(*value, at);
-        if (gear && gear->IsWeapon() != weapon) Add(at, "\"" + gear->key + "\" is " + (weapon ? "armour, not a weapon" : "a weapon, not armour"));
+        if (gear && gear->IsWeapon() != weapon)
+            Add(at, "\"" + gear->key + "\" is " + (weapon ? "armour, not a weapon" : "a weapon, not armour"));
         return gear;
     }
 
@@ -246,8 +247,8 @@ private:
             if (!rune) continue;
             auto [earlier, added] = runeAt.emplace(std::make_pair(rune->runeType, rune->level), at);
             if (!added) {
-                Add(at + ".rune.level", RuneTypeName(rune->runeType) + " level " + Num(rune->level) + " is already at " +
-                                            earlier->second);
+                Add(at + ".rune.level",
+                    RuneTypeName(rune->runeType) + " level " + Num(rune->level) + " is already at " + earlier->second);
                 continue;
             }
             offer->rune = rune;
@@ -408,9 +409,11 @@ private:
         Status(at + ".statusID", trap.statusID);
         Picture(at + ".overrideSprite", trap.overrideSprite, true);
         Picture(at + ".backgroundSprite", trap.backgroundSprite, true);
-        if (trap.targetCount < 1) Add(at + ".targetCount", "a trap needs at least one target, got " + Num(trap.targetCount));
+        if (trap.targetCount < 1)
+            Add(at + ".targetCount", "a trap needs at least one target, got " + Num(trap.targetCount));
         if (trap.targetCount > static_cast<int>(trap.targetPositions.size())) {
-            Add(at + ".targetCount", Num(trap.targetCount) + " targets but only " + Num(static_cast<int>(trap.targetPositions.size())) +
+            Add(at + ".targetCount", Num(trap.targetCount) + " targets but only " +
+                                         Num(static_cast<int>(trap.targetPositions.size())) +
                                          " positions in targetPositions");
         }
         if (!(trap.targetTime > 0.0f)) Add(at + ".targetTime", "a target must take some time to shrink away");

@@ -16,9 +16,9 @@ struct EndlessGear : EndlessLoot {
     std::string key;  // how the endless file names it (shops and starting gear refer to it)
     int gearID = 0;   // LootID of a campaign weapon or armour
     std::string overrideName;
-    int overrideAttack = 0;    // base damage when above 0, else the loot's Damage
-    int overrideHealth = 0;    // base health when above 0, else the loot's Health
-    int overrideStatusID = 0;  // status when above 0, else the loot's StatusID
+    int overrideAttack = 0;                  // base damage when above 0, else the loot's Damage
+    int overrideHealth = 0;                  // base health when above 0, else the loot's Health
+    int overrideStatusID = 0;                // status when above 0, else the loot's StatusID
     Rarity overrideRarity = Rarity::Common;  // the background drawn behind it
 
     std::shared_ptr<const Loot> loot;  // the catalogue's record of gearID

@@ -34,17 +34,17 @@ OrderedJson WritePositions(const std::vector<Vec2>& positions) {
 }  // namespace
 
 const FieldTable<EndlessTrapCard>& EndlessTrapCard::Fields() {
-    static const FieldTable<EndlessTrapCard> table =
-        FieldTable<EndlessTrapCard>("EndlessTrapCard")
-            .Include(EndlessCard::Fields())
-            .Add("trapID", &EndlessTrapCard::trapID)
-            .Add("damage", &EndlessTrapCard::damage)
-            .Add("statusID", &EndlessTrapCard::statusID)
-            .Add("backgroundSprite", &EndlessTrapCard::backgroundSprite)
-            .Add("targetTime", &EndlessTrapCard::targetTime)
-            .Add("targetPositions", &EndlessTrapCard::targetPositions, FieldCodec<std::vector<Vec2>>{ReadPositions, WritePositions})
-            .Add("targetCount", &EndlessTrapCard::targetCount)
-            .Add("delayTime", &EndlessTrapCard::delayTime);
+    static const FieldTable<EndlessTrapCard> table = FieldTable<EndlessTrapCard>("EndlessTrapCard")
+                                                         .Include(EndlessCard::Fields())
+                                                         .Add("trapID", &EndlessTrapCard::trapID)
+                                                         .Add("damage", &EndlessTrapCard::damage)
+                                                         .Add("statusID", &EndlessTrapCard::statusID)
+                                                         .Add("backgroundSprite", &EndlessTrapCard::backgroundSprite)
+                                                         .Add("targetTime", &EndlessTrapCard::targetTime)
+                                                         .Add("targetPositions", &EndlessTrapCard::targetPositions,
+                                                              FieldCodec<std::vector<Vec2>>{ReadPositions, WritePositions})
+                                                         .Add("targetCount", &EndlessTrapCard::targetCount)
+                                                         .Add("delayTime", &EndlessTrapCard::delayTime);
     return table;
 }
 

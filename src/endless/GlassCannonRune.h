@@ -7,7 +7,7 @@ namespace delvyn {
 
 struct GlassCannonRune : Rune {
     float damageMultiplier = 0.0f;  // extra damage dealt, a fraction
-    float healthReduction = 0.0f;  // extra damage taken, a fraction
+    float healthReduction = 0.0f;   // extra damage taken, a fraction
 
     GlassCannonRune() { runeType = RuneType::GlassCannon; }
 

@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<InvisibilityRune>& InvisibilityRune::Fields() {
     static const FieldTable<InvisibilityRune> table = FieldTable<InvisibilityRune>("InvisibilityRune")
-        .Include(Rune::Fields())
-        .Add("dodgeChance", &InvisibilityRune::dodgeChance);
+                                                          .Include(Rune::Fields())
+                                                          .Add("dodgeChance", &InvisibilityRune::dodgeChance);
     return table;
 }
 

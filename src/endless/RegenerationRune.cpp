@@ -6,8 +6,8 @@ namespace delvyn {
 
 const FieldTable<RegenerationRune>& RegenerationRune::Fields() {
     static const FieldTable<RegenerationRune> table = FieldTable<RegenerationRune>("RegenerationRune")
-        .Include(Rune::Fields())
-        .Add("healthPerCard", &RegenerationRune::healthPerCard);
+                                                          .Include(Rune::Fields())
+                                                          .Add("healthPerCard", &RegenerationRune::healthPerCard);
     return table;
 }
 

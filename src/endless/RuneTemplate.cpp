@@ -63,7 +63,8 @@ std::optional<int> RuneTemplate::HighestPlace(const std::string& text, std::stri
         if (c == '{') {
             auto place = PlaceAt(text, i);
             if (!place) {
-                error = "a \"{\" at character " + std::to_string(i) + " opens no numbered place (write \"{{\" for a brace)";
+                error = "a \"{\" at character " + std::to_string(i) +
+                        " opens no numbered place (write \"{{\" for a brace)";
                 return std::nullopt;
             }
             highest = std::max(highest, place->first);

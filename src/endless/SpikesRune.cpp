@@ -5,9 +5,8 @@
 namespace delvyn {
 
 const FieldTable<SpikesRune>& SpikesRune::Fields() {
-    static const FieldTable<SpikesRune> table = FieldTable<SpikesRune>("SpikesRune")
-        .Include(Rune::Fields())
-        .Add("damagePerEnemy", &SpikesRune::damagePerEnemy);
+    static const FieldTable<SpikesRune> table =
+        FieldTable<SpikesRune>("SpikesRune").Include(Rune::Fields()).Add("damagePerEnemy", &SpikesRune::damagePerEnemy);
     return table;
 }
 

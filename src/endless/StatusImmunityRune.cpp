@@ -5,8 +5,8 @@
 namespace delvyn {
 
 const FieldTable<StatusImmunityRune>& StatusImmunityRune::Fields() {
-    static const FieldTable<StatusImmunityRune> table = FieldTable<StatusImmunityRune>("StatusImmunityRune")
-        .Include(Rune::Fields());
+    static const FieldTable<StatusImmunityRune> table =
+        FieldTable<StatusImmunityRune>("StatusImmunityRune").Include(Rune::Fields());
     return table;
 }
 

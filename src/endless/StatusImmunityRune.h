@@ -6,7 +6,6 @@
 namespace delvyn {
 
 struct StatusImmunityRune : Rune {
-
     StatusImmunityRune() { runeType = RuneType::ElementalShield; }
 
     std::vector<std::string> DescriptionValues() const override;

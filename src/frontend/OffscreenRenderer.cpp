@@ -33,13 +33,15 @@ long long OffscreenRenderer::CheckAgainstFullRedraw() {
     if (!sdl) return 0;
     SDL_RenderFlush(renderer);
     const size_t bytes = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h);
-    std::vector<Uint8> kept(static_cast<const Uint8*>(surface->pixels), static_cast<const Uint8*>(surface->pixels) + bytes);
+    std::vector<Uint8> kept(static_cast<const Uint8*>(surface->pixels),
+                            static_cast<const Uint8*>(surface->pixels) + bytes);
     sdl->SetRetainedTarget(false);
     Render();
     sdl->SetRetainedTarget(retainedFrames);
     long long differing = 0;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* now = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        const auto* now = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<size_t>(y) * surface->pitch);
         const auto* before = reinterpret_cast<const Uint32*>(kept.data() + static_cast<size_t>(y) * surface->pitch);
         // Colour only: blending leaves the surface's own alpha to the blitter's rounding.
         for (int x = 0; x < surface->w; ++x) differing += ((now[x] ^ before[x]) & 0x00FFFFFFu) != 0;

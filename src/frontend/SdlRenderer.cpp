@@ -27,7 +27,8 @@ void ScaleAlpha(SDL_Surface* surface, Uint8 alpha) {
     if (SDL_LockSurface(surface) != 0) return;
     const SDL_PixelFormat* format = surface->format;
     for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<size_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], format, &r, &g, &b, &a);
@@ -78,9 +79,7 @@ float SdlRenderer::OutputScale() const {
     return sx > 0.0f ? sx : 1.0f;
 }
 
-int SdlRenderer::PixelSize(float pixels) {
-    return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_PICTURE_SIDE);
-}
+int SdlRenderer::PixelSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_PICTURE_SIDE); }
 
 // ---- images ----
 
@@ -160,8 +159,7 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
 
 // ---- text ----
 
-SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w,
-                                      int& h) {
+SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h) {
     const Uint32 rgb = (Uint32(color.a) << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
     TextKey key{text, pixelSize, bold, rgb};
     if (auto it = textCache.find(key); it != textCache.end()) {
@@ -203,8 +201,8 @@ void SdlRenderer::PlanText(const DrawItem& item, const RichText& text) {
             const SDL_Color color{Channel(run.style.color.r), Channel(run.style.color.g), Channel(run.style.color.b), 255};
             int w = 0, h = 0, sw = 0, sh = 0;
             SDL_Texture* texture = TextTexture(run.text, pixelSize, run.style.bold, color, w, h);
-            SDL_Texture* shade =
-                TextTexture(run.text, pixelSize, run.style.bold, SDL_Color{0, 0, 0, Channel(SHADOW_ALPHA)}, sw, sh);
+            SDL_Texture* shade = TextTexture(run.text, pixelSize, run.style.bold,
+                                             SDL_Color{0, 0, 0, Channel(SHADOW_ALPHA)}, sw, sh);
             if (texture) {
                 // Whole output pixels, so the glyphs are copied, not resampled.
                 const float dw = static_cast<float>(w) / out, dh = static_cast<float>(h) / out;
@@ -271,7 +269,8 @@ void SdlRenderer::Plan() {
             const DrawCommand& command = commands[static_cast<size_t>(first) + static_cast<size_t>(i)];
             SDL_Rect source;
             SDL_Point corner;
-            if (command.kind == DrawCommand::Kind::Copy && command.angle == 0.0 && !CopiesUnscaled(command, source, corner)) {
+            if (command.kind == DrawCommand::Kind::Copy && command.angle == 0.0 &&
+                !CopiesUnscaled(command, source, corner)) {
                 resampled = true;
             }
         }
@@ -287,7 +286,8 @@ SDL_Rect SdlRenderer::OutputBounds(const DrawCommand& command) const {
     if (command.angle != 0.0) {
         const float cx = t.x + t.w * 0.5f, cy = t.y + t.h * 0.5f;
         const double radians = command.angle * 3.14159265358979323846 / 180.0;
-        const float c = static_cast<float>(std::fabs(std::cos(radians))), s = static_cast<float>(std::fabs(std::sin(radians)));
+        const float c = static_cast<float>(std::fabs(std::cos(radians))),
+                    s = static_cast<float>(std::fabs(std::sin(radians)));
         const float hw = (t.w * c + t.h * s) * 0.5f, hh = (t.w * s + t.h * c) * 0.5f;
         left = cx - hw;
         right = cx + hw;
@@ -330,7 +330,7 @@ bool SdlRenderer::ExecuteSplit(const DrawCommand& command) {
     if (!SDL_IntersectRect(&command.opaque, &source, &band)) return false;
     const int right = source.x + source.w, bottom = source.y + source.h;
     const SDL_Rect pieces[] = {
-        {source.x, source.y, source.w, band.y - source.y},                 // above the band
+        {source.x, source.y, source.w, band.y - source.y},                  // above the band
         {source.x, band.y + band.h, source.w, bottom - (band.y + band.h)},  // below it
         {source.x, band.y, band.x - source.x, band.h},                      // left of it
         {band.x + band.w, band.y, right - (band.x + band.w), band.h},       // right of it
@@ -442,10 +442,14 @@ void SdlRenderer::DrawArea(const SDL_Rect& area) {
     // The clip is set in canvas pixels: widen it to whole canvas pixels, then find what the
     // widened clip touches in output pixels.
     const SDL_Rect clip{static_cast<int>(std::floor(area.x / scale)), static_cast<int>(std::floor(area.y / scale)),
-                        static_cast<int>(std::ceil((area.x + area.w) / scale)) - static_cast<int>(std::floor(area.x / scale)),
-                        static_cast<int>(std::ceil((area.y + area.h) / scale)) - static_cast<int>(std::floor(area.y / scale))};
-    const SDL_Rect touched{static_cast<int>(std::floor(clip.x * scale)) - 1, static_cast<int>(std::floor(clip.y * scale)) - 1,
-                           static_cast<int>(std::ceil(clip.w * scale)) + 3, static_cast<int>(std::ceil(clip.h * scale)) + 3};
+                        static_cast<int>(std::ceil((area.x + area.w) / scale)) -
+                            static_cast<int>(std::floor(area.x / scale)),
+                        static_cast<int>(std::ceil((area.y + area.h) / scale)) -
+                            static_cast<int>(std::floor(area.y / scale))};
+    const SDL_Rect touched{static_cast<int>(std::floor(clip.x * scale)) - 1,
+                           static_cast<int>(std::floor(clip.y * scale)) - 1,
+                           static_cast<int>(std::ceil(clip.w * scale)) + 3,
+                           static_cast<int>(std::ceil(clip.h * scale)) + 3};
     FindHidden(touched);
     SDL_RenderSetClipRect(renderer, &clip);
     if (!AreaHidden(touched)) {

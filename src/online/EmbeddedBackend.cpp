@@ -133,8 +133,8 @@ bool EmbeddedBackend::StartInProcess(ScriptedHttp& http, const Clock& clock, con
             "sqlite:" + (fresh->databaseFolder / backend::BackendServer::DATABASE_FILE).string());
         fresh->service = std::make_unique<backend::BackendService>(std::move(settings), std::move(content),
                                                                    std::move(store),
-                                                                   StandInVerifiers(options.signInPublicKey, clock),
-                                                                   clock, *fresh->log);
+                                                                   StandInVerifiers(options.signInPublicKey, clock), clock,
+                                                                   *fresh->log);
     } catch (const std::exception& failure) {
         error = std::string("the embedded backend could not start: ") + failure.what();
         return false;

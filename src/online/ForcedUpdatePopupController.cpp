@@ -10,8 +10,7 @@ namespace delvyn {
 
 ForcedUpdatePopupController::ForcedUpdatePopupController(Scene& scene, WebOpener* opener, std::string url,
                                                          PopupStack& stack)
-    : popups(stack),
-      web(opener), appStoreUrl(std::move(url)) {
+    : popups(stack), web(opener), appStoreUrl(std::move(url)) {
     root = &PopupLayout::Root(scene, "forcedUpdatePopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);

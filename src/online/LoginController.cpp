@@ -107,8 +107,8 @@ void LoginController::LoginPlayer() {
                            }));
 }
 
-void LoginController::SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate,
-                                         const std::string& loginError, bool tellLosses) {
+void LoginController::SetupAndMoveToTown(std::optional<Player> player, bool forceUpdate, const std::string& loginError,
+                                         bool tellLosses) {
     players.SetupPlayer(std::move(player), forceUpdate);
     if (!players.HasCurrentPlayer()) {
         NoPlayerToSetUp(loginError);
@@ -148,16 +148,16 @@ void LoginController::LoginWithFacebook() {
         return;
     }
     facebook->LogInWithReadPermissions(FacebookReadPermissions(), Guarded<>([this, facebook] {
-        if (!facebook->IsLoggedIn()) {
-            if (screens.returningPlayer) screens.returningPlayer->Show();
-            return;
-        }
-        ChangeLoadText(FINDING_ACCOUNT_TEXT);
-        SignInIdentity token = facebook->AccessToken();
-        Player posted;
-        posted.FBID = token.userId;
-        PostServiceLogin(std::move(posted), token.proof);
-    }));
+                                           if (!facebook->IsLoggedIn()) {
+                                               if (screens.returningPlayer) screens.returningPlayer->Show();
+                                               return;
+                                           }
+                                           ChangeLoadText(FINDING_ACCOUNT_TEXT);
+                                           SignInIdentity token = facebook->AccessToken();
+                                           Player posted;
+                                           posted.FBID = token.userId;
+                                           PostServiceLogin(std::move(posted), token.proof);
+                                       }));
 }
 
 void LoginController::LoginWithGooglePlay() {
@@ -223,16 +223,16 @@ void LoginController::ServiceLoginFailed(const std::string& message) {
 
 void LoginController::RegisterPlayer() {
     ChangeLoadText(CREATING_ACCOUNT_TEXT);
-    server.RegisterPlayer(Server::PlayerDict(Player{}), Guarded<const RegisterPlayerAnswer&>(
-        [this](const RegisterPlayerAnswer& answer) {
-            // A refusal has no step of its own: without an account the game cannot go on either.
-            if (answer.error || !answer.player) {
-                if (screens.messages) screens.messages->ShowBlockScreen(NO_INTERNET_TEXT);
-                return;
-            }
-            settings.SetInt(PLAYER_ID, answer.player->PlayerID);
-            SetupAndMoveToTown(*answer.player, true, "", false);
-        }));
+    server.RegisterPlayer(Server::PlayerDict(Player{}),
+                          Guarded<const RegisterPlayerAnswer&>([this](const RegisterPlayerAnswer& answer) {
+                              // A refusal has no step of its own: without an account the game cannot go on either.
+                              if (answer.error || !answer.player) {
+                                  if (screens.messages) screens.messages->ShowBlockScreen(NO_INTERNET_TEXT);
+                                  return;
+                              }
+                              settings.SetInt(PLAYER_ID, answer.player->PlayerID);
+                              SetupAndMoveToTown(*answer.player, true, "", false);
+                          }));
 }
 
 // ---------------------------------------------------------------- linking
@@ -247,25 +247,26 @@ void LoginController::SyncWithFacebook() {
         if (screens.messages) screens.messages->Show(FACEBOOK_SYNC_FAILED);
         return;
     }
-    facebook->LogInWithReadPermissions(FacebookReadPermissions(), Guarded<>([this, facebook] {
-        if (!facebook->IsLoggedIn()) {
-            if (screens.messages) screens.messages->Show(FACEBOOK_SYNC_FAILED);
-            return;
-        }
-        std::vector<std::string> granted = facebook->GrantedPermissions();
-        if (std::find(granted.begin(), granted.end(), "email") != granted.end()) {
-            facebook->GraphRequest(FACEBOOK_EMAIL_QUERY,
-                                   Guarded<const std::map<std::string, std::string>&>(
-                                       [this](const std::map<std::string, std::string>& result) {
-                                           auto email = result.find("email");
-                                           if (email != result.end()) accounts.UpdateEmail(email->second);
-                                       }));
-        }
-        SignInIdentity token = facebook->AccessToken();
-        OfferLinkProof(LinkProofs::FACEBOOK, token);
-        accounts.UpdateFBID(token.userId);
-        if (screens.messages) screens.messages->Show(FACEBOOK_SYNCED);
-    }));
+    facebook->LogInWithReadPermissions(
+        FacebookReadPermissions(), Guarded<>([this, facebook] {
+            if (!facebook->IsLoggedIn()) {
+                if (screens.messages) screens.messages->Show(FACEBOOK_SYNC_FAILED);
+                return;
+            }
+            std::vector<std::string> granted = facebook->GrantedPermissions();
+            if (std::find(granted.begin(), granted.end(), "email") != granted.end()) {
+                facebook->GraphRequest(FACEBOOK_EMAIL_QUERY, Guarded<const std::map<std::string, std::string>&>(
+                                                                 [this](const std::map<std::string, std::string>& result) {
+                                                                     auto email = result.find("email");
+                                                                     if (email != result.end())
+                                                                         accounts.UpdateEmail(email->second);
+                                                                 }));
+            }
+            SignInIdentity token = facebook->AccessToken();
+            OfferLinkProof(LinkProofs::FACEBOOK, token);
+            accounts.UpdateFBID(token.userId);
+            if (screens.messages) screens.messages->Show(FACEBOOK_SYNCED);
+        }));
 }
 
 void LoginController::SyncWithGooglePlay() {

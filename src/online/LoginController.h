@@ -56,8 +56,7 @@ public:
     static constexpr const char* FACEBOOK_EMAIL_QUERY = "/me?fields=email";
 
     // The yes/no question of the confirmation popup.
-    using AskQuestion =
-        std::function<void(const std::string& text, std::function<void()> yes, std::function<void()> no)>;
+    using AskQuestion = std::function<void(const std::string& text, std::function<void()> yes, std::function<void()> no)>;
 
     struct Screens {
         NewLandingPageController* landing = nullptr;

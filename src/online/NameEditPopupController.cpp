@@ -31,8 +31,10 @@ NameEditPopupController::NameEditPopupController(Scene& scene, PlayerAccounts& p
     headingText = &PopupLayout::Label(panel, "headingText", CHOOSE_HEADING, -250, 56);
     inputField = &PopupLayout::Label(panel, "inputField", "", -40, 48);
     inputField->AddImage().tint = Color{0.05f, 0.05f, 0.08f, 1.0f};
-    PopupLayout::Button(panel, "submitButton", "OK", -220, 250, [this] { SubmitButton(); }, 400);
-    PopupLayout::Button(panel, "closeButton", "CANCEL", 220, 250, [this] { ClosePopup(); }, 400);
+    PopupLayout::Button(
+        panel, "submitButton", "OK", -220, 250, [this] { SubmitButton(); }, 400);
+    PopupLayout::Button(
+        panel, "closeButton", "CANCEL", 220, 250, [this] { ClosePopup(); }, 400);
 }
 
 NameEditPopupController& NameEditPopupController::Instance() { return delvyn::Instance<NameEditPopupController>(); }

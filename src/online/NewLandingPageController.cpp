@@ -19,9 +19,7 @@ NewLandingPageController::NewLandingPageController(Scene& scene, AssetStorage& a
     AttachTo(*root);
 }
 
-NewLandingPageController& NewLandingPageController::Instance() {
-    return delvyn::Instance<NewLandingPageController>();
-}
+NewLandingPageController& NewLandingPageController::Instance() { return delvyn::Instance<NewLandingPageController>(); }
 
 void NewLandingPageController::OnEnable() {
     // The landing screen shows once per launch: its intro runs the first time only.
@@ -40,9 +38,7 @@ Sequence NewLandingPageController::Intro() {
     if (!catalogue.StartSpriteMapBuild([this] { LoginPlayer(); })) AddToLog("NO SCHEDULER FOR THE START-UP");
 }
 
-void NewLandingPageController::ChangeLoadText(const std::string& newText) {
-    statusText->GetText()->SetText(newText);
-}
+void NewLandingPageController::ChangeLoadText(const std::string& newText) { statusText->GetText()->SetText(newText); }
 
 std::string NewLandingPageController::StatusText() const { return statusText->GetText()->Text(); }
 

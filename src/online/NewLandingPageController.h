@@ -16,7 +16,7 @@ class NewLandingPageController : public Behaviour {
 public:
     static constexpr float INTRO_SECONDS = 1.5f;
     static constexpr const char* MUSIC_LIST = "landing_page_01";
-    static constexpr const char* BACKDROP = "bg_landing";      // pictures of the art manifest
+    static constexpr const char* BACKDROP = "bg_landing";  // pictures of the art manifest
     static constexpr const char* EMBLEM = "landing_emblem";
     // The stand-in portal transition, used until the real one is wired in.
     static constexpr float FADE_OUT_SECONDS = 0.5f;

@@ -63,7 +63,8 @@ void AddAutomation(AutomationConsole& console, World& world) {
     PlayerController& players = world.Get<PlayerController>();
     console.AddCommand("player", [&players](const nlohmann::json&) {
         if (!players.HasCurrentPlayer()) return nlohmann::json{{"ok", false}, {"error", "No player is logged in."}};
-        return nlohmann::json{{"ok", true}, {"player", nlohmann::json::parse(ToJsonText(WriteRecord(*players.GetCurrentPlayer())))}};
+        return nlohmann::json{{"ok", true},
+                              {"player", nlohmann::json::parse(ToJsonText(WriteRecord(*players.GetCurrentPlayer())))}};
     });
     // The name popup's text field, typed into from outside.
     console.AddCommand("nameInput", [&nameEdit](const nlohmann::json& request) {
@@ -112,15 +113,15 @@ void AddOnlineServices(World& world, const OnlineSetup& setup) {
     world.Add<OneYearPopupController>(scene, PopupStack::In(world));
     world.Add<NameEditPopupController>(scene, accounts, text, messages, PopupStack::In(world));
     auto& returning = world.Add<ReturningPlayerPopupController>(scene, appleSupported, PopupStack::In(world));
-    auto& sync = world.Add<SyncPlayerPopupController>(scene, players, settings, messages, appleSupported, PopupStack::In(world));
+    auto& sync = world.Add<SyncPlayerPopupController>(scene, players, settings, messages, appleSupported,
+                                                      PopupStack::In(world));
     auto& landing = world.Add<NewLandingPageController>(scene, catalogue);
     auto& confirm = AddIfMissing<PotionConfirmMenuController>(world, scene.Root(), PopupStack::In(world));
 
     LoginController::Screens screens{&landing, &messages, &returning,
                                      [&confirm](const std::string& question, std::function<void()> yes,
                                                 std::function<void()> no) {
-                                         confirm.SetupNew(question, ConfirmType::Confirm, std::move(yes),
-                                                          std::move(no));
+                                         confirm.SetupNew(question, ConfirmType::Confirm, std::move(yes), std::move(no));
                                      }};
     LoginController::DeviceMemory memory{&credentials, {}};
     if (const StorageReport* storage = world.TryGet<StorageReport>()) memory.storage = *storage;
@@ -149,8 +150,8 @@ void AddDefaultOnlineServices(World& world, HttpClient& http, WebOpener* web, co
     setup.settings = LoadShippedSettings();
 
     // The stand-ins' users and key live in the device's own stores.
-    DevSignInServices& dev =
-        world.Add<DevSignInServices>(world.Get<SecureStore>(), world.Get<KeyValueStore>(), world.Get<Clock>());
+    DevSignInServices& dev = world.Add<DevSignInServices>(world.Get<SecureStore>(), world.Get<KeyValueStore>(),
+                                                          world.Get<Clock>());
     setup.signIn = SignInServices{&dev.Facebook(), &dev.PlayGames(), &dev.Apple(), &dev.GameCenter()};
 
     if (!choice.backendUrl.empty()) {

@@ -43,9 +43,9 @@ std::optional<OnlineSettings> OnlineSettings::FromJson(const Json& document, std
         if (!url->is_string()) return fail("appStoreUrl: expected a string");
         settings.appStoreUrl = url->get<std::string>();
     }
-    for (auto [key, field] : {std::pair{"supportEmail", &settings.supportEmail},
-                              std::pair{"termsOfUseUrl", &settings.termsOfUseUrl},
-                              std::pair{"privacyPolicyUrl", &settings.privacyPolicyUrl}}) {
+    for (auto [key, field] :
+         {std::pair{"supportEmail", &settings.supportEmail}, std::pair{"termsOfUseUrl", &settings.termsOfUseUrl},
+          std::pair{"privacyPolicyUrl", &settings.privacyPolicyUrl}}) {
         auto value = document.find(key);
         if (value == document.end()) continue;
         if (!value->is_string()) return fail(std::string(key) + ": expected a string");

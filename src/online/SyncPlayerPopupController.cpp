@@ -16,8 +16,7 @@ bool IsSet(const std::optional<std::string>& field) { return field && !field->em
 
 SyncPlayerPopupController::SyncPlayerPopupController(Scene& scene, PlayerController& service, KeyValueStore& store,
                                                      GenericErrorController& popup, bool supportsApple, PopupStack& stack)
-    : popups(stack),
-      players(service), settings(store), messages(popup), appleSupported(supportsApple) {
+    : popups(stack), players(service), settings(store), messages(popup), appleSupported(supportsApple) {
     root = &PopupLayout::Root(scene, "syncPopup", PopupLayout::POPUP_LAYER);
     AttachTo(*root);
     PopupLayout::Background(*root);
@@ -30,9 +29,7 @@ SyncPlayerPopupController::SyncPlayerPopupController(Scene& scene, PlayerControl
     PopupLayout::Button(panel, "noThanksButton", "NO THANKS", 0, 440, [this] { NoThanksButton(); });
 }
 
-SyncPlayerPopupController& SyncPlayerPopupController::Instance() {
-    return delvyn::Instance<SyncPlayerPopupController>();
-}
+SyncPlayerPopupController& SyncPlayerPopupController::Instance() { return delvyn::Instance<SyncPlayerPopupController>(); }
 
 SyncPlayerPopupController::Item SyncPlayerPopupController::AddItem(Node& panel, const char* name, const char* label,
                                                                    float y, std::function<void()> onTap) {

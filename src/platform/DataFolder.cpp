@@ -36,7 +36,7 @@ bool MakeOwnerOnlyFolder(const fs::path& folder) {
         AddToLog("Could not create data folder " + folder.string() + ": " + std::strerror(errno));
         return false;
     }
-    struct stat info{};
+    struct stat info {};
     if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         AddToLog("Data folder path is not a folder: " + folder.string());
         return false;

@@ -60,8 +60,7 @@ void Engine::RunUpdates(float scaledDelta) {
             copy(scaledDelta);
         }
     }
-    updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& e) { return !e.update; }),
-                  updates.end());
+    updates.erase(std::remove_if(updates.begin(), updates.end(), [](const auto& e) { return !e.update; }), updates.end());
 }
 
 void Engine::Step() {

@@ -12,18 +12,18 @@ enum class HttpMethod { Get, Post };
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;
-    std::string body;         // sent as application/json, UTF-8
-    std::string headerName;   // one optional extra header
+    std::string body;        // sent as application/json, UTF-8
+    std::string headerName;  // one optional extra header
     std::string headerValue;
     double timeoutSeconds = 20.0;
 };
 
 struct HttpResponse {
-    long status = 0;            // 0 when no answer arrived
+    long status = 0;  // 0 when no answer arrived
     std::string body;
-    bool networkError = false;  // could not connect, timed out, connection dropped
-    bool httpError = false;     // an answer arrived with a status of 400 or more
-    std::string error;          // what went wrong, for the log
+    bool networkError = false;                   // could not connect, timed out, connection dropped
+    bool httpError = false;                      // an answer arrived with a status of 400 or more
+    std::string error;                           // what went wrong, for the log
     std::map<std::string, std::string> headers;  // names lower-cased
 };
 

@@ -42,8 +42,7 @@ bool ReadRecord(const Json& in, T& out, std::string* error = nullptr, std::strin
 // Reads a JSON array of records, replacing out only when every element reads. Errors read
 // "<listName>[3].ZoneID: ..." (listName defaults to the table's name).
 template <JsonRecord T>
-bool ReadRecordList(const Json& array, std::vector<T>& out, std::string* error = nullptr,
-                    std::string_view listName = {}) {
+bool ReadRecordList(const Json& array, std::vector<T>& out, std::string* error = nullptr, std::string_view listName = {}) {
     JsonReadError failure;
     std::vector<T> records;
     if (!array.is_array()) {

@@ -113,8 +113,8 @@ int Scheduler::CountOwner(const void* owner) const {
 }
 
 int Scheduler::Count() const {
-    return static_cast<int>(std::count_if(tasks.begin(), tasks.end(),
-                                          [](const auto& t) { return !t->finished && !t->stopped; }));
+    return static_cast<int>(
+        std::count_if(tasks.begin(), tasks.end(), [](const auto& t) { return !t->finished && !t->stopped; }));
 }
 
 void Scheduler::Sweep() {

@@ -28,9 +28,7 @@ public:
         SequenceTask* task = nullptr;
         std::coroutine_handle<> continuation;
 
-        Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -47,7 +45,10 @@ public:
     explicit Sequence(Handle h) : handle(h) {}
     Sequence(Sequence&& other) noexcept : handle(std::exchange(other.handle, {})) {}
     Sequence& operator=(Sequence&& other) noexcept {
-        if (this != &other) { Reset(); handle = std::exchange(other.handle, {}); }
+        if (this != &other) {
+            Reset();
+            handle = std::exchange(other.handle, {});
+        }
         return *this;
     }
     Sequence(const Sequence&) = delete;
@@ -82,7 +83,7 @@ enum class WakeKind { Start, GameTime, RealTime, NextFrame, EndOfFrame, Until };
 // One root sequence tracked by the scheduler.
 struct SequenceTask {
     Sequence::Handle root;
-    std::coroutine_handle<> leaf;   // the innermost suspended coroutine
+    std::coroutine_handle<> leaf;  // the innermost suspended coroutine
     const void* owner = nullptr;
     WakeKind wake = WakeKind::Start;
     double wakeAt = 0.0;
@@ -90,7 +91,7 @@ struct SequenceTask {
     std::function<bool()> until;
     bool finished = false;
     bool stopped = false;
-    bool running = false;           // inside resume(): destroying it now would be unsafe
+    bool running = false;  // inside resume(): destroying it now would be unsafe
 };
 
 // The scheduler that sequences awaiting in this thread talk to; set by the frame loop's owner.

@@ -23,8 +23,7 @@ public:
     // `overrideDir` when given (it must hold the marker), else the first candidate that does. None,
     // with a sentence naming the folders tried in `error`, when there is no data folder.
     static std::optional<std::filesystem::path> Locate(const std::string& overrideDir,
-                                                       const std::filesystem::path& executableFolder,
-                                                       std::string& error);
+                                                       const std::filesystem::path& executableFolder, std::string& error);
     static bool IsDataFolder(const std::filesystem::path& folder);
     // The running program's folder (from /proc/self/exe); empty when it cannot be read.
     static std::filesystem::path ExecutableFolder();

@@ -70,7 +70,9 @@ private:
             return false;
         }
         // Only outside an emit, so the emit's indices stay valid.
-        void Compact() { std::erase_if(slots, [](const Slot& slot) { return slot.listener == nullptr; }); }
+        void Compact() {
+            std::erase_if(slots, [](const Slot& slot) { return slot.listener == nullptr; });
+        }
     };
 
     std::shared_ptr<Core> core;

@@ -43,8 +43,6 @@ void World::Register(std::type_index type, void* ptr, std::unique_ptr<HolderBase
     }
 }
 
-void World::Missing(const char* typeName) {
-    throw std::logic_error(std::string("the world has no service ") + typeName);
-}
+void World::Missing(const char* typeName) { throw std::logic_error(std::string("the world has no service ") + typeName); }
 
 }  // namespace delvyn

@@ -173,14 +173,16 @@ DailyReward DailyLoginController::GenerateRandomDailyReward() {
 
 void DailyLoginController::KeepDailyReward(const DailyReward& reward) {
     current = reward;
-    const nlohmann::ordered_json object = {
-        {"rewardType", reward.rewardType}, {"count", reward.count}, {"potionType", reward.potionType}};
+    const nlohmann::ordered_json object = {{"rewardType", reward.rewardType},
+                                           {"count", reward.count},
+                                           {"potionType", reward.potionType}};
     settings.SetString(CURRENT_DAILY_REWARD_OBJECT, object.dump());
 }
 
 DailyReward DailyLoginController::GetCurrentDailyReward() {
     if (current.count != 0) return current;
-    const nlohmann::json object = nlohmann::json::parse(settings.GetString(CURRENT_DAILY_REWARD_OBJECT, ""), nullptr, false);
+    const nlohmann::json object = nlohmann::json::parse(settings.GetString(CURRENT_DAILY_REWARD_OBJECT, ""), nullptr,
+                                                        false);
     DailyReward stored;
     if (object.is_object()) {
         const auto number = [&object](const char* key) {

@@ -10,9 +10,9 @@ using CountMember = int PlayerPotionCount::*;
 
 // Indexed by the potion type's value.
 constexpr CountMember COUNT_BY_TYPE[PlayerPotionCount::TYPE_COUNT] = {
-    &PlayerPotionCount::BerserkerPotionCount,    &PlayerPotionCount::EndurancePotionCount,
-    &PlayerPotionCount::BarrierPotionCount,      &PlayerPotionCount::ClairvoyancePotionCount,
-    &PlayerPotionCount::SwiftnessPotionCount,    &PlayerPotionCount::RecoveryPotionCount,
+    &PlayerPotionCount::BerserkerPotionCount, &PlayerPotionCount::EndurancePotionCount,
+    &PlayerPotionCount::BarrierPotionCount,   &PlayerPotionCount::ClairvoyancePotionCount,
+    &PlayerPotionCount::SwiftnessPotionCount, &PlayerPotionCount::RecoveryPotionCount,
     &PlayerPotionCount::FortunePotionCount,
 };
 

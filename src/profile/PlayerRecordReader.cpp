@@ -8,8 +8,7 @@ namespace delvyn {
 namespace {
 
 std::optional<Player> Finish(bool read, Player& player, std::string_view source, const std::string& why,
-                             std::vector<std::string>& repairs, std::string* error,
-                             std::vector<std::string>* repaired) {
+                             std::vector<std::string>& repairs, std::string* error, std::vector<std::string>* repaired) {
     for (const std::string& repair : repairs) {
         AddToLog(std::string(source) + " FIELD RESET TO ITS STARTING VALUE: " + repair);
     }

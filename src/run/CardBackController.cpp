@@ -20,14 +20,16 @@ AnimationClip LoopFor(CardBackLook look) {
     switch (look) {
         case CardBackLook::Pulse: {
             AnimationClip clip(1.6f, true);
-            clip.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}}, {0.8f, Vec2{1.06f, 1.06f}, Ease::InOutQuad},
+            clip.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}},
+                                              {0.8f, Vec2{1.06f, 1.06f}, Ease::InOutQuad},
                                               {1.6f, Vec2{1.0f, 1.0f}, Ease::InOutQuad}});
             clip.Track(TweenProperty::Opacity, {{0.0f, 0.15f}, {0.8f, 0.45f}, {1.6f, 0.15f}});
             return clip;
         }
         case CardBackLook::Sway: {
             AnimationClip clip(2.4f, true);
-            clip.Track(TweenProperty::Rotation, {{0.0f, -4.0f}, {1.2f, 4.0f, Ease::InOutQuad}, {2.4f, -4.0f, Ease::InOutQuad}});
+            clip.Track(TweenProperty::Rotation,
+                       {{0.0f, -4.0f}, {1.2f, 4.0f, Ease::InOutQuad}, {2.4f, -4.0f, Ease::InOutQuad}});
             clip.Track(TweenProperty::Opacity, {{0.0f, 0.35f}, {2.4f, 0.35f}});
             return clip;
         }
@@ -140,8 +142,6 @@ void CardBackController::TurnOffSorting() {
     if (display) display->TurnOffSorting();
 }
 
-CardBackType CardBackController::GetCardBackType() const {
-    return display ? display->cardBackType : CardBackType::Basic;
-}
+CardBackType CardBackController::GetCardBackType() const { return display ? display->cardBackType : CardBackType::Basic; }
 
 }  // namespace delvyn

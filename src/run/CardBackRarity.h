@@ -12,8 +12,9 @@ enum class CardBackRarity {
     Legendary = 3,
 };
 
-inline constexpr std::array<CardBackRarity, 4> ALL_CARD_BACK_RARITIES = {
-    CardBackRarity::Common, CardBackRarity::Rare, CardBackRarity::Superior, CardBackRarity::Legendary};
+inline constexpr std::array<CardBackRarity, 4> ALL_CARD_BACK_RARITIES = {CardBackRarity::Common, CardBackRarity::Rare,
+                                                                         CardBackRarity::Superior,
+                                                                         CardBackRarity::Legendary};
 
 constexpr std::string_view CardBackRarityName(CardBackRarity rarity) {
     switch (rarity) {

@@ -17,9 +17,9 @@ enum class CardBackLook { None, Shine, Pulse, Sway, Spin, Embers, Snow, Sparks, 
 
 struct CardBackTemplate {
     CardBackType cardBackType = CardBackType::Basic;
-    std::string picture;             // the built-in picture of the back
+    std::string picture;  // the built-in picture of the back
     CardBackLook look = CardBackLook::None;
-    ParticleSettings particles;      // for a particle back
+    ParticleSettings particles;  // for a particle back
 };
 
 struct CardBackSO {

@@ -13,15 +13,17 @@ CardBackUtility::CardBackUtility(const PlayerController& p) : CardBackUtility(p,
 
 CardBackUtility::CardBackUtility(const PlayerController& p, std::vector<CardBackSO> backs)
     : players(p), cardBacks(std::move(backs)) {
-    const bool hasDefault = std::any_of(cardBacks.begin(), cardBacks.end(),
-                                        [](const CardBackSO& b) { return b.cardBackID == CardBackCatalogue::DEFAULT_CARD_BACK; });
+    const bool hasDefault = std::any_of(cardBacks.begin(), cardBacks.end(), [](const CardBackSO& b) {
+        return b.cardBackID == CardBackCatalogue::DEFAULT_CARD_BACK;
+    });
     if (!hasDefault) throw std::invalid_argument("the card-back collection has no back 0, the one everyone starts with");
 }
 
 CardBackUtility& CardBackUtility::Instance() { return delvyn::Instance<CardBackUtility>(); }
 
 const CardBackSO& CardBackUtility::GetScriptableByID(int id) const {
-    auto found = std::find_if(cardBacks.begin(), cardBacks.end(), [id](const CardBackSO& b) { return b.cardBackID == id; });
+    auto found = std::find_if(cardBacks.begin(), cardBacks.end(),
+                              [id](const CardBackSO& b) { return b.cardBackID == id; });
     if (found != cardBacks.end()) return *found;
     return GetScriptableByID(CardBackCatalogue::DEFAULT_CARD_BACK);
 }

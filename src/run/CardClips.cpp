@@ -4,7 +4,8 @@ namespace delvyn {
 
 void CardClips::Register(ClipLibrary& clips) {
     AnimationClip flip(FLIP_SECONDS);
-    flip.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {FLIP_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {FLIP_SECONDS, 1.0f, Ease::OutQuad}})
+    flip.Track(TweenProperty::ScaleX,
+               {{0.0f, 1.0f}, {FLIP_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {FLIP_SECONDS, 1.0f, Ease::OutQuad}})
         .Event(0.5f, "midpoint");
     clips.Register("flip", flip);
 
@@ -18,8 +19,10 @@ void CardClips::Register(ClipLibrary& clips) {
     clips.Register("exit", exit);
 
     AnimationClip death(DEATH_SECONDS);
-    death.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}}, {DEATH_SECONDS * 0.3f, Vec2{1.12f, 1.12f}, Ease::OutQuad},
-                                       {DEATH_SECONDS, Vec2{0.2f, 0.2f}, Ease::InQuad}})
+    death
+        .Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}},
+                                      {DEATH_SECONDS * 0.3f, Vec2{1.12f, 1.12f}, Ease::OutQuad},
+                                      {DEATH_SECONDS, Vec2{0.2f, 0.2f}, Ease::InQuad}})
         .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {DEATH_SECONDS * 0.3f, 1.0f}, {DEATH_SECONDS, 0.0f}});
     clips.Register("death", death);
 
@@ -39,8 +42,9 @@ void CardClips::Register(ClipLibrary& clips) {
     clips.Register("close", close);
 
     AnimationClip damage(DAMAGE_SECONDS);
-    damage.Track(TweenProperty::PositionX, {{0.0f, 0.0f}, {0.06f, -18.0f}, {0.12f, 16.0f}, {0.18f, -10.0f}, {0.24f, 6.0f},
-                                            {DAMAGE_SECONDS, 0.0f}}, {}, true);
+    damage.Track(TweenProperty::PositionX,
+                 {{0.0f, 0.0f}, {0.06f, -18.0f}, {0.12f, 16.0f}, {0.18f, -10.0f}, {0.24f, 6.0f}, {DAMAGE_SECONDS, 0.0f}},
+                 {}, true);
     clips.Register("damage", damage);
 }
 

@@ -31,7 +31,9 @@ DungeonExpUIController::DungeonExpUIController(Node& expBar, Engine& e, RunEvent
 
 DungeonExpUIController::~DungeonExpUIController() { engine.RemoveSystem(*this); }
 
-int DungeonExpUIController::RequirementOf(int level) const { return AssetStorage::Instance().GetExpRequiredByLevel(level); }
+int DungeonExpUIController::RequirementOf(int level) const {
+    return AssetStorage::Instance().GetExpRequiredByLevel(level);
+}
 
 int DungeonExpUIController::RewardGems(int level) { return std::clamp((level / 5) * 5, 5, 50); }
 
@@ -98,9 +100,7 @@ void DungeonExpUIController::TopBarLeave() { container->GetAnimator()->SetTrigge
 
 float DungeonExpUIController::RunBarTarget() const { return std::min(goalFill, 1.0f); }
 
-float DungeonExpUIController::BankedBarTarget() const {
-    return goalCompletesLevel ? 1.0f : std::min(goalFill, 1.0f);
-}
+float DungeonExpUIController::BankedBarTarget() const { return goalCompletesLevel ? 1.0f : std::min(goalFill, 1.0f); }
 
 void DungeonExpUIController::Advance(float scaledDelta, float) {
     if (startedThisFrame) {

@@ -122,8 +122,8 @@ void BuildExpBar(Node& dungeon) {
 void BuildEndingPanels(Node& dungeon) {
     Node& death = Part(dungeon, "playerDeath", 0, DungeonScreenLayout::PLAYER_CARD_Y, 440, 500);
     Picture(death, "deathMark", 0, -40, 320, 320, "death_mark").AddAnimator();
-    Label(death, "defeatText", 0, DungeonScreenLayout::DECK_Y - DungeonScreenLayout::PLAYER_CARD_Y, 1000, 200, "DEFEATED", 120,
-          UiPalette::Danger());
+    Label(death, "defeatText", 0, DungeonScreenLayout::DECK_Y - DungeonScreenLayout::PLAYER_CARD_Y, 1000, 200, "DEFEATED",
+          120, UiPalette::Danger());
 
     // The banner is the text's own image, so it shows and hides with the text.
     Node& fled = Part(dungeon, "fled", 0, DungeonScreenLayout::DECK_Y, 1080, 300);

@@ -25,7 +25,7 @@ struct DungeonScreenLayout {
     static constexpr float DECK_Y = -140.0f;
     static constexpr float PLAYER_CARD_Y = 440.0f;
     static constexpr float PLAYER_FLYOFF_Y = -60.0f;  // on the hero's card, rising over the portrait
-    static constexpr float GEAR_ROW_Y = 28.0f;  // inside the hero's card
+    static constexpr float GEAR_ROW_Y = 28.0f;        // inside the hero's card
     static constexpr float CHOICE_ROW_Y = 850.0f;
     static constexpr float FIGHT_LOG_Y = 734.0f;  // between the hero's card and the choices
 

@@ -51,12 +51,21 @@ void AddMotions(Animator& animator) {
     constexpr float P = EncounterCardLayout::PEEK_SECONDS;
     constexpr float T = F * 0.5f;  // one half-turn
     AnimationClip peek(P);
-    peek.Track(TweenProperty::PositionY, {{0.0f, 0.0f}, {T, -60.0f, Ease::OutQuad}, {P - T, -60.0f}, {P, 0.0f, Ease::InQuad}},
-               {}, true)
-        .Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {T * 0.5f, 0.0f, Ease::InQuad}, {T, 1.0f, Ease::OutQuad},
-                                       {P - T, 1.0f}, {P - T * 0.5f, 0.0f, Ease::InQuad}, {P, 1.0f, Ease::OutQuad}})
-        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {T * 0.5f, 1.0f}, {T * 0.5f + 0.001f, 0.0f},
-                                        {P - T * 0.5f, 0.0f}, {P - T * 0.5f + 0.001f, 1.0f}}, "cardBack");
+    peek.Track(TweenProperty::PositionY,
+               {{0.0f, 0.0f}, {T, -60.0f, Ease::OutQuad}, {P - T, -60.0f}, {P, 0.0f, Ease::InQuad}}, {}, true)
+        .Track(TweenProperty::ScaleX, {{0.0f, 1.0f},
+                                       {T * 0.5f, 0.0f, Ease::InQuad},
+                                       {T, 1.0f, Ease::OutQuad},
+                                       {P - T, 1.0f},
+                                       {P - T * 0.5f, 0.0f, Ease::InQuad},
+                                       {P, 1.0f, Ease::OutQuad}})
+        .Track(TweenProperty::Opacity,
+               {{0.0f, 1.0f},
+                {T * 0.5f, 1.0f},
+                {T * 0.5f + 0.001f, 0.0f},
+                {P - T * 0.5f, 0.0f},
+                {P - T * 0.5f + 0.001f, 1.0f}},
+               "cardBack");
     animator.AddState("clairvoyance", peek);
 
     constexpr float E = EncounterCardLayout::EXIT_SECONDS;
@@ -66,8 +75,10 @@ void AddMotions(Animator& animator) {
 
     constexpr float D = EncounterCardLayout::DEATH_SECONDS;
     AnimationClip death(D);
-    death.Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}}, {D * 0.3f, Vec2{1.12f, 1.12f}, Ease::OutQuad},
-                                       {D, Vec2{0.2f, 0.2f}, Ease::InQuad}})
+    death
+        .Track(TweenProperty::Scale, {{0.0f, Vec2{1.0f, 1.0f}},
+                                      {D * 0.3f, Vec2{1.12f, 1.12f}, Ease::OutQuad},
+                                      {D, Vec2{0.2f, 0.2f}, Ease::InQuad}})
         .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {D * 0.3f, 1.0f}, {D, 0.0f}});
     animator.AddState("death", death);
 }
@@ -86,7 +97,9 @@ void EncounterCardLayout::AddCritBurst(Animator& animator) {
     // A burst that swells past its size, settles and fades, leaving the face clear for the next blow.
     constexpr float S = CRIT_BURST_SECONDS;
     AnimationClip burst(S);
-    burst.Track(TweenProperty::Scale, {{0.0f, Vec2{0.4f, 0.4f}}, {S * 0.2f, Vec2{1.15f, 1.15f}, Ease::OutQuad}, {S * 0.35f, Vec2{1.0f, 1.0f}}})
+    burst
+        .Track(TweenProperty::Scale,
+               {{0.0f, Vec2{0.4f, 0.4f}}, {S * 0.2f, Vec2{1.15f, 1.15f}, Ease::OutQuad}, {S * 0.35f, Vec2{1.0f, 1.0f}}})
         .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {S * 0.6f, 1.0f}, {S, 0.0f}});
     animator.AddState("burst", burst);
 }

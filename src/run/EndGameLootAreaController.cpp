@@ -27,7 +27,8 @@ std::string StampFor(Rarity rarity) {
 }
 }  // namespace
 
-EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues, RunPanels& runPanels)
+EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runEvents, SoundCues& cues,
+                                                     RunPanels& runPanels)
     : sounds(cues),
       panels(runPanels),
       area(&root),
@@ -47,8 +48,7 @@ EndGameLootAreaController::EndGameLootAreaController(Node& root, RunEvents& runE
 }
 
 void EndGameLootAreaController::SetupLootArea(std::vector<Loot> lootList, int lootZoneID,
-                                              InGamePlayerController& pController,
-                                              InGameLootController& lootController) {
+                                              InGamePlayerController& pController, InGameLootController& lootController) {
     StopAllSequences();
     exiting = false;
     left = false;
@@ -112,9 +112,9 @@ void EndGameLootAreaController::SetupImage(const Loot& loot) {
     ShowPicture(*foundCard, loot.InGameImageKey);
     RequireText(*foundCard, "countText").SetText(std::to_string(lootIndex + 1) + "/" + std::to_string(remainingLoot));
 
-    const EquippedOrSold flags =
-        lootIndex >= 0 && lootIndex < static_cast<int>(equippedOrSoldList.size()) ? equippedOrSoldList[lootIndex]
-                                                                                   : EquippedOrSold{};
+    const EquippedOrSold flags = lootIndex >= 0 && lootIndex < static_cast<int>(equippedOrSoldList.size())
+                                     ? equippedOrSoldList[lootIndex]
+                                     : EquippedOrSold{};
     Node& soldOverlay = RequireNode(*foundCard, "soldOverlay");
     soldOverlay.SetActive(flags.sold);
     if (flags.sold) RequireImage(soldOverlay, "stamp").sprite = StampFor(loot.Rarity);
@@ -191,7 +191,8 @@ void EndGameLootAreaController::EquipLootButton() {
         ActuallyEquip(index);
         return;
     }
-    PotionConfirmMenuController::Instance().SetupNew(question, ConfirmType::Confirm, [this, index] { ActuallyEquip(index); });
+    PotionConfirmMenuController::Instance().SetupNew(question, ConfirmType::Confirm,
+                                                     [this, index] { ActuallyEquip(index); });
 }
 
 void EndGameLootAreaController::ActuallyEquip(int index) {

@@ -15,7 +15,8 @@ namespace delvyn {
 EndGameLootScreenController::EndGameLootScreenController(Node& screen, EndGameLootAreaController& lootArea,
                                                          Node& dungeonScreen, RunEvents& runEvents, RunPanels& runPanels)
     : lootScreen(&screen), area(lootArea), panels(runPanels), dungeon(&dungeonScreen), events(runEvents) {
-    for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"}) RequireAnimator(*dungeon, path);
+    for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"})
+        RequireAnimator(*dungeon, path);
 }
 
 void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID,

@@ -37,8 +37,8 @@ void EquippedGearCard::ShowGear(const Loot& item, const std::string& boostText, 
     RequireNode(*card, "descriptionText").SetActive(false);
     RequireNode(*card, "functionalDescriptionText").SetActive(false);
     Node& statusText = RequireNode(*card, "statusText");
-    std::shared_ptr<const Status> status =
-        item.StatusID > 0 ? AssetStorage::Instance().GetStatusByID(item.StatusID) : nullptr;
+    std::shared_ptr<const Status> status = item.StatusID > 0 ? AssetStorage::Instance().GetStatusByID(item.StatusID)
+                                                             : nullptr;
     if (status) {
         statusIcon.SetSpriteByType(status->StatusType);
         statusText.SetActive(true);

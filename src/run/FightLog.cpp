@@ -38,7 +38,8 @@ std::string_view FightLog::StatusName(StatusType status) {
 
 namespace {
 std::string WithStatus(std::string line, StatusType inflicted, std::string_view who) {
-    if (inflicted != StatusType::None) line += ", leaving " + std::string(who) + " " + std::string(FightLog::StatusName(inflicted));
+    if (inflicted != StatusType::None)
+        line += ", leaving " + std::string(who) + " " + std::string(FightLog::StatusName(inflicted));
     return line + ".";
 }
 }  // namespace

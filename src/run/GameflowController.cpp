@@ -154,9 +154,8 @@ bool GameflowController::Setup(const Zone& zone) {
     AssetStorage& catalogue = AssetStorage::Instance();
     std::shared_ptr<const Deck> deck = catalogue.GetDeckByID(zone.DeckID);
     std::vector<int> cards = deck ? deck->CardsList : std::vector<int>{};
-    const bool layable = cards.size() >= 2 && std::any_of(cards.begin(), cards.end(), [&](int id) {
-                             return !IsRest(catalogue, id);
-                         });
+    const bool layable = cards.size() >= 2 &&
+                         std::any_of(cards.begin(), cards.end(), [&](int id) { return !IsRest(catalogue, id); });
     if (!layable) {
         AddToLog("ZONE " + std::to_string(zone.ZoneID) + " HAS NO DECK THAT CAN BE LAID OUT");
         return false;

@@ -257,7 +257,8 @@ bool GameflowController::EnemyAttack(EncounterCardController& enemyCard) {
         landed = true;
         const int before = player.currentHealth;
         dead = player.DamagePlayer(amount, StatusType::None);
-        fightLog.Add(FightLog::EnemyHit(foe, before - player.currentHealth, rolled ? rolled->StatusType : StatusType::None));
+        fightLog.Add(
+            FightLog::EnemyHit(foe, before - player.currentHealth, rolled ? rolled->StatusType : StatusType::None));
         if (rolled) {
             const StatusType type = rolled->StatusType;
             player.ApplyStatusToPlayer(rolled);

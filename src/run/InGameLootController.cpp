@@ -51,12 +51,12 @@ void InGameLootController::FinishGameExp(std::function<void()> finalExp) {
 
 void InGameLootController::DeathLoot() { treasureUI.OnDeath(); }
 
-void InGameLootController::DeathExp(std::function<void()> finalFunc) { expUI.LoseExpAfterDeathNewSystem(std::move(finalFunc)); }
+void InGameLootController::DeathExp(std::function<void()> finalFunc) {
+    expUI.LoseExpAfterDeathNewSystem(std::move(finalFunc));
+}
 
 void InGameLootController::ExpLeave() { expUI.TopBarLeave(); }
 
-void InGameLootController::ShowSoldCoins(int coins) {
-    treasureUI.SetCoinsText(treasureUI.Coins().Target() + coins);
-}
+void InGameLootController::ShowSoldCoins(int coins) { treasureUI.SetCoinsText(treasureUI.Coins().Target() + coins); }
 
 }  // namespace delvyn

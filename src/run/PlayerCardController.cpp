@@ -91,9 +91,7 @@ void PlayerCardController::ShowArmorPopup() { equippedPopup.ShowEquippedWeapon(L
 
 void PlayerCardController::ShowTrinketPopup() { equippedPopup.ShowEquippedWeapon(LootType::Trinket); }
 
-void PlayerCardController::ShowPotionPopup() {
-    panels.OpenPotionScreen();
-}
+void PlayerCardController::ShowPotionPopup() { panels.OpenPotionScreen(); }
 
 const std::string& PlayerCardController::FlyoffText() const { return flyoffText->Text(); }
 

@@ -8,7 +8,10 @@ namespace delvyn {
 
 PlayerDeathController::PlayerDeathController(Node& node, RunEvents& runEvents, SoundCues& cues)
     : sounds(cues),
-      panel(&node), events(runEvents), deathMark(&RequireNode(node, "deathMark")), defeatText(&RequireNode(node, "defeatText")) {
+      panel(&node),
+      events(runEvents),
+      deathMark(&RequireNode(node, "deathMark")),
+      defeatText(&RequireNode(node, "defeatText")) {
     ResetDeath();
 }
 

@@ -42,7 +42,8 @@ PotionAnimationController::PotionAnimationController(Node& dungeon) {
     barrier->SetPosition(0, DungeonScreenLayout::PLAYER_CARD_Y);
     barrier->SetSize(Vec2{620, 620});
     barrier->AddImage(UiKit::CIRCLE).tint = Color{0.6f, 0.22f, 1.0f, 0.45f};
-    UiKit::Icon(*barrier, "badge", "potion_barrier", BADGE_SIZE).SetPosition(BADGE_COLUMN_X, BADGE_TOP_Y + BADGE_STEP_Y * 4.0f);
+    UiKit::Icon(*barrier, "badge", "potion_barrier", BADGE_SIZE)
+        .SetPosition(BADGE_COLUMN_X, BADGE_TOP_Y + BADGE_STEP_Y * 4.0f);
     barrier->AddAnimator();
 
     recovery = &Glow(*root, "recoveryOverlay", "potion_recovery", Color{1.0f, 1.0f, 1.0f, 0.7f}, 5);

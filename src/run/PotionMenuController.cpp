@@ -49,7 +49,8 @@ bool Interactable(const Node& button) {
 
 AnimationClip PopClip(float seconds, float fromScale, float toScale, float fromOpacity, float toOpacity) {
     AnimationClip clip(seconds);
-    clip.Track(TweenProperty::Scale, {{0.0f, Vec2{fromScale, fromScale}}, {seconds, Vec2{toScale, toScale}, Ease::OutQuad}}, "panel")
+    clip.Track(TweenProperty::Scale,
+               {{0.0f, Vec2{fromScale, fromScale}}, {seconds, Vec2{toScale, toScale}, Ease::OutQuad}}, "panel")
         .Track(TweenProperty::Opacity, {{0.0f, fromOpacity}, {seconds, toOpacity}});
     return clip;
 }
@@ -85,9 +86,11 @@ PotionMenuController::PotionMenuController(Node& parent, Parts parts)
 
     leftArrow = &MenuButton(panel, "leftArrow", "<", {-330, -330}, {120, 160}, [this] { LeftArrowButton(); });
     rightArrow = &MenuButton(panel, "rightArrow", ">", {330, -330}, {120, 160}, [this] { RightArrowButton(); });
-    useButton = &MenuButton(panel, "useButton", "DRINK", {0, 320}, {420, 130}, [this] { UseCurrentPotion(); }, UiPalette::Good());
+    useButton = &MenuButton(
+        panel, "useButton", "DRINK", {0, 320}, {420, 130}, [this] { UseCurrentPotion(); }, UiPalette::Good());
     buyButton = &MenuButton(panel, "buyButton", "BUY MORE", {-200, 480}, {360, 120}, [this] { GoToBuyMenu(); });
-    MenuButton(panel, "closeButton", "CLOSE", {200, 480}, {360, 120}, [this] { ExitPotionMenu(); }, UiPalette::ButtonMuted());
+    MenuButton(
+        panel, "closeButton", "CLOSE", {200, 480}, {360, 120}, [this] { ExitPotionMenu(); }, UiPalette::ButtonMuted());
 
     Animator& animator = menu->AddAnimator();
     animator.AddState("enter", PopClip(OPEN_SECONDS, 0.85f, 1.0f, 0.0f, 1.0f));
@@ -98,7 +101,8 @@ PotionMenuController::PotionMenuController(Node& parent, Parts parts)
     });
 
     AnimationClip flip(FLIP_SECONDS);
-    flip.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {FLIP_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {FLIP_SECONDS, 1.0f, Ease::OutQuad}})
+    flip.Track(TweenProperty::ScaleX,
+               {{0.0f, 1.0f}, {FLIP_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {FLIP_SECONDS, 1.0f, Ease::OutQuad}})
         .Event(0.5f, "midpoint")
         .Event(1.0f, "flipped");
     Animator& cardAnimator = card->AddAnimator();

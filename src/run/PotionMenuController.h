@@ -32,7 +32,7 @@ struct RunEvents;
 
 class PotionMenuController : public SequenceOwner {
 public:
-    static constexpr std::array<PotionType, 7> ORDER{PotionType::Berserker, PotionType::Endurance,  PotionType::Barrier,
+    static constexpr std::array<PotionType, 7> ORDER{PotionType::Berserker,    PotionType::Endurance, PotionType::Barrier,
                                                      PotionType::Clairvoyance, PotionType::Swiftness, PotionType::Recovery,
                                                      PotionType::Fortune};
     static constexpr float FLIP_SECONDS = 0.3f;

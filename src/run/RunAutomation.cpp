@@ -41,9 +41,11 @@ const char* CardTypeName(EncounterCardType type) {
 
 json PlayerState(const InGamePlayerController& player) {
     json damageBuffs = json::array();
-    for (const DamageBuff& buff : player.damageBuffs) damageBuffs.push_back({{"damage", buff.damage}, {"duration", buff.duration}});
+    for (const DamageBuff& buff : player.damageBuffs)
+        damageBuffs.push_back({{"damage", buff.damage}, {"duration", buff.duration}});
     json healthBuffs = json::array();
-    for (const HealthBuff& buff : player.healthBuffs) healthBuffs.push_back({{"health", buff.health}, {"duration", buff.duration}});
+    for (const HealthBuff& buff : player.healthBuffs)
+        healthBuffs.push_back({{"health", buff.health}, {"duration", buff.duration}});
     return json{{"currentHealth", player.currentHealth},
                 {"maxHealth", player.maxHealth},
                 {"currentDamage", player.currentDamage},
@@ -79,8 +81,11 @@ json LootScreenState(const EndGameLootAreaController& area, bool shown) {
     for (size_t i = 0; i < area.endGameLoot.size(); ++i) {
         const Loot& item = area.endGameLoot[i];
         const EquippedOrSold& flags = area.equippedOrSoldList[i];
-        items.push_back({{"lootID", item.LootID}, {"name", item.Name}, {"value", item.Value},
-                         {"equipped", flags.equipped}, {"sold", flags.sold}});
+        items.push_back({{"lootID", item.LootID},
+                         {"name", item.Name},
+                         {"value", item.Value},
+                         {"equipped", flags.equipped},
+                         {"sold", flags.sold}});
     }
     return json{{"shown", shown},
                 {"path", area.Root().Path()},
@@ -115,7 +120,9 @@ json RunAutomation::State(const GameflowController& gameflow) {
     if (const EncounterCardController* card = gameflow.GetCurrentCard()) out["currentCard"] = CardState(*card);
     else out["currentCard"] = nullptr;
     const FightState& fight = gameflow.Fight();
-    out["fight"] = {{"round", fight.round}, {"playerFirst", fight.playerFirst}, {"noMisses", fight.noMisses},
+    out["fight"] = {{"round", fight.round},
+                    {"playerFirst", fight.playerFirst},
+                    {"noMisses", fight.noMisses},
                     {"over", fight.isCombatOver}};
     const EndGameLootScreenController& ending = world.Get<EndGameLootScreenController>();
     out["lootScreen"] = LootScreenState(world.Get<EndGameLootAreaController>(), ending.IsShown());

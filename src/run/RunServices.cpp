@@ -57,7 +57,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     ParticleSystem* particles = world.TryGet<ParticleSystem>();
     if (particles) world.Add<RunEffects>(events, *particles);
     const CardBackUtility* cardBacks = nullptr;
-    if (PlayerController* players = world.TryGet<PlayerController>()) cardBacks = &AddIfMissing<CardBackUtility>(world, *players);
+    if (PlayerController* players = world.TryGet<PlayerController>())
+        cardBacks = &AddIfMissing<CardBackUtility>(world, *players);
     AddIfMissing<LootUtility>(world);
     OnTopAnimationsController& animations = AddIfMissing<OnTopAnimationsController>(world, root);
 
@@ -66,28 +67,34 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     EquippedLootController& equipped = world.Add<EquippedLootController>(root, sounds, PopupStack::In(world));
     AddIfMissing<PotionConfirmMenuController>(world, root, PopupStack::In(world));
 
-    PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped, panels);
+    PlayerCardController& playerCard = world.Add<PlayerCardController>(RequireNode(dungeon, "playerCard"), equipped,
+                                                                       panels);
     PotionAnimationController& overlays = world.Add<PotionAnimationController>(dungeon);
     InGamePlayerController& player = world.Add<InGamePlayerController>(playerCard, overlays, sounds);
     DungeonTreasureUIController& treasure = world.Add<DungeonTreasureUIController>(RequireNode(dungeon, "treasure"));
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
-    DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"), sounds);
+    DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"),
+                                                                               sounds);
     DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"), sounds);
     PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events, sounds);
-    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events, sounds, panels);
-    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels);
+    EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events,
+                                                                           sounds, panels);
+    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events,
+                                                                                 panels);
 
     const PotionController& potions = world.Get<PotionController>();
-    GameflowController& gameflow = world.Add<GameflowController>(GameflowController::Parts{
-        dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits, panels, overlays, potions,
-        cardBacks, particles});
+    GameflowController& gameflow = world.Add<GameflowController>(
+        GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits,
+                                  panels, overlays, potions, cardBacks, particles});
 
     // The potion control is one of the run's choices; it opens the drinking menu.
     PotionMenuController& potionMenu = world.Add<PotionMenuController>(
-        root, PotionMenuController::Parts{player, gameflow, overlays, potions, world.Get<PlayerController>(), sounds, events,
-                                          panels, PopupStack::In(world)});
-    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&potionMenu] { potionMenu.OpenPotionMenu(true); };
+        root, PotionMenuController::Parts{player, gameflow, overlays, potions, world.Get<PlayerController>(), sounds,
+                                          events, panels, PopupStack::In(world)});
+    RequireNode(dungeon, "choiceButtons/potionButton").AddButton().onTap = [&potionMenu] {
+        potionMenu.OpenPotionMenu(true);
+    };
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunAutomation::Register(*console, gameflow);
 }

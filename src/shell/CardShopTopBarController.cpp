@@ -17,9 +17,7 @@ const Player* CurrentPlayer() {
 CardShopTopBarController::CardShopTopBarController(Node& numbers)
     : gems(RequireText(numbers, "gemsText")), tickets(RequireText(numbers, "ticketsText")) {}
 
-CardShopTopBarController& CardShopTopBarController::Instance() {
-    return delvyn::Instance<CardShopTopBarController>();
-}
+CardShopTopBarController& CardShopTopBarController::Instance() { return delvyn::Instance<CardShopTopBarController>(); }
 
 void CardShopTopBarController::SetupValues() {
     const Player* player = CurrentPlayer();

@@ -38,14 +38,22 @@ LogPanelController::LogPanelController(Scene& scene, ShellRequests& requests)
     logText = text.GetText();
     const Vec2 buttonSize{230, 100};
     UiKit::Button(*panel, "clearButton", "CLEAR", buttonSize, [this] { Clear(); }).SetPosition(-375, 760);
-    UiKit::Button(*panel, "adTestButton", "AD TEST", buttonSize, [this] {
-        if (openAdTestScreen) openAdTestScreen();
-        else ReportEmptyHook("LogPanelController::openAdTestScreen");
-    }, UiPalette::ButtonMuted()).SetPosition(-125, 760);
-    UiKit::Button(*panel, "endlessButton", "ENDLESS", buttonSize, [this, &requests] {
-        Close();
-        requests.StartEndless();
-    }, UiPalette::ButtonMuted()).SetPosition(125, 760);
+    UiKit::Button(
+        *panel, "adTestButton", "AD TEST", buttonSize,
+        [this] {
+            if (openAdTestScreen) openAdTestScreen();
+            else ReportEmptyHook("LogPanelController::openAdTestScreen");
+        },
+        UiPalette::ButtonMuted())
+        .SetPosition(-125, 760);
+    UiKit::Button(
+        *panel, "endlessButton", "ENDLESS", buttonSize,
+        [this, &requests] {
+            Close();
+            requests.StartEndless();
+        },
+        UiPalette::ButtonMuted())
+        .SetPosition(125, 760);
     UiKit::Button(*panel, "closeButton", "CLOSE", buttonSize, [this] { Close(); }).SetPosition(375, 760);
     panel->SetActive(false);
 }

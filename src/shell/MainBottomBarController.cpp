@@ -85,8 +85,8 @@ void MainBottomBarController::Build(Node& shellRoot) {
         else SlideCanvasUp();
     });
     combatButton->SetPosition(385, 0);
-    trinketButton = &UiKit::Button(*bar, "trinketButton", "TRINKET", {230, 120}, [this] { TrinketPress(); },
-                                   UiPalette::ButtonMuted());
+    trinketButton = &UiKit::Button(
+        *bar, "trinketButton", "TRINKET", {230, 120}, [this] { TrinketPress(); }, UiPalette::ButtonMuted());
     trinketButton->SetPosition(385, 0);
     trinketButton->SetActive(false);
     // Sized to keep the word whole on its button.

@@ -19,10 +19,10 @@ class ShellRequests;
 class MainBottomBarController : public SequenceOwner {
 public:
     static constexpr float HEIGHT = 200.0f;
-    static constexpr float UP_Y = Scene::CANVAS_HEIGHT * 0.5f - HEIGHT * 0.5f;   // in view
-    static constexpr float DOWN_Y = UP_Y + HEIGHT + 60.0f;                     // out of view
-    static constexpr float CANVAS_OPEN_Y = -HEIGHT - 30.0f;                   // the drawer above the bar
-    static constexpr float CANVAS_CLOSED_Y = 0.0f;                            // tucked behind it
+    static constexpr float UP_Y = Scene::CANVAS_HEIGHT * 0.5f - HEIGHT * 0.5f;  // in view
+    static constexpr float DOWN_Y = UP_Y + HEIGHT + 60.0f;                      // out of view
+    static constexpr float CANVAS_OPEN_Y = -HEIGHT - 30.0f;                     // the drawer above the bar
+    static constexpr float CANVAS_CLOSED_Y = 0.0f;                              // tucked behind it
     static constexpr float SLIDE_SECONDS = 0.3f;
     static constexpr float TAP_RESET_SECONDS = 3.0f;
     static constexpr int TAPS_TO_OPEN_LOG = 5;  // the log opens once the count exceeds this

@@ -25,8 +25,8 @@ CardShopTopBarController* CardShop() {
 }
 
 // An icon with its number to the right of it.
-void AddCounter(Node& group, const std::string& iconName, const std::string& picture, const std::string& textName,
-                float x, Color color) {
+void AddCounter(Node& group, const std::string& iconName, const std::string& picture, const std::string& textName, float x,
+                Color color) {
     UiKit::Icon(group, iconName, picture, {ICON, ICON}).SetPosition(x, ROW_Y);
     Node& text = UiKit::Label(group, textName, "0", {170, 70}, 44, TextAlign::Left);
     text.SetPosition(x + ICON * 0.5f + 95.0f, ROW_Y);
@@ -97,9 +97,12 @@ void NewTopBarController::Build(Node& shellRoot) {
     AddCounter(*cardBackShopNumbers, "gemIcon", "icon_gem", "gemsText", -5, UiPalette::Gem());
     AddCounter(*cardBackShopNumbers, "ticketIcon", "icon_ticket", "ticketsText", 225, UiPalette::Parchment());
 
-    settingsButton = &UiKit::Button(*bar, "settingsButton", "\xE2\x9A\x99", {96, 96}, [this] {
-        if (settingsAction) settingsAction();
-    }, UiPalette::ButtonMuted());
+    settingsButton = &UiKit::Button(
+        *bar, "settingsButton", "\xE2\x9A\x99", {96, 96},
+        [this] {
+            if (settingsAction) settingsAction();
+        },
+        UiPalette::ButtonMuted());
     settingsButton->SetPosition(478, ROW_Y);
     settingsButton->FindChild("label")->GetText()->SetFontSize(60);
 

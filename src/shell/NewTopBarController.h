@@ -24,7 +24,7 @@ class NewTopBarController {
 public:
     static constexpr float HEIGHT = 250.0f;
     static constexpr float DOWN_Y = -Scene::CANVAS_HEIGHT * 0.5f + HEIGHT * 0.5f;  // in view
-    static constexpr float UP_Y = DOWN_Y - HEIGHT - 90.0f;                      // resting, out of view
+    static constexpr float UP_Y = DOWN_Y - HEIGHT - 90.0f;                         // resting, out of view
     static constexpr float SLIDE_SECONDS = 0.35f;
 
     explicit NewTopBarController(Node& shellRoot);

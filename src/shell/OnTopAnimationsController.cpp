@@ -12,14 +12,12 @@ OnTopAnimationsController::OnTopAnimationsController(Node& parent) : root(&paren
     BuildNodes();
 }
 
-OnTopAnimationsController& OnTopAnimationsController::Instance() {
-    return delvyn::Instance<OnTopAnimationsController>();
-}
+OnTopAnimationsController& OnTopAnimationsController::Instance() { return delvyn::Instance<OnTopAnimationsController>(); }
 
 std::vector<OnTopAnimationsController::Animation> OnTopAnimationsController::DefaultAnimations() {
     std::vector<Animation> list;
-    for (WeaponType type : {WeaponType::Sword, WeaponType::Hammer, WeaponType::Axe, WeaponType::Daggers,
-                            WeaponType::Bow, WeaponType::Staff}) {
+    for (WeaponType type : {WeaponType::Sword, WeaponType::Hammer, WeaponType::Axe, WeaponType::Daggers, WeaponType::Bow,
+                            WeaponType::Staff}) {
         list.push_back({WeaponWord(type) + "Strike", DEFAULT_WEAPON_TIME});
     }
     for (int type = 0; type <= static_cast<int>(StatusType::Bleed); ++type) {
@@ -66,12 +64,19 @@ namespace {
 
 // The picture an animation shows: the weapon's or the status's, by the word in its name.
 std::string PictureFor(const std::string& name) {
-    static const std::pair<const char*, const char*> pictures[] = {
-        {"Sword", "weapon_rusty_shortsword"}, {"Hammer", "weapon_cellar_mallet"}, {"Axe", "weapon_chipped_hatchet"},
-        {"Dagger", "weapon_goblin_shivs"},    {"Bow", "weapon_twig_shortbow"},    {"Staff", "weapon_sporewood_staff"},
-        {"Fire", "status_burn"},              {"Frost", "status_freeze"},         {"Stun", "status_stun"},
-        {"Shock", "status_shock"},            {"Poison", "status_poison"},        {"Water", "status_water"},
-        {"Bleed", "status_bleed"}};
+    static const std::pair<const char*, const char*> pictures[] = {{"Sword", "weapon_rusty_shortsword"},
+                                                                   {"Hammer", "weapon_cellar_mallet"},
+                                                                   {"Axe", "weapon_chipped_hatchet"},
+                                                                   {"Dagger", "weapon_goblin_shivs"},
+                                                                   {"Bow", "weapon_twig_shortbow"},
+                                                                   {"Staff", "weapon_sporewood_staff"},
+                                                                   {"Fire", "status_burn"},
+                                                                   {"Frost", "status_freeze"},
+                                                                   {"Stun", "status_stun"},
+                                                                   {"Shock", "status_shock"},
+                                                                   {"Poison", "status_poison"},
+                                                                   {"Water", "status_water"},
+                                                                   {"Bleed", "status_bleed"}};
     for (const auto& [word, picture] : pictures) {
         if (name.find(word) != std::string::npos) return picture;
     }
@@ -128,7 +133,8 @@ float OnTopAnimationsController::SpawnAnimationByType(WeaponType weaponType, Sta
     if (taken.empty()) return 0.0f;
     // A single candidate needs no roll, so scripted rolls of a fight stay the fight's own.
     size_t pick = taken.front();
-    if (taken.size() > 1) pick = taken[static_cast<size_t>(delvyn::Instance<Random>().Range(0, static_cast<int>(taken.size())))];
+    if (taken.size() > 1)
+        pick = taken[static_cast<size_t>(delvyn::Instance<Random>().Range(0, static_cast<int>(taken.size())))];
     lastSpawned = animations[pick].name;
     nodes[pick]->SetActive(false);
     nodes[pick]->SetActive(true);

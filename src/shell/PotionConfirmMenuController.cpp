@@ -29,14 +29,10 @@ PotionConfirmMenuController& PotionConfirmMenuController::Instance() {
 std::string PotionConfirmMenuController::TextFor(ConfirmType cType, const std::string& paragraph) {
     switch (cType) {
         case ConfirmType::Confirm:
-        case ConfirmType::GenericNotEnough:
-            return paragraph;
-        case ConfirmType::TakeToShop:
-            return NOT_ENOUGH_GEMS_TEXT;
-        case ConfirmType::Tickets:
-            return NOT_ENOUGH_TICKETS_TEXT;
-        case ConfirmType::None:
-            break;
+        case ConfirmType::GenericNotEnough: return paragraph;
+        case ConfirmType::TakeToShop: return NOT_ENOUGH_GEMS_TEXT;
+        case ConfirmType::Tickets: return NOT_ENOUGH_TICKETS_TEXT;
+        case ConfirmType::None: break;
     }
     return NOT_ENOUGH_COINS_TEXT;
 }

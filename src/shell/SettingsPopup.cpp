@@ -34,8 +34,8 @@ void SetInteractable(Node& button, bool on) {
     button.SetOpacity(on ? 1.0f : 0.4f);
 }
 
-Node& VolumeRow(Node& window, const std::string& name, const std::string& title, float y,
-                std::function<void()> minus, std::function<void()> plus) {
+Node& VolumeRow(Node& window, const std::string& name, const std::string& title, float y, std::function<void()> minus,
+                std::function<void()> plus) {
     Node& row = window.AddChild(name);
     row.SetSize(760, 150);
     row.SetPosition(0, y);
@@ -71,10 +71,11 @@ void SettingsPopup::Build(Scene& scene) {
     title.SetPosition(0, -400);
     title.GetText()->SetColor(UiPalette::Gold());
 
-    Node& bgRow = VolumeRow(window, "bgRow", "MUSIC", -210, [this] { BGVolumeChange(-VOLUME_STEP); },
-                            [this] { BGVolumeChange(VOLUME_STEP); });
-    Node& sfxRow = VolumeRow(window, "sfxRow", "SOUND", -50, [this] { SFXVolumeChange(-VOLUME_STEP); },
-                             [this] { SFXVolumeChange(VOLUME_STEP); });
+    Node& bgRow = VolumeRow(
+        window, "bgRow", "MUSIC", -210, [this] { BGVolumeChange(-VOLUME_STEP); }, [this] { BGVolumeChange(VOLUME_STEP); });
+    Node& sfxRow = VolumeRow(
+        window, "sfxRow", "SOUND", -50, [this] { SFXVolumeChange(-VOLUME_STEP); },
+        [this] { SFXVolumeChange(VOLUME_STEP); });
     bgMinus = bgRow.FindChild("bgMinusButton");
     bgPlus = bgRow.FindChild("bgPlusButton");
     bgVolumeText = bgRow.FindChild("bgVolumeText")->GetText();
@@ -84,7 +85,8 @@ void SettingsPopup::Build(Scene& scene) {
 
     UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 100);
     UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 235);
-    UiKit::Button(window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
+    UiKit::Button(
+        window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
         .SetPosition(0, 370);
     Node& credit = UiKit::Label(window, "creditText", ICON_CREDIT, {760, 90}, 28);
     credit.SetPosition(0, 450);

@@ -40,29 +40,24 @@ void ShellAnimationClips::Register(ClipLibrary& clips) {
     clips.Register("slideOut/slide_in", up);
 
     using Top = NewTopBarController;
-    clips.Register("topBar/slide_down", [](const Node& node) {
-        return MoveYFrom(node, Top::SLIDE_SECONDS, Top::DOWN_Y, Ease::OutBack);
-    });
-    clips.Register("topBar/slide_up", [](const Node& node) {
-        return MoveYFrom(node, Top::SLIDE_SECONDS, Top::UP_Y, Ease::InQuad);
-    });
+    clips.Register("topBar/slide_down",
+                   [](const Node& node) { return MoveYFrom(node, Top::SLIDE_SECONDS, Top::DOWN_Y, Ease::OutBack); });
+    clips.Register("topBar/slide_up",
+                   [](const Node& node) { return MoveYFrom(node, Top::SLIDE_SECONDS, Top::UP_Y, Ease::InQuad); });
 
     using Overlay = MainOverlayController;
-    clips.Register("overlay/fade_in", [](const Node& node) {
-        return FadeFrom(node, Overlay::FADE_SECONDS, Overlay::OPACITY);
-    });
+    clips.Register("overlay/fade_in",
+                   [](const Node& node) { return FadeFrom(node, Overlay::FADE_SECONDS, Overlay::OPACITY); });
     clips.Register("overlay/fade_out", [](const Node& node) { return FadeFrom(node, Overlay::FADE_SECONDS, 0.0f); });
     AnimationClip off(0.0f);
     off.Track(TweenProperty::Opacity, {{0.0f, 0.0f}});
     clips.Register("overlay/turn_off", off);
 
     using Bottom = MainBottomBarController;
-    clips.Register("bottomBar/up", [](const Node& node) {
-        return MoveYFrom(node, Bottom::SLIDE_SECONDS, Bottom::UP_Y, Ease::OutQuad);
-    });
-    clips.Register("bottomBar/down", [](const Node& node) {
-        return MoveYFrom(node, Bottom::SLIDE_SECONDS, Bottom::DOWN_Y, Ease::InQuad);
-    });
+    clips.Register("bottomBar/up",
+                   [](const Node& node) { return MoveYFrom(node, Bottom::SLIDE_SECONDS, Bottom::UP_Y, Ease::OutQuad); });
+    clips.Register("bottomBar/down",
+                   [](const Node& node) { return MoveYFrom(node, Bottom::SLIDE_SECONDS, Bottom::DOWN_Y, Ease::InQuad); });
     clips.Register("bottomCanvas/slide_in", [](const Node& node) {
         return MoveYFrom(node, Bottom::SLIDE_SECONDS, Bottom::CANVAS_OPEN_Y, Ease::OutBack);
     });

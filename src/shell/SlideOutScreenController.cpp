@@ -31,8 +31,7 @@ void PlaySound(std::string_view baseKey, bool exact, int channel, float delay) {
 }  // namespace
 
 SlideOutScreenController::SlideOutScreenController(Node& shellRoot)
-    : panel(&UiKit::Panel(shellRoot, "slideOut", {Scene::CANVAS_WIDTH + 24.0f, Scene::CANVAS_HEIGHT},
-                          UiPalette::Panel())),
+    : panel(&UiKit::Panel(shellRoot, "slideOut", {Scene::CANVAS_WIDTH + 24.0f, Scene::CANVAS_HEIGHT}, UiPalette::Panel())),
       content(&UiKit::Screen(*panel, "content")),
       anim(&panel->AddAnimator()) {
     panel->SetSorting(ShellDrawOrder::SHELL_LAYER, ShellDrawOrder::SLIDE_OUT);
@@ -43,9 +42,7 @@ SlideOutScreenController::SlideOutScreenController(Node& shellRoot)
     content->SetActive(false);
 }
 
-SlideOutScreenController& SlideOutScreenController::Instance() {
-    return delvyn::Instance<SlideOutScreenController>();
-}
+SlideOutScreenController& SlideOutScreenController::Instance() { return delvyn::Instance<SlideOutScreenController>(); }
 
 // ---- menus ----
 

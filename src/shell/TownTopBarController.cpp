@@ -38,8 +38,7 @@ void SetFill(Node& bar, float fill) {
 
 }  // namespace
 
-TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers,
-                                           Node& bottomCanvas)
+TownTopBarController::TownTopBarController(Node& expSection, Node& townNumbers, Node& dungeonNumbers, Node& bottomCanvas)
     : expBar(&RequireNode(expSection, "expBar")),
       dungeonExpBar(&RequireNode(dungeonNumbers, "dungeonExpBar")),
       levelText(&RequireText(expSection, "levelBadge/levelText")),

@@ -59,7 +59,8 @@ void ArmoryDisplayController::Setup(int id) {
     nameText->GetText()->SetText(item->Name);
     nameText->GetText()->SetColor(LootUtility::GetRarityColor(item->Rarity));
 
-    std::shared_ptr<const Status> status = item->StatusID != 0 ? AssetStorage::Instance().GetStatusByID(item->StatusID) : nullptr;
+    std::shared_ptr<const Status> status = item->StatusID != 0 ? AssetStorage::Instance().GetStatusByID(item->StatusID)
+                                                               : nullptr;
     if (status) {
         statusText->GetText()->SetText(
             StatusUtility::GetStatusDescriptionByStatusTypeAndLevelWithoutColors(status->StatusType, status->Level));

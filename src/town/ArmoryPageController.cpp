@@ -11,7 +11,8 @@ ArmoryPageController::ArmoryPageController(Node& parent, ArmoryMap armoryMap, Pl
     : map(std::move(armoryMap)), sounds(cues) {
     root = &parent.AddChild("armory");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    list = std::make_unique<ArmorySelectMenuController>(*root, map, players, [this](int lootID) { GoToArmoryDisplay(lootID); });
+    list = std::make_unique<ArmorySelectMenuController>(*root, map, players,
+                                                        [this](int lootID) { GoToArmoryDisplay(lootID); });
     display = std::make_unique<ArmoryDisplayController>(*root, players, confirm);
     display->Root().SetActive(false);
 }

@@ -16,7 +16,8 @@ int Rows(std::size_t tiles) {
 }
 }  // namespace
 
-ArmorySectionController::ArmorySectionController(Node& parent, const ArmorySection& section, PlayerController& playerService,
+ArmorySectionController::ArmorySectionController(Node& parent, const ArmorySection& section,
+                                                 PlayerController& playerService,
                                                  const std::function<void(int)>& onTileTap)
     : dungeonID(section.DungeonID), players(playerService) {
     root = &parent.AddChild("section" + std::to_string(dungeonID));

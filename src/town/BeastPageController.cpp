@@ -12,7 +12,8 @@ BeastPageController::BeastPageController(Node& parent, BestiaryMap bestiaryMap, 
     : map(std::move(bestiaryMap)), sounds(cues) {
     root = &parent.AddChild("bestiary");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
-    list = std::make_unique<BeastSelectMenuController>(*root, map, players, [this](int enemyID) { GoToBeastDisplay(enemyID); });
+    list = std::make_unique<BeastSelectMenuController>(*root, map, players,
+                                                       [this](int enemyID) { GoToBeastDisplay(enemyID); });
     display = std::make_unique<BeastDisplayController>(*root, players);
     display->Root().SetActive(false);
 }

@@ -17,8 +17,8 @@ int Rows(std::size_t tiles) {
 }
 }  // namespace
 
-BeastSectionController::BeastSectionController(Node& parent, const BestiarySection& section, PlayerController& playerService,
-                                               std::function<void(int)> onTileTap)
+BeastSectionController::BeastSectionController(Node& parent, const BestiarySection& section,
+                                               PlayerController& playerService, std::function<void(int)> onTileTap)
     : dungeonID(section.DungeonID), players(playerService) {
     root = &parent.AddChild("section" + std::to_string(dungeonID));
     root->SetSize(WIDTH, TITLE_HEIGHT);

@@ -27,12 +27,14 @@ Node& MakeRoot(Node& parent, const std::string& name, float scale) {
 
 }  // namespace
 
-CardBackEntryController::CardBackEntryController(Node& parent, const std::string& name, float scale, ParticleSystem* particles)
+CardBackEntryController::CardBackEntryController(Node& parent, const std::string& name, float scale,
+                                                 ParticleSystem* particles)
     : root(&MakeRoot(parent, name, scale)),
       back(&UiKit::Icon(*root, "cardBack", "", {WIDTH, HEIGHT})),
       equippedMarker(&Marker(*root, "equippedMarker", "WORN", {0, HEIGHT * 0.5f - 10}, UiPalette::Good())),
       limitedMarker(&Marker(*root, "limitedMarker", "LIMITED", {0, -HEIGHT * 0.5f + 10}, UiPalette::Coin())),
-      bigLimitedMarker(&Marker(*root, "bigLimitedMarker", "LIMITED TIME!", {0, -HEIGHT * 0.5f + 10}, UiPalette::Danger(), WIDTH)),
+      bigLimitedMarker(
+          &Marker(*root, "bigLimitedMarker", "LIMITED TIME!", {0, -HEIGHT * 0.5f + 10}, UiPalette::Danger(), WIDTH)),
       ownedMarker(&Marker(*root, "ownedMarker", "OWNED", {0, HEIGHT * 0.5f - 60}, UiPalette::Parchment())),
       display(*back, particles) {}
 

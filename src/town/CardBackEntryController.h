@@ -27,7 +27,8 @@ public:
     CardBackEntryController(Node& parent, const std::string& name, float scale, ParticleSystem* particles);
     ~CardBackEntryController() override;
 
-    void SetupInRow(const CardBackSO& cardBack, bool isEquipped, bool isPick, bool isOwned, std::function<void()> onTapAction);
+    void SetupInRow(const CardBackSO& cardBack, bool isEquipped, bool isPick, bool isOwned,
+                    std::function<void()> onTapAction);
     void SetupInSelect(const CardBackSO& cardBack, bool isEquipped);
 
     Node& Root() const { return *root; }

@@ -17,7 +17,8 @@ public:
     static constexpr float HALF_SECONDS = 0.15f;
     static constexpr int STEPS_PER_HALF = 6;
 
-    CardBackFlipController(Node& holder, SoundCues& sounds, std::function<void()> midFlip, std::function<void()> afterFlip);
+    CardBackFlipController(Node& holder, SoundCues& sounds, std::function<void()> midFlip,
+                           std::function<void()> afterFlip);
 
     void Flip();
     bool IsFlipping() const { return flipping; }

@@ -62,18 +62,20 @@ void SetLabel(Node& button, const std::string& text) {
 
 }  // namespace
 
-CardBackMenuController::CardBackMenuController(Node& parent, Services collaborators) : services(collaborators) { Build(parent); }
+CardBackMenuController::CardBackMenuController(Node& parent, Services collaborators) : services(collaborators) {
+    Build(parent);
+}
 
 CardBackMenuController::~CardBackMenuController() = default;
 
 std::string CardBackMenuController::GemQuestion(const CardBackSO& back) {
-    return "Are you sure you want to use \n <color=#A4B5FF>" + std::to_string(back.gemCost) + " GEMS</color> to buy \nthe " +
-           back.displayName + " card back?";
+    return "Are you sure you want to use \n <color=#A4B5FF>" + std::to_string(back.gemCost) +
+           " GEMS</color> to buy \nthe " + back.displayName + " card back?";
 }
 
 std::string CardBackMenuController::TicketQuestion(const CardBackSO& back) {
-    return "Are you sure you want to use \n <color=#FFE400>" + std::to_string(back.ticketCost) + " TICKETS</color> to buy \nthe " +
-           back.displayName + " card back?";
+    return "Are you sure you want to use \n <color=#FFE400>" + std::to_string(back.ticketCost) +
+           " TICKETS</color> to buy \nthe " + back.displayName + " card back?";
 }
 
 // ---- Building the pages ----
@@ -86,22 +88,25 @@ void CardBackMenuController::Build(Node& parent) {
     mainPage = &root->AddChild("mainPage");
     UiKit::Button(*mainPage, "backButton", "BACK", {200, 90}, [this] { LeaveShop(); }).SetPosition(-400, HEADER_Y);
     Text(*mainPage, "headerText", {0, HEADER_Y}, {600, 100}, 56, UiPalette::Text()).GetText()->SetText("CARD BACKS");
-    Text(*mainPage, "picksText", {0, PICKS_Y - 230}, {800, 60}, 38, UiPalette::Gold()).GetText()->SetText("SHOPKEEPER'S PICKS");
+    Text(*mainPage, "picksText", {0, PICKS_Y - 230}, {800, 60}, 38, UiPalette::Gold())
+        .GetText()
+        ->SetText("SHOPKEEPER'S PICKS");
     featured = &mainPage->AddChild("featured");
     featured->SetPosition(0, PICKS_Y);
     rarityButtons = &mainPage->AddChild("rarityButtons");
     for (CardBackRarity rarity : ALL_CARD_BACK_RARITIES) {
         const int i = static_cast<int>(rarity);
-        Node& button = UiKit::Button(*rarityButtons, "rarity" + std::to_string(i), RarityTitle(rarity), {760, 130},
-                                     [this, rarity] {
-                                         const int count = static_cast<int>(
-                                             CardBackShopRules::OfRarity(services.cardBacks.GetAllCardBacks(), rarity).size());
-                                         services.settings.SetInt(CardBackShopRules::SeenKey(rarity), count);
-                                         Click();
-                                         GoToListPage(rarity);
-                                     });
+        Node& button =
+            UiKit::Button(*rarityButtons, "rarity" + std::to_string(i), RarityTitle(rarity), {760, 130}, [this, rarity] {
+                const int count = static_cast<int>(
+                    CardBackShopRules::OfRarity(services.cardBacks.GetAllCardBacks(), rarity).size());
+                services.settings.SetInt(CardBackShopRules::SeenKey(rarity), count);
+                Click();
+                GoToListPage(rarity);
+            });
         button.SetPosition(0, RARITY_Y + 160.0f * static_cast<float>(i));
-        if (Node* label = button.FindChild("label")) label->GetText()->SetColor(CardBackUtility::GetRarityTextColorByRarity(rarity));
+        if (Node* label = button.FindChild("label"))
+            label->GetText()->SetColor(CardBackUtility::GetRarityTextColorByRarity(rarity));
         Node& fresh = UiKit::Panel(button, "newMarker", {110, 50}, UiPalette::Danger());
         fresh.SetPosition(320, -50);
         UiKit::Label(fresh, "label", "NEW", {110, 50}, 30);
@@ -128,7 +133,8 @@ void CardBackMenuController::BuildCardPage() {
     }).SetPosition(-400, HEADER_Y);
     cardHolder = &cardPage->AddChild("card");
     cardHolder->SetPosition(0, CARD_Y);
-    flip = std::make_unique<CardBackFlipController>(*cardHolder, services.sounds, [this] { MidFlip(); }, [this] { AfterFlip(); });
+    flip = std::make_unique<CardBackFlipController>(
+        *cardHolder, services.sounds, [this] { MidFlip(); }, [this] { AfterFlip(); });
     nameText = &Text(*cardPage, "nameText", {0, 200}, {900, 80}, 54, UiPalette::Text());
     leftArrow = &UiKit::Button(*cardPage, "leftArrow", "<", {120, 140}, [this] { LeftArrow(); });
     leftArrow->SetPosition(-420, CARD_Y);
@@ -176,11 +182,15 @@ void CardBackMenuController::ShowPage(Page shown) {
 
 void CardBackMenuController::Click() { services.sounds.Play("Generic_Button"); }
 
-void CardBackMenuController::Cue(const char* moment) { services.events.shopkeeperCue.Emit(SHOPKEEPER, moment, *balloonAnchor); }
+void CardBackMenuController::Cue(const char* moment) {
+    services.events.shopkeeperCue.Emit(SHOPKEEPER, moment, *balloonAnchor);
+}
 
 bool CardBackMenuController::Owns(int id) const { return services.cardBacks.DoesPlayerOwnCardBackByID(id); }
 
-bool CardBackMenuController::Worn(int id) const { return services.cardBacks.GetCurrentEquippedCardBack().cardBackID == id; }
+bool CardBackMenuController::Worn(int id) const {
+    return services.cardBacks.GetCurrentEquippedCardBack().cardBackID == id;
+}
 
 // ---- The main page ----
 
@@ -206,8 +216,8 @@ void CardBackMenuController::UpdateFeaturedList() {
     const float first = -0.5f * PICK_PITCH_X * static_cast<float>(picks.size() - 1);
     for (size_t i = 0; i < picks.size(); ++i) {
         const CardBackSO& back = *picks[i];
-        auto entry = std::make_unique<CardBackEntryController>(*featured, "pick" + std::to_string(back.cardBackID), PICK_SCALE,
-                                                               services.particles);
+        auto entry = std::make_unique<CardBackEntryController>(*featured, "pick" + std::to_string(back.cardBackID),
+                                                               PICK_SCALE, services.particles);
         entry->Root().SetPosition(first + PICK_PITCH_X * static_cast<float>(i), 0);
         entry->SetupInRow(back, Worn(back.cardBackID), true, Owns(back.cardBackID), [this, &back] {
             Click();
@@ -251,8 +261,10 @@ void CardBackMenuController::BackToListPage() {
 void CardBackMenuController::FillList() {
     listEntries.clear();
     listedIDs.clear();
-    const std::vector<const CardBackSO*> ofRarity = CardBackShopRules::OfRarity(services.cardBacks.GetAllCardBacks(), listRarity);
-    const std::vector<CardBackListing> listing = CardBackShopRules::ListPage(ofRarity, services.players.GetOwnedCardBacks());
+    const std::vector<const CardBackSO*> ofRarity = CardBackShopRules::OfRarity(services.cardBacks.GetAllCardBacks(),
+                                                                                listRarity);
+    const std::vector<CardBackListing> listing = CardBackShopRules::ListPage(ofRarity,
+                                                                             services.players.GetOwnedCardBacks());
     std::vector<int> owned;
     for (const CardBackListing& item : listing) {
         if (item.owned) owned.push_back(item.cardBack->cardBackID);
@@ -264,7 +276,8 @@ void CardBackMenuController::FillList() {
                                                                services.particles);
         const int column = static_cast<int>(i) % LIST_COLUMNS;
         const int row = static_cast<int>(i) / LIST_COLUMNS;
-        entry->Root().SetPosition(firstX + LIST_PITCH_X * static_cast<float>(column), LIST_TOP_Y + LIST_PITCH_Y * static_cast<float>(row));
+        entry->Root().SetPosition(firstX + LIST_PITCH_X * static_cast<float>(column),
+                                  LIST_TOP_Y + LIST_PITCH_Y * static_cast<float>(row));
         entry->SetupInRow(back, Worn(back.cardBackID), false, listing[i].owned, [this, &back, owned] {
             Click();
             GoToSelectPage(false, back, owned);

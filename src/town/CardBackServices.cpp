@@ -29,9 +29,8 @@ void HostShop(World& world, CardBackUtility& backs, PlayerController& players, T
         CardBackMenuController::Services{events, sounds, players, backs, world.Get<KeyValueStore>(),
                                          world.Get<PotionConfirmMenuController>(), world.Get<NewTopBarController>(),
                                          world.TryGet<CardShopTopBarController>(), world.TryGet<ParticleSystem>()});
-    slideOut->RegisterMenu(SlideOutMenu::CardBacks, shop.Root(), [&shop, slideOut] {
-        shop.Setup([slideOut] { slideOut->SlideUp(); });
-    });
+    slideOut->RegisterMenu(SlideOutMenu::CardBacks, shop.Root(),
+                           [&shop, slideOut] { shop.Setup([slideOut] { slideOut->SlideUp(); }); });
 }
 
 const char* PageName(CardBackMenuController::Page page) {
@@ -55,7 +54,8 @@ nlohmann::json ShopState(const CardBackMenuController& shop, const CardBackUtili
     out["featured"] = shop.FeaturedIDs();
     out["listed"] = shop.ListedIDs();
     nlohmann::json markers = nlohmann::json::object();
-    for (CardBackRarity rarity : ALL_CARD_BACK_RARITIES) markers[std::string(CardBackRarityName(rarity))] = shop.RarityShowsNew(rarity);
+    for (CardBackRarity rarity : ALL_CARD_BACK_RARITIES)
+        markers[std::string(CardBackRarityName(rarity))] = shop.RarityShowsNew(rarity);
     out["rarityNew"] = std::move(markers);
     if (const CardBackSO* card = shop.Selected(); card && shop.CurrentPage() == CardBackMenuController::Page::Card) {
         out["selected"] = {{"id", card->cardBackID},
@@ -75,7 +75,8 @@ nlohmann::json ShopState(const CardBackMenuController& shop, const CardBackUtili
 
 nlohmann::json GiveCardBack(const CardBackUtility& backs, PlayerController& players, const nlohmann::json& request) {
     auto fail = [](const std::string& sentence) { return nlohmann::json{{"ok", false}, {"error", sentence}}; };
-    if (!request.contains("id") || !request["id"].is_number_integer()) return fail("\"giveCardBack\" needs an \"id\" whole number.");
+    if (!request.contains("id") || !request["id"].is_number_integer())
+        return fail("\"giveCardBack\" needs an \"id\" whole number.");
     const int id = request["id"].get<int>();
     if (backs.GetScriptableByID(id).cardBackID != id) return fail("There is no card back " + std::to_string(id) + ".");
     if (!players.HasCurrentPlayer()) return fail("No player is logged in.");
@@ -97,7 +98,8 @@ void AddCardBackServices(World& world, TownEvents& events, SoundCues& sounds) {
     }
     HostShop(world, backs, *players, events, sounds);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) {
-        console->AddStateProvider("cardBacks", [&backs, players, &world] { return CardBackState(backs, *players, world); });
+        console->AddStateProvider("cardBacks",
+                                  [&backs, players, &world] { return CardBackState(backs, *players, world); });
         // For testing and screenshots: a back given (as a gift or the golden hunter's reward would
         // be), and worn when asked.
         console->AddCommand("giveCardBack", [&backs, players](const nlohmann::json& request) {

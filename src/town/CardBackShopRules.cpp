@@ -13,7 +13,8 @@ std::vector<const CardBackSO*> Featured(const std::vector<CardBackSO>& all) {
     for (const CardBackSO& back : all) {
         if (back.isFeatured) picks.push_back(&back);
     }
-    std::stable_sort(picks.begin(), picks.end(), [](const CardBackSO* a, const CardBackSO* b) { return a->gemCost > b->gemCost; });
+    std::stable_sort(picks.begin(), picks.end(),
+                     [](const CardBackSO* a, const CardBackSO* b) { return a->gemCost > b->gemCost; });
     return picks;
 }
 

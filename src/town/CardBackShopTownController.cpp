@@ -25,7 +25,8 @@ CardBackShopTownController::CardBackShopTownController(Node& buildingNode) : bui
 
 // The collection's own count once card backs are in; until then the catalogue's list.
 int CardBackShopTownController::CardBackCount() {
-    if (TownHooks* hooks = TownHooks::Find(); hooks && TownHooks::Filled(hooks->cardBackCount, "TownHooks::cardBackCount")) {
+    if (TownHooks* hooks = TownHooks::Find();
+        hooks && TownHooks::Filled(hooks->cardBackCount, "TownHooks::cardBackCount")) {
         return hooks->cardBackCount();
     }
     World* world = World::Current();
@@ -47,7 +48,8 @@ void CardBackShopTownController::CheckNewCards() {
         settings.SetInt(TAPPED_CARD_SHOP, 0);
         ++remarks;
         TownHooks* hooks = TownHooks::Find();
-        if (hooks && TownHooks::Filled(hooks->sayCardBackLine, "TownHooks::sayCardBackLine")) hooks->sayCardBackLine(*balloonAnchor);
+        if (hooks && TownHooks::Filled(hooks->sayCardBackLine, "TownHooks::sayCardBackLine"))
+            hooks->sayCardBackLine(*balloonAnchor);
         exclamationMark->SetActive(true);
         return;
     }

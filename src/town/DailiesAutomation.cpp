@@ -35,7 +35,8 @@ json CalendarReward(const DailyLoginReward& reward) {
 }
 
 json GiftJson(const Gift& gift) {
-    return {{"id", gift.GiftID}, {"name", gift.Name}, {"message", gift.Message}, {"gems", gift.Gems}, {"coins", gift.Coins}};
+    return {
+        {"id", gift.GiftID}, {"name", gift.Name}, {"message", gift.Message}, {"gems", gift.Gems}, {"coins", gift.Coins}};
 }
 
 json Calendar(const DailyRewardContentController& calendar) {
@@ -99,10 +100,13 @@ json DailiesAutomation::State(World& world) {
     const DailyReward offer = dailies->GetCurrentDailyReward();
     json adRow = {{"leftToday", dailies->AdRewardsLeftToday()},
                   {"number", dailies->CurrentDailyRewardNumber()},
-                  {"reward", {{"type", AdRewardName(offer.rewardType)}, {"count", offer.count}, {"potionType", offer.potionType}}}};
+                  {"reward",
+                   {{"type", AdRewardName(offer.rewardType)}, {"count", offer.count}, {"potionType", offer.potionType}}}};
     if (const QuestMenuController* board = world.TryGet<QuestMenuController>()) {
         if (const DailyRewardEntryController* row = board->DailyEntry()) {
-            adRow["row"] = {{"available", row->Available()}, {"holder", row->ShownHolder()}, {"countText", row->CountText()},
+            adRow["row"] = {{"available", row->Available()},
+                            {"holder", row->ShownHolder()},
+                            {"countText", row->CountText()},
                             {"leftText", row->LeftText()}};
         }
     }

@@ -29,8 +29,9 @@ DailyRewardContentController::DailyRewardContentController(Node& parent, DailyLo
     Node& row = UiKit::Panel(*root, "row", {ROW_WIDTH + 40, 380}, Color{0.36f, 0.22f, 0.10f, 0.35f});
     row.SetPosition(0, -20);
     content = &row.AddChild("content");
-    Node& hint = UiKit::Label(*root, "hintText", "Come back every day: the rewards grow with your streak.\n"
-                                                 "Collect a day, and its tile turns over to pay once more.",
+    Node& hint = UiKit::Label(*root, "hintText",
+                              "Come back every day: the rewards grow with your streak.\n"
+                              "Collect a day, and its tile turns over to pay once more.",
                               {900, 140}, 34);
     hint.SetPosition(0, 280);
     hint.GetText()->SetColor(INK);

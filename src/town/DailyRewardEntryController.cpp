@@ -37,7 +37,8 @@ DailyRewardEntryController::DailyRewardEntryController(Node& parent) {
     potionGlow->GetImage()->tint = Color{1.0f, 0.45f, 0.35f, 0.35f};
     potionGlow->SetPosition(205, -45);
     for (std::size_t type = 0; type < rewardHolders.size(); ++type) {
-        rewardHolders[type] = &UiKit::Icon(*availableState, "rewardHolder" + std::to_string(type), pictures[type], {90, 90});
+        rewardHolders[type] = &UiKit::Icon(*availableState, "rewardHolder" + std::to_string(type), pictures[type],
+                                           {90, 90});
         rewardHolders[type]->SetPosition(205, -45);
     }
     countText = &UiKit::Label(*availableState, "countText", "", {170, 60}, 40);
@@ -69,12 +70,13 @@ void DailyRewardEntryController::SetupDailyEntryController(std::function<void()>
     for (std::size_t type = 0; type < rewardHolders.size(); ++type) {
         rewardHolders[type]->SetActive(static_cast<int>(type) == reward.rewardType);
     }
-    shownHolder = reward.rewardType >= 0 && reward.rewardType < static_cast<int>(rewardHolders.size()) ? reward.rewardType : -1;
+    shownHolder = reward.rewardType >= 0 && reward.rewardType < static_cast<int>(rewardHolders.size()) ? reward.rewardType
+                                                                                                       : -1;
     const bool potion = reward.rewardType == static_cast<int>(DailyRewardType::Potions);
     potionGlow->SetActive(potion);
     if (potion) {
-        rewardHolders[2]->GetImage()->sprite =
-            std::string("potion_") + PotionController::SpriteKey(static_cast<PotionType>(reward.potionType));
+        rewardHolders[2]->GetImage()->sprite = std::string("potion_") +
+                                               PotionController::SpriteKey(static_cast<PotionType>(reward.potionType));
     }
     countText->GetText()->SetText(Amount(reward));
     const int left = dailies.AdRewardsLeftToday();

@@ -30,8 +30,8 @@ void AddDailyServices(World& world, SoundCues& sounds) {
     NewTopBarController* topBar = world.TryGet<NewTopBarController>();
     if (!sheet || !topBar) return;
     TweenRunner& tweens = world.Get<TweenRunner>();
-    DailyRewardContentController& calendar =
-        world.Add<DailyRewardContentController>(sheet->Sheet(), dailies, *topBar, sounds, tweens);
+    DailyRewardContentController& calendar = world.Add<DailyRewardContentController>(sheet->Sheet(), dailies, *topBar,
+                                                                                     sounds, tweens);
     sheet->SetDailiesMenu(calendar);
     GiftPopupController& popup = world.Add<GiftPopupController>(world.Get<Scene>(), PopupStack::In(world),
                                                                 world.Get<PlayerController>(), *topBar, sounds, tweens);

@@ -106,7 +106,9 @@ void DungeonPlateController::Setup(std::shared_ptr<const Dungeon> plateDungeon, 
         node->GetButton()->interactable = true;
         unlockableState->SetActive(true);
         ShowNameAndPicture(*unlockableState);
-        unlockableState->Find("coinsText")->GetText()->SetText(Colorize(WithThousands(dungeon->CoinsRequired), COIN_COLOR));
+        unlockableState->Find("coinsText")
+            ->GetText()
+            ->SetText(Colorize(WithThousands(dungeon->CoinsRequired), COIN_COLOR));
         unlockableState->Find("gemsText")->GetText()->SetText(Colorize(WithThousands(dungeon->GemsRequired), GEM_COLOR));
         return;
     }
@@ -132,9 +134,12 @@ void DungeonPlateController::PlayUnlockBurst() {
     World* world = World::Current();
     if (TweenRunner* tweens = world ? world->TryGet<TweenRunner>() : nullptr) {
         NodeHandle burst = unlockBurst->Handle();
-        tweens->DelayedCall(BURST_SECONDS, [burst] {
-            if (Node* shown = burst.Get()) shown->SetActive(false);
-        }).SetLink(*unlockBurst);
+        tweens
+            ->DelayedCall(BURST_SECONDS,
+                          [burst] {
+                              if (Node* shown = burst.Get()) shown->SetActive(false);
+                          })
+            .SetLink(*unlockBurst);
     }
 }
 

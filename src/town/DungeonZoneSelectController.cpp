@@ -27,7 +27,6 @@ constexpr float HEADER_Y = -640.0f;
 constexpr float LIST_TOP = -530.0f;
 constexpr float LIST_VIEW_HEIGHT = 1015.0f;
 
-
 Node& AddLabelledButton(Node& parent, const char* name, Vec2 position, Vec2 size, const char* label,
                         std::function<void()> onTap) {
     Node& button = parent.AddChild(name);
@@ -42,7 +41,8 @@ Node& AddLabelledButton(Node& parent, const char* name, Vec2 position, Vec2 size
 }
 
 std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 }  // namespace
@@ -77,7 +77,8 @@ DungeonZoneSelectController::DungeonZoneSelectController(Node& parent, TownEvent
     zoneMaps[ZoneMapController::ENDLESS_DUNGEON_ID] = std::make_unique<ZoneMapController>(*zoneMapsNode, *portal);
 
     // In the header row, opposite the back button: the plate list may run down to the portal.
-    replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY", [this] { TapReplayButton(); });
+    replayButton = &AddLabelledButton(*root, "replayButton", {400, HEADER_Y}, {200, 90}, "REPLAY",
+                                      [this] { TapReplayButton(); });
     replayButton->SetActive(false);
     purchasePopup = std::make_unique<PurchasePopup>(*root, popups, topBar);
 
@@ -224,8 +225,7 @@ void DungeonZoneSelectController::OnEndlessPlateTap(EndlessDungeonPlateControlle
     });
     SetupZoneMapByID(ZoneMapController::ENDLESS_DUNGEON_ID);
     portal->SwitchToEndlessSprite();
-    holder->Hold(std::move(endlessPlate),
-                 [this] { ShowZoneMapAfterGlide(ZoneMapController::ENDLESS_DUNGEON_ID); });
+    holder->Hold(std::move(endlessPlate), [this] { ShowZoneMapAfterGlide(ZoneMapController::ENDLESS_DUNGEON_ID); });
     ClearDungeonList();
 }
 

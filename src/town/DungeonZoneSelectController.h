@@ -58,8 +58,8 @@ public:
 
     // Builds the panel under `parent`, hidden until ShowDungeonSelectMenu.
     // The music takes the entered dungeon's songs; the top bar's counters follow an unlock's price.
-    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups,
-                                SoundCues& sounds, AudioPlayerController& music, NewTopBarController& topBar);
+    DungeonZoneSelectController(Node& parent, TownEvents& events, TownExits& exits, PopupStack& popups, SoundCues& sounds,
+                                AudioPlayerController& music, NewTopBarController& topBar);
     ~DungeonZoneSelectController() override;
 
     static DungeonZoneSelectController& Instance();

@@ -57,7 +57,8 @@ GearUpgradeAreaController::GearUpgradeAreaController(Node& parent, Node& balloon
     burst->GetImage()->tint = Color{1.0f, 0.85f, 0.4f, 0.8f};
     burst->SetOpacity(0.0f);
     AnimationClip clip(BURST_SECONDS);
-    clip.Track(TweenProperty::Scale, {{0.0f, Vec2{0.3f, 0.3f}}, {BURST_SECONDS * 0.3f, Vec2{1.2f, 1.2f}, Ease::OutQuad},
+    clip.Track(TweenProperty::Scale, {{0.0f, Vec2{0.3f, 0.3f}},
+                                      {BURST_SECONDS * 0.3f, Vec2{1.2f, 1.2f}, Ease::OutQuad},
                                       {BURST_SECONDS, Vec2{1.4f, 1.4f}}})
         .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {BURST_SECONDS * 0.4f, 0.9f}, {BURST_SECONDS, 0.0f}});
     burst->AddAnimator().AddState("burst", clip);

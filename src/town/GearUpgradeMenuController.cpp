@@ -18,7 +18,8 @@ constexpr float HEADER_Y = -640.0f;
 
 GearUpgradeMenuController::GearUpgradeMenuController(Node& parent, PlayerController& players, SoundCues& cues,
                                                      PotionConfirmMenuController& confirm, NewTopBarController& topBar,
-                                                     TownEvents& townEvents, Random& rolls, std::function<void()> closePanel)
+                                                     TownEvents& townEvents, Random& rolls,
+                                                     std::function<void()> closePanel)
     : sounds(cues), events(townEvents), random(rolls), close(std::move(closePanel)) {
     root = &UiKit::Panel(parent, "gearMenu", {Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT}, UiPalette::Panel());
     Node& header = UiKit::Label(*root, "headerText", TITLE, {600, 100}, 56);

@@ -17,7 +17,8 @@ namespace {
 std::string RewardLine(const Gift& gift) {
     std::string line;
     if (gift.Gems > 0) line += Colorize("+" + std::to_string(gift.Gems) + " GEMS", GEM_COLOR);
-    if (gift.Coins > 0) line += (line.empty() ? "" : "   ") + Colorize("+" + std::to_string(gift.Coins) + " COINS", COIN_COLOR);
+    if (gift.Coins > 0)
+        line += (line.empty() ? "" : "   ") + Colorize("+" + std::to_string(gift.Coins) + " COINS", COIN_COLOR);
     return line;
 }
 }  // namespace

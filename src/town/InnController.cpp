@@ -44,7 +44,8 @@ InnController::InnController(Node& parent, Maps maps, PlayerController& players,
     const std::function<void()> opens[] = {[this] { GoToBestiary(); }, [this] { GoToArmory(); },
                                            [this] { GoToStatsSection(); }};
     for (std::size_t i = 0; i < std::size(CHAPTERS); ++i) {
-        Node& chapter = UiKit::Button(*book, CHAPTERS[i].name, CHAPTERS[i].label, {760, 300}, opens[i], UiPalette::PanelDark());
+        Node& chapter = UiKit::Button(*book, CHAPTERS[i].name, CHAPTERS[i].label, {760, 300}, opens[i],
+                                      UiPalette::PanelDark());
         chapter.SetPosition(0, -360.0f + CHAPTER_SPACING * static_cast<float>(i));
         UiKit::Icon(chapter, "picture", CHAPTERS[i].picture, {220, 220}).SetPosition(-230, 0);
         if (Node* label = chapter.FindChild("label")) {
@@ -145,8 +146,7 @@ void InnController::Back() {
             }
             break;
         case BackTo::Book:
-        case BackTo::Close:
-            break;
+        case BackTo::Close: break;
     }
     if (section != Section::Book) {
         BackToBook();

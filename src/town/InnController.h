@@ -44,8 +44,9 @@ public:
         ArmoryMap armory;
     };
 
-    InnController(Node& parent, Maps maps, PlayerController& players, SoundCues& sounds, PotionConfirmMenuController& confirm,
-                  TownEvents& events, StatsPageController::NamePopupOpener openNamePopup, std::function<void()> close);
+    InnController(Node& parent, Maps maps, PlayerController& players, SoundCues& sounds,
+                  PotionConfirmMenuController& confirm, TownEvents& events,
+                  StatsPageController::NamePopupOpener openNamePopup, std::function<void()> close);
     ~InnController();
 
     // fromTown: the panel opened the inn from the town, and the innkeepers greet the player.

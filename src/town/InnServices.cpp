@@ -45,8 +45,9 @@ void AddInnServices(World& world, SoundCues& sounds) {
         return true;
     };
     InnController::Maps maps{ShippedMap<BestiaryMap>("bestiary"), ShippedMap<ArmoryMap>("armory")};
-    InnController& inn = world.Add<InnController>(world.Get<Scene>().Root(), std::move(maps), world.Get<PlayerController>(),
-                                                  sounds, *confirm, world.Get<TownEvents>(), openNamePopup, close);
+    InnController& inn = world.Add<InnController>(world.Get<Scene>().Root(), std::move(maps),
+                                                  world.Get<PlayerController>(), sounds, *confirm, world.Get<TownEvents>(),
+                                                  openNamePopup, close);
     slideOut->RegisterMenu(SlideOutMenu::Inn, inn.Root(), [&inn] { inn.Setup(true); });
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) InnAutomation::Register(*console, world);

@@ -6,8 +6,7 @@
 
 namespace delvyn {
 
-MoveMapBackground::MoveMapBackground(Node& picturesNode, const Node& frameNode)
-    : picture(picturesNode), frame(frameNode) {
+MoveMapBackground::MoveMapBackground(Node& picturesNode, const Node& frameNode) : picture(picturesNode), frame(frameNode) {
     DragHandler& handler = picture.AddDragHandler([this](float dx, float dy) { Drag(dx, dy); });
     handler.onBegin = [this] { BeginDrag(); };
     handler.onEnd = [this] { EndDrag(); };

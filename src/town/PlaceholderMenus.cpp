@@ -5,7 +5,7 @@
 namespace delvyn {
 
 namespace {
-constexpr SlideOutMenu TOWN_MENUS[] = {SlideOutMenu::Potion,  SlideOutMenu::Gear, SlideOutMenu::ExpBoost,
+constexpr SlideOutMenu TOWN_MENUS[] = {SlideOutMenu::Potion,    SlideOutMenu::Gear,    SlideOutMenu::ExpBoost,
                                        SlideOutMenu::CoinBoost, SlideOutMenu::Trinket, SlideOutMenu::Inn,
                                        SlideOutMenu::CardBacks};
 }  // namespace

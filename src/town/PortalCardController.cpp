@@ -38,7 +38,8 @@ void PortalCardController::RegisterClips(ClipLibrary& clips) {
     start.Track(TweenProperty::Scale, {{0.0f, Vec2{0.2f, 0.2f}}, {DEAL_SECONDS, Vec2{1.0f, 1.0f}, Ease::OutBack}});
     clips.Register("portalCard/start", start);
     AnimationClip change(DEAL_SECONDS);
-    change.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {DEAL_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {DEAL_SECONDS, 1.0f, Ease::OutQuad}});
+    change.Track(TweenProperty::ScaleX,
+                 {{0.0f, 1.0f}, {DEAL_SECONDS * 0.5f, 0.0f, Ease::InQuad}, {DEAL_SECONDS, 1.0f, Ease::OutQuad}});
     change.Track(TweenProperty::Opacity, {{0.0f, 1.0f}});
     clips.Register("portalCard/change", change);
     AnimationClip end(DEAL_SECONDS);

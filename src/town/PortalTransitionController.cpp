@@ -17,8 +17,12 @@ struct PortalPictures {
     Color inside;
     Color insideSecond;
 };
-constexpr PortalPictures NORMAL_PICTURES{{0.45f, 0.28f, 0.75f, 1.0f}, {0.70f, 0.50f, 0.95f, 1.0f}, {0.95f, 0.85f, 1.0f, 1.0f}};
-constexpr PortalPictures ENDLESS_PICTURES{{0.15f, 0.35f, 0.80f, 1.0f}, {0.35f, 0.65f, 1.0f, 1.0f}, {0.80f, 0.95f, 1.0f, 1.0f}};
+constexpr PortalPictures NORMAL_PICTURES{{0.45f, 0.28f, 0.75f, 1.0f},
+                                         {0.70f, 0.50f, 0.95f, 1.0f},
+                                         {0.95f, 0.85f, 1.0f, 1.0f}};
+constexpr PortalPictures ENDLESS_PICTURES{{0.15f, 0.35f, 0.80f, 1.0f},
+                                          {0.35f, 0.65f, 1.0f, 1.0f},
+                                          {0.80f, 0.95f, 1.0f, 1.0f}};
 
 Node& AddLayer(Node& parent, const char* name, Vec2 size) {
     Node& node = parent.AddChild(name);

@@ -30,7 +30,8 @@ constexpr float TILE_STEP_X = 320.0f;
 constexpr float TILE_STEP_Y = 340.0f;
 constexpr int TILE_COLUMNS = 3;
 
-Node& ShopButton(Node& parent, const char* name, const std::string& label, Vec2 at, Vec2 size, std::function<void()> onTap) {
+Node& ShopButton(Node& parent, const char* name, const std::string& label, Vec2 at, Vec2 size,
+                 std::function<void()> onTap) {
     Node& button = UiKit::Button(parent, name, label, size, std::move(onTap));
     button.SetPosition(at);
     return button;
@@ -163,12 +164,13 @@ void PotionBuyMenuController::ShowPotionSelectMenu() {
         hasSale = hasSale || onSale;
         const bool isNew = settings.GetInt(SelectedKey(potion->PotionType), 0) == 0;
         const int index = static_cast<int>(tiles.size());
-        auto tile = std::make_unique<PotionSelectEntry>(
-            *tilesNode, "potionTile" + std::string(TypeName(potion->PotionType)), *potion,
-            potions.GetPotionSpritesByType(potion->PotionType), onSale, isNew, [this](PotionType type) {
-                sounds.Play("Generic_Button", 0);
-                ShowPotionBuyMenu(type);
-            });
+        auto tile = std::make_unique<PotionSelectEntry>(*tilesNode,
+                                                        "potionTile" + std::string(TypeName(potion->PotionType)), *potion,
+                                                        potions.GetPotionSpritesByType(potion->PotionType), onSale, isNew,
+                                                        [this](PotionType type) {
+                                                            sounds.Play("Generic_Button", 0);
+                                                            ShowPotionBuyMenu(type);
+                                                        });
         const int row = index / TILE_COLUMNS;
         const float x = TILE_STEP_X * static_cast<float>(index % TILE_COLUMNS - 1);
         tile->Root().SetPosition(x, TILES_TOP + TILE_STEP_Y * static_cast<float>(row));
@@ -179,7 +181,9 @@ void PotionBuyMenuController::ShowPotionSelectMenu() {
     SetBackAction([this] { Close(); });
 }
 
-void PotionBuyMenuController::SetBackAction(std::function<void()> action) { backButton->GetButton()->onTap = std::move(action); }
+void PotionBuyMenuController::SetBackAction(std::function<void()> action) {
+    backButton->GetButton()->onTap = std::move(action);
+}
 
 void PotionBuyMenuController::Close() {
     StopAllSequences();  // no greeting after the door has shut

@@ -21,8 +21,9 @@ public:
     static constexpr Vec2 SIZE{300, 320};
 
     // Builds the tile under `parent` as `name`; `pictures` are the potion's picture and glow.
-    PotionSelectEntry(Node& parent, const std::string& name, const Potion& potion, const std::vector<std::string>& pictures,
-                      bool onSale, bool isNew, std::function<void(PotionType)> onSelect);
+    PotionSelectEntry(Node& parent, const std::string& name, const Potion& potion,
+                      const std::vector<std::string>& pictures, bool onSale, bool isNew,
+                      std::function<void(PotionType)> onSelect);
     ~PotionSelectEntry();
     PotionSelectEntry(const PotionSelectEntry&) = delete;
     PotionSelectEntry& operator=(const PotionSelectEntry&) = delete;

@@ -13,8 +13,7 @@
 namespace delvyn {
 
 namespace {
-Node& AddButton(Node& parent, const char* name, Vec2 position, const std::string& label,
-                std::function<void()> onTap) {
+Node& AddButton(Node& parent, const char* name, Vec2 position, const std::string& label, std::function<void()> onTap) {
     Node& button = parent.AddChild(name);
     button.SetPosition(position);
     button.SetSize(380, 140);

@@ -58,7 +58,8 @@ json QuestAutomation::State(World& world) {
     if (const QuestExclaimationController* markers = world.TryGet<QuestExclaimationController>()) {
         out["markersShown"] = markers->IsShowing();
     }
-    if (const QuestRewardsMenuController* sheet = world.TryGet<QuestRewardsMenuController>()) out["boardOpen"] = sheet->IsOpen();
+    if (const QuestRewardsMenuController* sheet = world.TryGet<QuestRewardsMenuController>())
+        out["boardOpen"] = sheet->IsOpen();
     if (board) {
         out["swapOpen"] = board->Swap().IsOpen();
         out["busy"] = board->IsBusy();

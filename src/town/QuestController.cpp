@@ -40,15 +40,13 @@ void QuestController::Listen(RunEvents* run, TownEvents* town) {
     if (run) {
         connections.push_back(run->questProgress.Connect(
             [this](QuestType type, int) { UpdateGeneralQuestByType(type, SendsToBackend(type)); }));
-        connections.push_back(run->enemyDefeated.Connect([this](int enemyID, bool noMisses) {
-            UpdateDefeatQuests(enemyID, noMisses);
-        }));
+        connections.push_back(
+            run->enemyDefeated.Connect([this](int enemyID, bool noMisses) { UpdateDefeatQuests(enemyID, noMisses); }));
         connections.push_back(run->potionUsed.Connect([this](PotionType type) { UpdateUsePotionQuest(type); }));
     }
     if (town) {
-        connections.push_back(town->gearUpgraded.Connect([this](LootType type, int levels) {
-            UpdateUpgradeQuests(type, levels);
-        }));
+        connections.push_back(
+            town->gearUpgraded.Connect([this](LootType type, int levels) { UpdateUpgradeQuests(type, levels); }));
     }
 }
 
@@ -172,7 +170,8 @@ void QuestController::ReplaceLostQuests() {
     for (int index = 1; index <= SLOT_COUNT; ++index) {
         const int id = GetQuestIDByPlayerQuestIndex(index);
         if (id == 0 || GetQuestByID(id)) continue;
-        AddToLog("QUEST " + std::to_string(id) + " IS GONE FROM THE CATALOGUE: SLOT " + std::to_string(index) + " DRAWS ANEW");
+        AddToLog("QUEST " + std::to_string(id) + " IS GONE FROM THE CATALOGUE: SLOT " + std::to_string(index) +
+                 " DRAWS ANEW");
         std::shared_ptr<const Quest> quest = GetRandomQuest();
         *SlotID(*Slots(), index) = quest ? quest->QuestID : 0;
         *SlotProgress(*Slots(), index) = 0;
@@ -333,6 +332,8 @@ bool QuestController::HasNotOpenedQuestMenuToday() {
 
 void QuestController::OpenedQuestMenu() { StoreDate(clock.LocalNow()); }
 
-void QuestController::StoreDate(DateTime when) { settings.SetString(FIRST_TIME_OPENING_QUESTS_TODAY, WriteValue(when).dump()); }
+void QuestController::StoreDate(DateTime when) {
+    settings.SetString(FIRST_TIME_OPENING_QUESTS_TODAY, WriteValue(when).dump());
+}
 
 }  // namespace delvyn

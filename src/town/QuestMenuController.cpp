@@ -100,8 +100,8 @@ QuestEntryController& QuestMenuController::EnsureRow(int pqID) {
 }
 
 void QuestMenuController::FillRow(int pqID, const Quest& quest, int progress) {
-    EnsureRow(pqID).SetupEntry(quest, progress, [this, pqID] { CompleteQuest(pqID); },
-                               [this, pqID] { RemoveQuestPopupSpawn(pqID); });
+    EnsureRow(pqID).SetupEntry(
+        quest, progress, [this, pqID] { CompleteQuest(pqID); }, [this, pqID] { RemoveQuestPopupSpawn(pqID); });
 }
 
 DailyRewardEntryController& QuestMenuController::SetupDailyRow() {
@@ -168,7 +168,9 @@ Sequence QuestMenuController::ExchangeRow(int pqID, std::shared_ptr<const Quest>
     QuestEntryController& fresh = EnsureRow(pqID);
     const float restY = AnchorY(pqID + 1);
     fresh.Root().SetActive(next != nullptr);
-    if (next) fresh.SetupEntry(*next, 0, [this, pqID] { CompleteQuest(pqID); }, [this, pqID] { RemoveQuestPopupSpawn(pqID); });
+    if (next)
+        fresh.SetupEntry(
+            *next, 0, [this, pqID] { CompleteQuest(pqID); }, [this, pqID] { RemoveQuestPopupSpawn(pqID); });
     fresh.Root().SetPosition(0, ROW_IN_FROM_Y);
     players.CheckExclaimationPoints();
     tweens.MoveY(fresh.Root(), restY, ROW_IN_SECONDS);
@@ -247,7 +249,10 @@ Sequence QuestMenuController::ExchangeDailyRow(DailyReward paid) {
         const char* sound = "Quest_Coins";
         std::string potion;
         switch (static_cast<DailyRewardType>(paid.rewardType)) {
-            case DailyRewardType::Gems: picture = "icon_gem"; sound = "Quest_Gems"; break;
+            case DailyRewardType::Gems:
+                picture = "icon_gem";
+                sound = "Quest_Gems";
+                break;
             case DailyRewardType::Coins: picture = "icon_coin"; break;
             case DailyRewardType::Tickets: break;
             case DailyRewardType::Potions:

@@ -31,7 +31,8 @@ QuestRewardsMenuController::QuestRewardsMenuController(Node& parent, PopupStack&
     shade.AddButton({});  // the town behind takes no taps
     sheet = &UiKit::Panel(*root, "sheet", {1040, 1500}, UiPalette::Parchment());
     sheet->SetPosition(0, SHOWN_Y);
-    closeButton = &UiKit::Button(*sheet, "closeButton", "CLOSE", {220, 90}, [this] { SlideDown(); }, UiPalette::ButtonMuted());
+    closeButton = &UiKit::Button(
+        *sheet, "closeButton", "CLOSE", {220, 90}, [this] { SlideDown(); }, UiPalette::ButtonMuted());
     closeButton->SetPosition(380, -680);
     root->SetActive(false);
 }

@@ -63,11 +63,11 @@ void AddQuestServices(World& world, TownController& town, TownEvents& events, So
     if (!topBar || !confirm) return;
     PopupStack& popups = PopupStack::In(world);
     TweenRunner& tweens = world.Get<TweenRunner>();
-    QuestRewardsMenuController& sheet =
-        world.Add<QuestRewardsMenuController>(world.Get<Scene>().Root(), popups, sounds, tweens);
-    QuestMenuController& board =
-        world.Add<QuestMenuController>(sheet.Sheet(), quests, players, world.Get<DailyLoginController>(), popups,
-                                       *confirm, *topBar, sounds, tweens);
+    QuestRewardsMenuController& sheet = world.Add<QuestRewardsMenuController>(world.Get<Scene>().Root(), popups, sounds,
+                                                                              tweens);
+    QuestMenuController& board = world.Add<QuestMenuController>(sheet.Sheet(), quests, players,
+                                                                world.Get<DailyLoginController>(), popups, *confirm,
+                                                                *topBar, sounds, tweens);
     sheet.SetQuestMenu(board);
     // The ad service hands the reward on a tenth of a second after the ad, as the board wants.
     if (GlobalAdController* ads = world.TryGet<GlobalAdController>()) {

@@ -25,16 +25,18 @@ QuestSwapController::QuestSwapController(Node& parent, PopupStack& stack, Player
     Node& panel = UiKit::Panel(*root, "panel", {820, 720}, UiPalette::PanelDark());
     UiKit::Label(panel, "titleText", "SWAP THIS QUEST\nFOR A NEW ONE?", {720, 200}, 52).SetPosition(0, -220);
     UiKit::Button(panel, "watchAdButton", "WATCH AN AD", {560, 120}, [this] { OnWatchAdClick(); }).SetPosition(0, -30);
-    UiKit::Button(panel, "gemButton", Colorize(std::to_string(SWAP_GEMS) + " GEMS", GEM_COLOR), {560, 120},
-                  [this] { OnGemClick(); })
-        .SetPosition(0, 130);
-    UiKit::Button(panel, "closeButton", "CLOSE", {300, 100}, [this] { ExitPopup(); }, UiPalette::ButtonMuted())
+    UiKit::Button(panel, "gemButton", Colorize(std::to_string(SWAP_GEMS) + " GEMS", GEM_COLOR), {560, 120}, [this] {
+        OnGemClick();
+    }).SetPosition(0, 130);
+    UiKit::Button(
+        panel, "closeButton", "CLOSE", {300, 100}, [this] { ExitPopup(); }, UiPalette::ButtonMuted())
         .SetPosition(0, 280);
     root->SetActive(false);
 }
 
 std::string QuestSwapController::SwapQuestion() {
-    return "Are you sure you want to use \n <color=#A4B5FF>" + std::to_string(SWAP_GEMS) + " GEMS</color> to swap this quest?";
+    return "Are you sure you want to use \n <color=#A4B5FF>" + std::to_string(SWAP_GEMS) +
+           " GEMS</color> to swap this quest?";
 }
 
 void QuestSwapController::Setup(QuestMenuController& qMenu) {

@@ -25,8 +25,8 @@ class QuestSwapController {
 public:
     static constexpr int SWAP_GEMS = 10;
 
-    QuestSwapController(Node& parent, PopupStack& popups, PlayerController& players,
-                        PotionConfirmMenuController& confirm, SoundCues& sounds);
+    QuestSwapController(Node& parent, PopupStack& popups, PlayerController& players, PotionConfirmMenuController& confirm,
+                        SoundCues& sounds);
     ~QuestSwapController() = default;
 
     // Opens the popup for the board's stored slot.

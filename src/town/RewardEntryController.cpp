@@ -39,8 +39,8 @@ float CoinPictureSize(int amount) { return amount >= 150 ? 110.0f : 84.0f; }
 float GemPictureSize(int amount) { return amount >= 100 ? 120.0f : amount >= 20 ? 100.0f : 80.0f; }
 }  // namespace
 
-RewardEntryController::RewardEntryController(Node& parent, DailyLoginController& dailyService,
-                                             NewTopBarController& bar, SoundCues& cues, TweenRunner& tweenRunner)
+RewardEntryController::RewardEntryController(Node& parent, DailyLoginController& dailyService, NewTopBarController& bar,
+                                             SoundCues& cues, TweenRunner& tweenRunner)
     : dailies(dailyService), topBar(bar), sounds(cues), tweens(tweenRunner) {
     root = &UiKit::Panel(parent, "day", {WIDTH, HEIGHT}, BACKGROUNDS[COIN_BACKGROUND]);
     dayLabel = &UiKit::Label(*root, "dayLabel", "", {WIDTH, 50}, 34);

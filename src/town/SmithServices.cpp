@@ -27,8 +27,9 @@ void AddSmithServices(World& world, SoundCues& sounds) {
         sounds.Play("Generic_Button", 0);
         slideOut->SlideUp();
     };
-    GearUpgradeMenuController& smith = world.Add<GearUpgradeMenuController>(
-        root, players, sounds, *confirm, *topBar, world.Get<TownEvents>(), world.Get<Random>(), close);
+    GearUpgradeMenuController& smith = world.Add<GearUpgradeMenuController>(root, players, sounds, *confirm, *topBar,
+                                                                            world.Get<TownEvents>(), world.Get<Random>(),
+                                                                            close);
     slideOut->RegisterMenu(SlideOutMenu::Gear, smith.Root(), [&smith] { smith.Setup(true); });
 
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) SmithAutomation::Register(*console, world);

@@ -24,7 +24,8 @@ StatEntryController::StatEntryController(Node& parent, const std::string& name, 
     valueText = &UiKit::Label(*root, "valueText", value, {half - valueRight, HEIGHT}, 34, TextAlign::Right);
     valueText->SetPosition(half * 0.5f - valueRight * 0.5f - PAD * 0.5f, 0);
     if (onEdit) {
-        editButton = &UiKit::Button(*root, "editButton", "EDIT", {EDIT_WIDTH - PAD, HEIGHT - 10.0f}, [this] { EditButton(); });
+        editButton = &UiKit::Button(*root, "editButton", "EDIT", {EDIT_WIDTH - PAD, HEIGHT - 10.0f},
+                                    [this] { EditButton(); });
         editButton->SetPosition(half - EDIT_WIDTH * 0.5f, 0);
     }
 }

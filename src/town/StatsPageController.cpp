@@ -30,8 +30,8 @@ void StatsPageController::Setup() {
     rowList->DestroyChildren();
     const Player* player = players.PeekPlayer();
     const std::string name = player && player->PlayerName ? *player->PlayerName : "";
-    rows.push_back(std::make_unique<StatEntryController>(*rowList, "nameRow", NAME_KEY, name, true,
-                                                         [this] { OpenNamePopup(true); }));
+    rows.push_back(
+        std::make_unique<StatEntryController>(*rowList, "nameRow", NAME_KEY, name, true, [this] { OpenNamePopup(true); }));
     if (const std::optional<StatsDictionary>& stats = players.GetStats()) {
         int index = 0;
         for (const auto& [key, value] : *stats) {

@@ -50,7 +50,8 @@ json DungeonSelectState(const DungeonZoneSelectController& select) {
                 {"selectedZone", portal.SelectedZone() ? json(portal.SelectedZone()->ZoneID) : json(nullptr)},
                 {"cards",
                  {portal.EnemyCard().ShownCount(), portal.TreasureCard().ShownCount(), portal.RestCard().ShownCount()}}};
-    if (const EndlessDungeonPlateController* endless = select.GetEndlessPlate()) out["endlessPlateOpen"] = endless->IsOpen();
+    if (const EndlessDungeonPlateController* endless = select.GetEndlessPlate())
+        out["endlessPlateOpen"] = endless->IsOpen();
     return out;
 }
 }  // namespace

@@ -96,7 +96,11 @@ void TownController::BuildBuildings() {
         {"potionShopButton", "POTIONS", "potion_recovery", {-340, -40}, &TownController::ShowPotionBuyMenu},
         {"trinketShopButton", "TRINKETS", "trinket_owl_eye_lens", {0, -40}, &TownController::ShowTrinketMenu},
         {"blacksmithButton", "BLACKSMITH", "weapon_forgeheart_sword", {340, -40}, &TownController::ShowGearUpgradeMenu},
-        {"trainingGroundsButton", "TRAINING", "weapon_twig_shortbow", {-340, 260}, &TownController::ShowExpBoostUpgradeMenu},
+        {"trainingGroundsButton",
+         "TRAINING",
+         "weapon_twig_shortbow",
+         {-340, 260},
+         &TownController::ShowExpBoostUpgradeMenu},
         {"coinBoostButton", "VOZUR", "icon_coin", {0, 260}, &TownController::ShowCoinBoostUpgradeMenu},
         {"innButton", "INN", "rest_shelter_hearth", {340, 260}, &TownController::ShowInnMenu},
     };
@@ -133,8 +137,11 @@ void TownController::BuildPortal() {
     glow.GetImage()->tint = Color{0.62f, 0.38f, 0.95f, 0.45f};
     AnimationClip breathe(PORTAL_BREATH_SECONDS, true);
     const float half = PORTAL_BREATH_SECONDS * 0.5f;
-    breathe.Track(TweenProperty::Opacity, {{0.0f, 0.45f}, {half, 1.0f, Ease::InOutQuad}, {PORTAL_BREATH_SECONDS, 0.45f, Ease::InOutQuad}})
-        .Track(TweenProperty::Scale, {{0.0f, Vec2{0.96f, 0.96f}}, {half, Vec2{1.05f, 1.05f}, Ease::InOutQuad},
+    breathe
+        .Track(TweenProperty::Opacity,
+               {{0.0f, 0.45f}, {half, 1.0f, Ease::InOutQuad}, {PORTAL_BREATH_SECONDS, 0.45f, Ease::InOutQuad}})
+        .Track(TweenProperty::Scale, {{0.0f, Vec2{0.96f, 0.96f}},
+                                      {half, Vec2{1.05f, 1.05f}, Ease::InOutQuad},
                                       {PORTAL_BREATH_SECONDS, Vec2{0.96f, 0.96f}, Ease::InOutQuad}});
     glow.AddAnimator().AddState("breathe", breathe);
     glow.GetAnimator()->Play("breathe");
@@ -338,15 +345,15 @@ void TownController::ShowCardBackMenu() {
 }
 
 void TownController::ShowQuestBoard() {
-    if (TownHooks& hooks = Hooks(); TownHooks::Filled(hooks.openQuestMenu, "TownHooks::openQuestMenu")) hooks.openQuestMenu();
+    if (TownHooks& hooks = Hooks(); TownHooks::Filled(hooks.openQuestMenu, "TownHooks::openQuestMenu"))
+        hooks.openQuestMenu();
     else ShowPlaceholderPage("QUEST BOARD");
 }
 
 void TownController::ShowDailyCalendar() {
     if (TownHooks& hooks = Hooks(); TownHooks::Filled(hooks.openDailiesMenu, "TownHooks::openDailiesMenu")) {
         hooks.openDailiesMenu();
-    }
-    else ShowPlaceholderPage("DAILY REWARDS");
+    } else ShowPlaceholderPage("DAILY REWARDS");
 }
 
 void TownController::ShowPlaceholderPage(const std::string& title) {

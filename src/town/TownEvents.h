@@ -17,7 +17,7 @@ class Node;
 struct TownEvents {
     Signal<Node&, Node&, Node&> firstVisit;  // the portal's canvas, its sparkles and its lines
     Signal<const std::vector<Node*>&, const std::vector<Node*>&> firstTimeBack;  // town objects, bar objects
-    Signal<const std::vector<Node*>&> firstDungeonSelect;                         // the highlights
+    Signal<const std::vector<Node*>&> firstDungeonSelect;                        // the highlights
     Signal<> tutorialStepDone;
     // A shopkeeper's moment for a speech balloon: the shop ("potion", "potionTravel", "smith",
     // "trainer", "cart", "trinket", "trinketSecond", ...), the moment ("greeting", "select",

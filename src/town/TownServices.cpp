@@ -59,9 +59,10 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     TownController& town = world.Add<TownController>(root, events, PopupStack::In(world), accounts);
     AddQuestServices(world, town, events, sounds);
     AddDailyServices(world, sounds);
-    DungeonZoneSelectController& select =
-        world.Add<DungeonZoneSelectController>(root, events, exits, PopupStack::In(world), sounds,
-                                              world.Get<AudioPlayerController>(), world.Get<NewTopBarController>());
+    DungeonZoneSelectController& select = world.Add<DungeonZoneSelectController>(root, events, exits,
+                                                                                 PopupStack::In(world), sounds,
+                                                                                 world.Get<AudioPlayerController>(),
+                                                                                 world.Get<NewTopBarController>());
     AddCardBackServices(world, events, sounds);
     AddBoostServices(world, sounds, events.shopkeeperCue);
     AddTrinketShopServices(world, events, sounds);

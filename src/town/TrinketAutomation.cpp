@@ -69,8 +69,10 @@ json TrinketAutomation::State(World& world) {
     if (!shop) return json::object();
     const SlideOutScreenController* slideOut = world.TryGet<SlideOutScreenController>();
     const bool onItsPage = slideOut && slideOut->CurrentPage() == Page::Trinket;
-    json out = {{"open", onItsPage && shop->Root().ActiveInHierarchy()}, {"detailShown", shop->DetailShown()},
-                {"owned", shop->OwnedIDs()}, {"list", ListState(*shop)}};
+    json out = {{"open", onItsPage && shop->Root().ActiveInHierarchy()},
+                {"detailShown", shop->DetailShown()},
+                {"owned", shop->OwnedIDs()},
+                {"list", ListState(*shop)}};
     if (shop->DetailShown()) out["detail"] = DetailState(*shop);
     return out;
 }

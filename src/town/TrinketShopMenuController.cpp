@@ -322,9 +322,12 @@ void TrinketShopMenuController::PlayBurst() {
     World* world = World::Current();
     if (TweenRunner* tweens = world ? world->TryGet<TweenRunner>() : nullptr) {
         NodeHandle shown = burst->Handle();
-        tweens->DelayedCall(BURST_SECONDS, [shown] {
-            if (Node* node = shown.Get()) node->SetActive(false);
-        }).SetLink(*burst);
+        tweens
+            ->DelayedCall(BURST_SECONDS,
+                          [shown] {
+                              if (Node* node = shown.Get()) node->SetActive(false);
+                          })
+            .SetLink(*burst);
     }
 }
 

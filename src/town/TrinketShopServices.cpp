@@ -25,9 +25,8 @@ void AddTrinketShopServices(World& world, TownEvents& events, SoundCues& sounds)
                                             world.Get<AssetStorage>(), world.Get<KeyValueStore>(),
                                             world.Get<PotionConfirmMenuController>(), world.Get<NewTopBarController>(),
                                             world.TryGet<MainBottomBarController>()});
-    slideOut->RegisterMenu(SlideOutMenu::Trinket, shop.Root(), [&shop, slideOut] {
-        shop.Setup([slideOut] { slideOut->SlideUp(); });
-    });
+    slideOut->RegisterMenu(SlideOutMenu::Trinket, shop.Root(),
+                           [&shop, slideOut] { shop.Setup([slideOut] { slideOut->SlideUp(); }); });
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TrinketAutomation::Register(*console, world);
 }
 

@@ -27,9 +27,9 @@ public:
     static constexpr int ENDLESS_DUNGEON_ID = -1;
     static constexpr float FRAME_WIDTH = 1000.0f;
     static constexpr float FRAME_HEIGHT = 840.0f;
-    static constexpr float TRAIL_STEP = 34.0f;        // between footsteps of the path
+    static constexpr float TRAIL_STEP = 34.0f;  // between footsteps of the path
     static constexpr float TRAIL_DOT = 14.0f;
-    static constexpr float TRAIL_CLEARANCE = 62.0f;   // no footsteps under a button
+    static constexpr float TRAIL_CLEARANCE = 62.0f;  // no footsteps under a button
     static constexpr float SLIDE_IN_SECONDS = 0.3f;
 
     // A dungeon's map with a button per zone.

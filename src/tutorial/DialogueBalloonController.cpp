@@ -12,10 +12,10 @@ namespace delvyn {
 namespace {
 constexpr float PADDING = 36.0f;
 constexpr float MIN_HEIGHT = 120.0f;
-constexpr float TAIL_SIZE = 52.0f;      // the tail's width where it leaves the bubble
-constexpr float TAIL_STEP = 16.0f;      // each step's length
+constexpr float TAIL_SIZE = 52.0f;  // the tail's width where it leaves the bubble
+constexpr float TAIL_STEP = 16.0f;  // each step's length
 constexpr float TAIL_NARROWING = 14.0f;
-constexpr float TAIL_DROP = 6.0f;       // each step leans this far towards the speaker's side
+constexpr float TAIL_DROP = 6.0f;  // each step leans this far towards the speaker's side
 constexpr int TAIL_STEPS = 4;
 constexpr int ABOVE_THE_SHOP = 1000;  // in the screen's own layer, over its pictures
 constexpr Color INK = {0.16f, 0.11f, 0.08f, 1.0f};
@@ -96,8 +96,7 @@ void DialogueBalloonController::StartDialogue(const std::string& line, bool dela
     CloseDialogue(closeTime + wait);
 }
 
-void DialogueBalloonController::ContinueDialogue(const std::string& line, bool delay, float closeTime,
-                                                 float delayTime) {
+void DialogueBalloonController::ContinueDialogue(const std::string& line, bool delay, float closeTime, float delayTime) {
     if (closeIn < 0.0f) {
         StartDialogue(line, delay, closeTime, delayTime);
         return;

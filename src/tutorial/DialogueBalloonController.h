@@ -84,11 +84,11 @@ private:
     State state = State::Closed;
     std::string words;
     std::string swapWords;
-    float openIn = -1.0f;   // the opening delay still to run
-    float swapIn = -1.0f;   // the shrink of a swap still to run
-    float closeIn = -1.0f;  // the pending closing
-    float hideIn = -1.0f;   // the closing's fade still to run
-    float queuedIn = -1.0f; // the queued line's wait
+    float openIn = -1.0f;    // the opening delay still to run
+    float swapIn = -1.0f;    // the shrink of a swap still to run
+    float closeIn = -1.0f;   // the pending closing
+    float hideIn = -1.0f;    // the closing's fade still to run
+    float queuedIn = -1.0f;  // the queued line's wait
     std::string queuedWords;
     float queuedShown = 0.0f;
 

@@ -43,8 +43,7 @@ bool DialogueController::FirstTime(const char* key) {
     return true;
 }
 
-std::string DialogueController::SisterGreeting(const DialogueLines::List& list, const char* ownKey,
-                                               const char* otherKey) {
+std::string DialogueController::SisterGreeting(const DialogueLines::List& list, const char* ownKey, const char* otherKey) {
     if (!FirstTime(ownKey)) return Roll(list, 2);
     return At(list, settings.GetInt(otherKey, 0) != 0 ? 1 : 0);
 }
@@ -158,8 +157,8 @@ std::string DialogueController::GetPotionShopGreetings(bool isTravel, bool hasSa
 }
 
 std::string DialogueController::GetPotionShopSelect(bool isTravel, bool onSale) {
-    const DialogueLines::List& list =
-        isTravel ? lines.potionShopTravelSelectDialogues : lines.potionShopNotTravelSelectDialogues;
+    const DialogueLines::List& list = isTravel ? lines.potionShopTravelSelectDialogues
+                                               : lines.potionShopNotTravelSelectDialogues;
     return Roll(list, onSale ? 0 : 1);
 }
 

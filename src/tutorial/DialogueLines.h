@@ -22,7 +22,7 @@ struct DialogueLines {
     // Greetings: 0 first visit, 1 the two-speaker greeting, 2 and 3 the second and third visits.
     List treasureGreetings;
     List diriraGreetings;
-    List treasureNotOpenedBag;   // 0 is answered by the second keeper
+    List treasureNotOpenedBag;  // 0 is answered by the second keeper
     List ruvodadNotOpenedBag;
     List treasureRevealDialogue;  // 0 is answered by the second keeper
     List diriraRevealDialogue;

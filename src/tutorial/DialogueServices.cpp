@@ -62,7 +62,8 @@ HelpPopup& AddHelp(World& world) {
 
 void AddDialogueServices(World& world) {
     DialogueController& dialogue = world.Add<DialogueController>(world.Get<KeyValueStore>(), world.Get<Random>());
-    ShopkeeperBalloons& speakers = world.Add<ShopkeeperBalloons>(dialogue, world.Get<Random>(), world.TryGet<TweenRunner>());
+    ShopkeeperBalloons& speakers = world.Add<ShopkeeperBalloons>(dialogue, world.Get<Random>(),
+                                                                 world.TryGet<TweenRunner>());
     world.Get<Engine>().AddSystem(world.Add<FrameSystemOf<ShopkeeperBalloons>>(speakers));
     speakers.Listen(world.Get<TownEvents>().shopkeeperCue);
     if (TownHooks* hooks = world.TryGet<TownHooks>()) {

@@ -34,9 +34,11 @@ void HelpPopup::Build(Scene& scene) {
     versionText = version.GetText();
 
     UiKit::Button(window, "termsButton", "TERMS OF USE", {600, 120}, [this] { OpenTermsOfUse(); }).SetPosition(0, -20);
-    UiKit::Button(window, "privacyButton", "PRIVACY POLICY", {600, 120}, [this] { OpenPrivacyPolicy(); })
-        .SetPosition(0, 130);
-    UiKit::Button(window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
+    UiKit::Button(window, "privacyButton", "PRIVACY POLICY", {600, 120}, [this] {
+        OpenPrivacyPolicy();
+    }).SetPosition(0, 130);
+    UiKit::Button(
+        window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
         .SetPosition(0, 300);
     popup->SetActive(false);
 }

@@ -37,8 +37,8 @@ public:
     void SayCardBackNews(Node& anchor);
 
     // The balloon at `anchor`, made on first use with its tail towards `speaker`.
-    DialogueBalloonController& BalloonAt(Node& anchor, DialogueBalloonController::TailSide speaker =
-                                                           DialogueBalloonController::TailSide::Down);
+    DialogueBalloonController& BalloonAt(
+        Node& anchor, DialogueBalloonController::TailSide speaker = DialogueBalloonController::TailSide::Down);
     const std::vector<std::unique_ptr<DialogueBalloonController>>& Balloons() const { return balloons; }
 
     void Advance(float scaledDelta, float unscaledDelta);

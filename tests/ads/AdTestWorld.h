@@ -47,7 +47,8 @@ public:
     // made afterwards sees what a player would see at that moment.
     void Run(double seconds) {
         world.MakeCurrent();
-        engine->RunFor(seconds, [this](double s) { clock.Advance(s); }, 0.01);
+        engine->RunFor(
+            seconds, [this](double s) { clock.Advance(s); }, 0.01);
     }
     void Tap(const std::string& path) {
         Node* node = scene->Find(path);

@@ -42,8 +42,9 @@ struct HeardCue {
 class BoostShopTest : public TownTest, public testing::WithParamInterface<ShopCase> {
 protected:
     BoostShopTest() {
-        const BoostMenuCollaborators with{sounds, players, confirm, world.Get<NewTopBarController>(), cue,
-                                          [this] { ++closes; }};
+        const BoostMenuCollaborators with{sounds,  players,
+                                          confirm, world.Get<NewTopBarController>(),
+                                          cue,     [this] { ++closes; }};
         Node& parent = world.Get<Scene>().Root();
         if (GetParam().coinShop) menu = std::make_unique<CoinBoostMenuController>(parent, with);
         else menu = std::make_unique<ExpBoostMenuController>(parent, with);
@@ -85,8 +86,7 @@ TEST_P(BoostShopTest, ThreeLevelsFromTwentyEightSumTheirPricesAndMinusTakesOffTh
     Plus(3);
     EXPECT_EQ(menu->CurrentBoost(), 31);
     EXPECT_EQ(menu->MinBoost(), 28);
-    EXPECT_EQ(menu->CurrentCoinCost(),
-              BoostMath::CoinPrice(29) + BoostMath::CoinPrice(30) + BoostMath::CoinPrice(31));
+    EXPECT_EQ(menu->CurrentCoinCost(), BoostMath::CoinPrice(29) + BoostMath::CoinPrice(30) + BoostMath::CoinPrice(31));
     EXPECT_EQ(menu->CurrentGemCost(), BoostMath::GemPrice(29) + BoostMath::GemPrice(30) + BoostMath::GemPrice(31));
     EXPECT_EQ(menu->CoinBuyButton().Find("label")->GetText()->Text(), std::to_string(menu->CurrentCoinCost()));
     EXPECT_EQ(menu->GemBuyButton().Find("label")->GetText()->Text(), std::to_string(menu->CurrentGemCost()));

@@ -114,7 +114,9 @@ TEST_F(DevRewardedAdsTest, AnAdThatNeverLoadsEndsInTheWaitingPopupsMessage) {
 TEST(AdConsoleTest, AHeadlessPlayerWatchesTheStandInAdThroughTheConsole) {
     GameApp app(MakeMemoryPlatform(9), AppOptions{});
     AutomationConsole& console = app.GetWorld().Get<AutomationConsole>();
-    auto send = [&console](const nlohmann::json& command) { return nlohmann::json::parse(console.HandleLine(command.dump())); };
+    auto send = [&console](const nlohmann::json& command) {
+        return nlohmann::json::parse(console.HandleLine(command.dump()));
+    };
     auto ads = [&send] { return send({{"cmd", "state"}})["ads"]; };
 
     send({{"cmd", "setting"}, {"key", DevRewardedAds::SHOW_SECONDS_SETTING}, {"value", 2}});

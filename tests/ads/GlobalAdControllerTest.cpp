@@ -24,7 +24,9 @@ protected:
     }
     // Both placements asked for once more, the daily reward first.
     std::vector<std::string> BothLoads() const { return {Unit(AdPlacement::DailyReward), Unit(AdPlacement::QuestSwap)}; }
-    std::string FailureMessage() const { return std::string(GlobalAdController::FAILED_TO_LOAD_TEXT) + "help@delvyn.example"; }
+    std::string FailureMessage() const {
+        return std::string(GlobalAdController::FAILED_TO_LOAD_TEXT) + "help@delvyn.example";
+    }
 
     ScriptedAds sdk;  // the platform's: it outlives the world
     AdTestWorld game;
@@ -46,7 +48,8 @@ TEST_F(GlobalAdControllerTest, StartingSetsTheKeyInitialisesAndLoadsBothPlacemen
 TEST_F(GlobalAdControllerTest, AWatchedAdPaysOnceATenthOfASecondAfterTheRewardInEitherOrder) {
     for (AdPlacement placement : BOTH) {
         for (bool rewardFirst : {true, false}) {
-            SCOPED_TRACE(std::string(GlobalAdController::PlacementName(placement)) + (rewardFirst ? " reward first" : " hidden first"));
+            SCOPED_TRACE(std::string(GlobalAdController::PlacementName(placement)) +
+                         (rewardFirst ? " reward first" : " hidden first"));
             sdk.shows.clear();
             sdk.loads.clear();
             sdk.SetReady(Unit(placement), true);

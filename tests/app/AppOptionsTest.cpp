@@ -7,8 +7,9 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
-    auto options = AppOptions::Parse({"--headless", "--automation", "--seed", "42", "--data-dir", "/tmp/d",
-                                      "--data", "/opt/delvyn/share/delvyn", "--backend", "http://127.0.0.1:8080/", "--screenshot", "a.png", "--after", "2.5"},
+    auto options = AppOptions::Parse({"--headless", "--automation", "--seed", "42", "--data-dir", "/tmp/d", "--data",
+                                      "/opt/delvyn/share/delvyn", "--backend", "http://127.0.0.1:8080/", "--screenshot",
+                                      "a.png", "--after", "2.5"},
                                      error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -27,12 +28,9 @@ TEST(AppOptionsTest, RefusesBadInputWithASentence) {
         std::string errorContains;
     };
     const Case cases[] = {
-        {{"--seed"}, "--seed needs"},
-        {{"--seed", "12x"}, "whole number"},
-        {{"--data"}, "--data needs a folder"},
-        {{"--backend", "file:///etc/passwd"}, "http://"},
-        {{"--after", "-1"}, "seconds"},
-        {{"--automation"}, "--headless"},
+        {{"--seed"}, "--seed needs"},          {{"--seed", "12x"}, "whole number"},
+        {{"--data"}, "--data needs a folder"}, {{"--backend", "file:///etc/passwd"}, "http://"},
+        {{"--after", "-1"}, "seconds"},        {{"--automation"}, "--headless"},
         {{"--fly"}, "Unknown option"},
     };
     for (const auto& c : cases) {

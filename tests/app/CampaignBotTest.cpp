@@ -166,10 +166,10 @@ TEST_F(CampaignBotTest, WithTheGearAtTheTopTheCoinsGoIntoTheCheaperBoost) {
 
 TEST_F(CampaignBotTest, BeforeABossItBuysTheStrengthAndHealingPotionsItLacksWhenItCanPay) {
     StartAs(0, 0);
-    const int berserker =
-        PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Berserker), 1);
-    const int endurance =
-        PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Endurance), 1);
+    const int berserker = PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Berserker),
+                                                            1);
+    const int endurance = PotionController::CoinCostAtLevel(*sandbox.Catalogue().GetPotionByType(PotionType::Endurance),
+                                                            1);
     ASSERT_GT(berserker, 0);
     CampaignTown town(players, sandbox.Catalogue());
 

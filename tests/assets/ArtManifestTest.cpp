@@ -39,10 +39,11 @@ TEST(ArtManifestTest, LeavesOutBadEntriesAndSaysWhy) {
     EXPECT_EQ(manifest.Pictures().size(), 1u);
     EXPECT_NE(manifest.Find("good"), nullptr);
     const std::string all = Joined(manifest.Problems());
-    for (const char* expected : {"pictures.no_set.icon: \"fire\" is not written set:name",
-                                 "pictures.bad_fg.fg: \"red\" is not a colour like #RRGGBB",
-                                 "pictures.bad_frame.frame: \"hexagon\" is not card, plate, round, none, face, border, backdrop or bar",
-                                 "pictures.no_bg.bg: missing", "pictures.not_object: expected an object"}) {
+    for (const char* expected :
+         {"pictures.no_set.icon: \"fire\" is not written set:name",
+          "pictures.bad_fg.fg: \"red\" is not a colour like #RRGGBB",
+          "pictures.bad_frame.frame: \"hexagon\" is not card, plate, round, none, face, border, backdrop or bar",
+          "pictures.no_bg.bg: missing", "pictures.not_object: expected an object"}) {
         EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n in " << all;
     }
 }

@@ -48,12 +48,13 @@ TEST(MusicRendererTest, LastsTheStepsPlusTheTail) {
 
 TEST(MusicRendererTest, NotesSoundAtTheirStepsAndHoldsLengthenThem) {
     const auto samples = MusicRenderer(RATE).Render(Song());
-    EXPECT_EQ(Energy(samples, 0.0, 1.0), 0.0);       // the intro rests
-    EXPECT_GT(Energy(samples, 1.0, 1.25), 1.0);      // A4 starts at step 4
-    EXPECT_GT(Energy(samples, 1.3, 1.45), 1.0);      // ...and is held through step 5
-    EXPECT_LT(Energy(samples, 1.52, 1.74), 1e-3);    // step 6 rests
-    EXPECT_GT(Energy(samples, 1.75, 2.0), 1.0);      // the chord
-    const float peak = *std::max_element(samples.begin(), samples.end(), [](float a, float b) { return std::abs(a) < std::abs(b); });
+    EXPECT_EQ(Energy(samples, 0.0, 1.0), 0.0);     // the intro rests
+    EXPECT_GT(Energy(samples, 1.0, 1.25), 1.0);    // A4 starts at step 4
+    EXPECT_GT(Energy(samples, 1.3, 1.45), 1.0);    // ...and is held through step 5
+    EXPECT_LT(Energy(samples, 1.52, 1.74), 1e-3);  // step 6 rests
+    EXPECT_GT(Energy(samples, 1.75, 2.0), 1.0);    // the chord
+    const float peak = *std::max_element(samples.begin(), samples.end(),
+                                         [](float a, float b) { return std::abs(a) < std::abs(b); });
     EXPECT_NEAR(std::abs(peak), 0.7f, 1e-5f);
 }
 

@@ -6,10 +6,11 @@ namespace delvyn {
 namespace {
 
 TEST(PatternParserTest, NamesNotesOnTheMidiScale) {
-    const std::pair<const char*, int> cases[] = {{"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61}, {"Bb2", 46},
-                                                 {"B3", 59}, {"C-1", 0}, {"G9", 127}};
+    const std::pair<const char*, int> cases[] = {{"C4", 60},  {"A4", 69}, {"C#4", 61}, {"Db4", 61},
+                                                 {"Bb2", 46}, {"B3", 59}, {"C-1", 0},  {"G9", 127}};
     for (const auto& [name, midi] : cases) EXPECT_EQ(PatternParser::ParseNote(name), midi) << name;
-    for (const char* bad : {"H4", "C", "C10", "c4", "C#", "Ab9", "C-2", "E#x"}) EXPECT_FALSE(PatternParser::ParseNote(bad)) << bad;
+    for (const char* bad : {"H4", "C", "C10", "c4", "C#", "Ab9", "C-2", "E#x"})
+        EXPECT_FALSE(PatternParser::ParseNote(bad)) << bad;
     EXPECT_FLOAT_EQ(PatternParser::NoteFrequency(69), 440.0f);
     EXPECT_NEAR(PatternParser::NoteFrequency(60), 261.63f, 0.01f);
 }

@@ -70,11 +70,13 @@ TEST_F(PictureBookTest, MissingPicturesAndIconsGiveThePlaceholderAndAreLoggedOnc
         book.Picture(name, 32, 32);
         const Color corner = first.At(0, 0);
         EXPECT_FLOAT_EQ(corner.a, 1.0f) << name;
-        EXPECT_TRUE((corner.r > 0.9f && corner.b > 0.9f && corner.g < 0.1f) || (corner.r < 0.1f && corner.b < 0.1f)) << name;
+        EXPECT_TRUE((corner.r > 0.9f && corner.b > 0.9f && corner.g < 0.1f) || (corner.r < 0.1f && corner.b < 0.1f))
+            << name;
         EXPECT_EQ(std::count(logged.begin(), logged.end(), std::string("LOG: ") + line), 1) << name;
     }
     EXPECT_EQ(book.Reported().size(), 3u);
-    EXPECT_EQ(book.MissingIcons(), (std::vector<std::string>{"other_set: lorc-icons:fire", "status_typo: game-icons:firre"}));
+    EXPECT_EQ(book.MissingIcons(),
+              (std::vector<std::string>{"other_set: lorc-icons:fire", "status_typo: game-icons:firre"}));
 }
 
 TEST_F(PictureBookTest, AnIconTheRasteriserCannotDrawGivesThePlaceholder) {

@@ -73,7 +73,8 @@ TEST(PictureComposerTest, FramesCoverTheirShapeAndLeaveTheRestClear) {
     for (const auto& c : cases) {
         const PictureLook look = Look(c.frame);
         const Rect box = PictureComposer::IconBox(c.frame, c.width, c.height);
-        const PixelCanvas picture = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), c.width, c.height);
+        const PixelCanvas picture = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), c.width,
+                                                             c.height);
         ASSERT_EQ(picture.Width(), c.width);
         ASSERT_EQ(picture.Height(), c.height);
         const char* name = PictureLook::FrameName(c.frame);
@@ -105,8 +106,8 @@ TEST(PictureComposerTest, CardRimsFrameWhatLiesUnderThemOrCarryTheirOwnFace) {
         const PictureLook look = Look(frame);
         const PixelCanvas picture = PictureComposer::Compose(look, PixelCanvas(), 120, 160);
         const char* name = PictureLook::FrameName(frame);
-        EXPECT_EQ(picture.At(0, 0).a, 0.0f) << name;                 // rounded corner
-        EXPECT_GT(picture.At(60, 5).a, 0.9f) << name;                // the rim
+        EXPECT_EQ(picture.At(0, 0).a, 0.0f) << name;                  // rounded corner
+        EXPECT_GT(picture.At(60, 5).a, 0.9f) << name;                 // the rim
         EXPECT_GT(picture.At(60, 5).r, picture.At(60, 5).b) << name;  // in the icon colour
         const Color middle = picture.At(60, 80);
         if (frame == PictureFrame::Border) {
@@ -124,7 +125,8 @@ TEST(PictureComposerTest, BackdropsFillTheScreenAndKeepTheirIconFaint) {
     EXPECT_GT(box.y, 160.0f * 0.3f);  // low, like a landmark
     const PixelCanvas plain = PictureComposer::Compose(look, PixelCanvas(), 90, 160);
     const PixelCanvas withIcon = PictureComposer::Compose(look, SolidIcon(static_cast<int>(box.w), look.fg), 90, 160);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{45, 80}, std::pair{89, 159}}) EXPECT_FLOAT_EQ(plain.At(x, y).a, 1.0f);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{45, 80}, std::pair{89, 159}})
+        EXPECT_FLOAT_EQ(plain.At(x, y).a, 1.0f);
     EXPECT_GT(plain.At(45, 10).b, plain.At(45, 150).b);  // lighter at the top
     const int lowY = static_cast<int>(box.y + box.h) - 2;
     const float tinge = withIcon.At(45, lowY).r - plain.At(45, lowY).r;

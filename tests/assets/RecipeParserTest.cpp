@@ -92,10 +92,12 @@ TEST(RecipeParserTest, RefusesASecondSoundOfTheSameName) {
 
 std::string Music(const std::string& tracks, const std::string& patterns = R"({"a": "C4 - E4 .", "beat": "x . X ."})",
                   float tempo = 120) {
-    return R"({"name": "song", "tempo": )" + std::to_string(tempo) + R"(, "echo": {"delay": 0.25, "feedback": 0.3, "mix": 0.2},
+    return R"({"name": "song", "tempo": )" + std::to_string(tempo) +
+           R"(, "echo": {"delay": 0.25, "feedback": 0.3, "mix": 0.2},
       "instruments": {"lead": {"wave": "triangle", "gate": 0.8},
                       "kick": {"wave": "sine", "drum": true, "frequency": 150, "frequencyEnd": 40}},
-      "patterns": )" + patterns + R"(, "tracks": )" + tracks + "}";
+      "patterns": )" +
+           patterns + R"(, "tracks": )" + tracks + "}";
 }
 
 TEST(RecipeParserTest, ReadsMusicWithRepeatsAndLength) {
@@ -120,7 +122,8 @@ TEST(RecipeParserTest, RefusesBadMusic) {
         {Music(R"([{"instrument": "lead", "play": ["b"]}])"), "tracks[0].play[0]: no pattern named \"b\""},
         {Music(R"([{"instrument": "horn", "play": ["a"]}])"), "tracks[0].instrument: no instrument named \"horn\""},
         {Music(R"([{"instrument": "lead", "play": ["a*0"]}])"), "a repeat is written name*N"},
-        {Music(R"([{"instrument": "lead", "play": ["beat"]}])"), "pattern \"beat\" has drum hits (x) but \"lead\" is not a drum"},
+        {Music(R"([{"instrument": "lead", "play": ["beat"]}])"),
+         "pattern \"beat\" has drum hits (x) but \"lead\" is not a drum"},
         {Music(R"([{"instrument": "lead", "play": ["a"]}])", R"({"a": "C4 Z9"})"), "patterns.a: \"Z9\" is not a note"},
         {Music(R"([{"instrument": "lead", "play": ["a*99", "a*99"]}])", R"({"a": "C4 - E4 ."})", 30.0f),
          "tracks: the track lasts 792 s, longer than 120 s"},

@@ -22,16 +22,72 @@ namespace {
 const std::string SOURCE = DELVYN_SOURCE_DIR;
 
 // Every base name the game plays, matched by "contains" (weapon, status and rune families too).
-const char* const SOUND_BASES[] = {
-    "Generic_Button", "Paper_Slide_Down", "Paper_Slide_Up", "Paper_Slide_Down_Fast", "Paper_Slide_Up_Fast", "Page_Flip",
-    "Card_Flip1", "Card_Flip2", "Card_Place", "Door_Open", "Door_Close", "Travel_Enter", "Town_Portal",
-    "Portal_Transition", "Portal_Cards", "Blacksmith_Open", "Blacksmith_Upgrade", "Open_Training", "Upgrade_Training",
-    "Vozur_Open", "Vozur_Upgrade", "Bag_Open", "Treasure", "Coins_Clink", "Equip_Armor", "Equip_Weapon", "Potion_Enter",
-    "UsePotion", "Berserker", "Endurance", "Barrier", "Clairvoyance", "Swiftness", "Recovery", "Fortune", "Potion_Buy",
-    "Trinket_Purchase", "Buy_Rune", "Quest_Coins", "Quest_Gems", "Block", "Miss_Sound", "Rest", "Defeated",
-    "Zone_Complete", "Zone_Flee", "Sword", "Axe", "Dagger", "Arrow", "Blunt", "Fire", "Ice", "Stun", "Shock", "Poison",
-    "Regeneration", "Re_Boost", "Elemental_Shield", "Glass_Cannon", "Invisibility", "LifeSteal", "Mirror", "Nimble",
-    "Spikes", "Weak_Spot"};
+const char* const SOUND_BASES[] = {"Generic_Button",
+                                   "Paper_Slide_Down",
+                                   "Paper_Slide_Up",
+                                   "Paper_Slide_Down_Fast",
+                                   "Paper_Slide_Up_Fast",
+                                   "Page_Flip",
+                                   "Card_Flip1",
+                                   "Card_Flip2",
+                                   "Card_Place",
+                                   "Door_Open",
+                                   "Door_Close",
+                                   "Travel_Enter",
+                                   "Town_Portal",
+                                   "Portal_Transition",
+                                   "Portal_Cards",
+                                   "Blacksmith_Open",
+                                   "Blacksmith_Upgrade",
+                                   "Open_Training",
+                                   "Upgrade_Training",
+                                   "Vozur_Open",
+                                   "Vozur_Upgrade",
+                                   "Bag_Open",
+                                   "Treasure",
+                                   "Coins_Clink",
+                                   "Equip_Armor",
+                                   "Equip_Weapon",
+                                   "Potion_Enter",
+                                   "UsePotion",
+                                   "Berserker",
+                                   "Endurance",
+                                   "Barrier",
+                                   "Clairvoyance",
+                                   "Swiftness",
+                                   "Recovery",
+                                   "Fortune",
+                                   "Potion_Buy",
+                                   "Trinket_Purchase",
+                                   "Buy_Rune",
+                                   "Quest_Coins",
+                                   "Quest_Gems",
+                                   "Block",
+                                   "Miss_Sound",
+                                   "Rest",
+                                   "Defeated",
+                                   "Zone_Complete",
+                                   "Zone_Flee",
+                                   "Sword",
+                                   "Axe",
+                                   "Dagger",
+                                   "Arrow",
+                                   "Blunt",
+                                   "Fire",
+                                   "Ice",
+                                   "Stun",
+                                   "Shock",
+                                   "Poison",
+                                   "Regeneration",
+                                   "Re_Boost",
+                                   "Elemental_Shield",
+                                   "Glass_Cannon",
+                                   "Invisibility",
+                                   "LifeSteal",
+                                   "Mirror",
+                                   "Nimble",
+                                   "Spikes",
+                                   "Weak_Spot"};
 const char* const EXACT_SOUNDS[] = {"Paper_Slide_Down", "Paper_Slide_Up"};
 const char* const BUILT_IN_SONGS[] = {"landing_page_01", "town_music_1", "town_music_2", "endless_music_1"};
 
@@ -59,7 +115,8 @@ protected:
         return found;
     }
     static bool MusicContaining(const std::string& song) {
-        return std::any_of(book->music.begin(), book->music.end(), [&](const MusicRecipe& m) { return m.name.find(song) != std::string::npos; });
+        return std::any_of(book->music.begin(), book->music.end(),
+                           [&](const MusicRecipe& m) { return m.name.find(song) != std::string::npos; });
     }
 
     static RecipeBook* book;
@@ -78,7 +135,8 @@ TEST_F(ShippedAssetsTest, RecipesReadWithoutProblems) {
 
 TEST_F(ShippedAssetsTest, EveryBaseNameHasSeveralVariants) {
     for (const char* base : SOUND_BASES) EXPECT_GE(Containing(base).size(), 2u) << base;
-    for (const char* exact : EXACT_SOUNDS) EXPECT_NE(std::find(clips->begin(), clips->end(), exact), clips->end()) << exact;
+    for (const char* exact : EXACT_SOUNDS)
+        EXPECT_NE(std::find(clips->begin(), clips->end(), exact), clips->end()) << exact;
 }
 
 TEST_F(ShippedAssetsTest, EveryClipBelongsToTheFamilyItIsNamedFor) {
@@ -87,7 +145,8 @@ TEST_F(ShippedAssetsTest, EveryClipBelongsToTheFamilyItIsNamedFor) {
         for (const char* base : SOUND_BASES) {
             if (recipe.name.find(base) == std::string::npos) continue;
             const std::string name = recipe.name;
-            const bool family = name == base || name == std::string(base) + "_Fast" || name.rfind(std::string(base) + "_", 0) == 0;
+            const bool family = name == base || name == std::string(base) + "_Fast" ||
+                                name.rfind(std::string(base) + "_", 0) == 0;
             EXPECT_TRUE(family) << name << " would also be played for " << base;
         }
     }

@@ -17,9 +17,9 @@ TEST(WavFileTest, WritesACanonicalMonoPcmHeader) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
     EXPECT_EQ(Little(bytes, 4, 4), 36u + 10u);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(Little(bytes, 16, 4), 16u);     // format chunk size
-    EXPECT_EQ(Little(bytes, 20, 2), 1u);      // PCM
-    EXPECT_EQ(Little(bytes, 22, 2), 1u);      // mono
+    EXPECT_EQ(Little(bytes, 16, 4), 16u);  // format chunk size
+    EXPECT_EQ(Little(bytes, 20, 2), 1u);   // PCM
+    EXPECT_EQ(Little(bytes, 22, 2), 1u);   // mono
     EXPECT_EQ(Little(bytes, 24, 4), 22050u);
     EXPECT_EQ(Little(bytes, 28, 4), 44100u);  // bytes a second
     EXPECT_EQ(Little(bytes, 32, 2), 2u);      // bytes a frame

@@ -35,14 +35,17 @@ TEST_F(SoundEffectUtilityTest, ExactNamesMatchOnlyThemselvesAndUnknownNamesGiveN
 
 TEST_F(SoundEffectUtilityTest, WeaponStatusAndRuneSoundsUseTheirFamilies) {
     const std::pair<WeaponType, const char*> weapons[] = {
-        {WeaponType::Sword, "Sword_01"}, {WeaponType::Axe, "Axe_01"}, {WeaponType::Daggers, "Dagger_01"},
-        {WeaponType::Bow, "Arrow_01"}, {WeaponType::Hammer, "Blunt_01"}, {WeaponType::Staff, "Blunt_01"},
+        {WeaponType::Sword, "Sword_01"}, {WeaponType::Axe, "Axe_01"},      {WeaponType::Daggers, "Dagger_01"},
+        {WeaponType::Bow, "Arrow_01"},   {WeaponType::Hammer, "Blunt_01"}, {WeaponType::Staff, "Blunt_01"},
         {WeaponType::None, "Blunt_01"}};
     for (const auto& [type, clip] : weapons) EXPECT_EQ(sounds.GetWeaponEffectKeyByType(type), clip);
-    const std::pair<StatusType, const char*> statuses[] = {
-        {StatusType::Fire, "Fire_01"}, {StatusType::Frost, "Ice_01"}, {StatusType::Poison, "Poison_01"},
-        {StatusType::Water, "Poison_01"}, {StatusType::Bleed, "Poison_01"}, {StatusType::None, ""},
-        {StatusType::Stun, ""}};  // no Stun clip in this set
+    const std::pair<StatusType, const char*> statuses[] = {{StatusType::Fire, "Fire_01"},
+                                                           {StatusType::Frost, "Ice_01"},
+                                                           {StatusType::Poison, "Poison_01"},
+                                                           {StatusType::Water, "Poison_01"},
+                                                           {StatusType::Bleed, "Poison_01"},
+                                                           {StatusType::None, ""},
+                                                           {StatusType::Stun, ""}};  // no Stun clip in this set
     for (const auto& [type, clip] : statuses) EXPECT_EQ(sounds.GetStatusSoundByKey(type), clip);
     EXPECT_EQ(sounds.GetRuneSoundByType(RuneSound::RestBoost), "Re_Boost_01");
     EXPECT_EQ(sounds.GetRuneSoundByType(RuneSound::WeakSpot), "Weak_Spot_01");

@@ -28,10 +28,10 @@ TEST(TextFormat, ShortestFloatText) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{0.1f, "0.1"}, Case{2.0f, "2"}, Case{1.5f, "1.5"}, Case{0.0f, "0"}, Case{-0.0f, "0"},
-                          Case{-2.25f, "-2.25"}, Case{1.1f, "1.1"}, Case{0.3f, "0.3"}, Case{100.0f, "100"},
-                          Case{1e10f, "10000000000"}, Case{0.0001f, "0.0001"}, Case{16777216.0f, "16777216"},
-                          Case{1.0f / 3.0f, "0.33333334"}}) {
+    for (const Case& c :
+         {Case{0.1f, "0.1"}, Case{2.0f, "2"}, Case{1.5f, "1.5"}, Case{0.0f, "0"}, Case{-0.0f, "0"}, Case{-2.25f, "-2.25"},
+          Case{1.1f, "1.1"}, Case{0.3f, "0.3"}, Case{100.0f, "100"}, Case{1e10f, "10000000000"}, Case{0.0001f, "0.0001"},
+          Case{16777216.0f, "16777216"}, Case{1.0f / 3.0f, "0.33333334"}}) {
         EXPECT_EQ(ShortestFloat(c.value), c.text) << c.text;
     }
 }

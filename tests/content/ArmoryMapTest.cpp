@@ -35,7 +35,8 @@ TEST(ArmoryMap, TheShippedMapGivesEveryShippedWeaponAndArmourATile) {
     std::optional<ArmoryMap> map = ArmoryMap::Load(std::string(DELVYN_SOURCE_DIR) + "/assets/content/armory.json", error);
     ASSERT_TRUE(map.has_value()) << error;
     std::vector<ContentProblem> reading;
-    std::shared_ptr<ContentDocument> content = ContentDocument::ReadText(test::ReadText(test::ShippedContentPath()), reading);
+    std::shared_ptr<ContentDocument> content = ContentDocument::ReadText(test::ReadText(test::ShippedContentPath()),
+                                                                         reading);
     ASSERT_NE(content, nullptr);
     auto pictures = PictureManifest::Load(PictureManifest::DefaultPath());
     ASSERT_TRUE(pictures.has_value());
@@ -44,7 +45,8 @@ TEST(ArmoryMap, TheShippedMapGivesEveryShippedWeaponAndArmourATile) {
 }
 
 TEST(ArmoryMap, AGoodMapOfTheSmallDocumentHasNoProblems) {
-    EXPECT_EQ(ArmoryProblems(R"({"sections": [{"DungeonID": 1, "LootIDs": [1, 2]}, {"DungeonID": 2, "LootIDs": [3, 4]}]})"),
+    EXPECT_EQ(ArmoryProblems(
+                  R"({"sections": [{"DungeonID": 1, "LootIDs": [1, 2]}, {"DungeonID": 2, "LootIDs": [3, 4]}]})"),
               std::vector<std::string>{});
 }
 
@@ -70,8 +72,8 @@ TEST(ArmoryMap, AMapOfTheWrongShapeIsRefusedWithThePathAtFault) {
                                  problems)
                      .has_value());
     EXPECT_EQ(Texts(problems), (std::vector<std::string>{"$: expected an object with a \"sections\" array",
-                                                        "$.sections[0].DungeonID: expected a dungeon id",
-                                                        "$.sections[1].LootIDs[1]: expected a loot id"}));
+                                                         "$.sections[0].DungeonID: expected a dungeon id",
+                                                         "$.sections[1].LootIDs[1]: expected a loot id"}));
 }
 
 TEST(ArmoryMap, TheContentCommandChecksTheMapBesideTheDocumentOrTheOneGiven) {

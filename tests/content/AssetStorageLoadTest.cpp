@@ -83,9 +83,10 @@ TEST_F(AssetStorageFromBackend, AnArrivedDocumentIsLoadedAndStored) {
 
 TEST_F(AssetStorageFromBackend, NoAnswerFallsBackToTheStoredCopy) {
     w.settings.SetString(AssetStorage::ASSETS, SmallContent().dump());
-    for (const HttpResponse& answer : {ScriptedHttp::Answer(400, "bad"), ScriptedHttp::Answer(500), ScriptedHttp::Answer(503),
-                                ScriptedHttp::Answer(404), ScriptedHttp::NetworkFailure(),
-                                ScriptedHttp::Answer(200, "<html>down</html>"), ScriptedHttp::Answer(200, "[1,2]")}) {
+    for (const HttpResponse& answer :
+         {ScriptedHttp::Answer(400, "bad"), ScriptedHttp::Answer(500), ScriptedHttp::Answer(503),
+          ScriptedHttp::Answer(404), ScriptedHttp::NetworkFailure(), ScriptedHttp::Answer(200, "<html>down</html>"),
+          ScriptedHttp::Answer(200, "[1,2]")}) {
         CatalogueWorld fresh;
         fresh.settings.SetString(AssetStorage::ASSETS, SmallContent().dump());
         http.Enqueue(HttpMethod::Get, URL, answer);

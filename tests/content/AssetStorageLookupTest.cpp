@@ -92,9 +92,9 @@ TEST_F(AssetStorageSprites, KeysMapToThePictureNamedByTheLastPathSegment) {
     catalogue.BuildSpriteMap();
     ASSERT_NE(catalogue.GetSpriteByKey("bg_forest"), nullptr);
     EXPECT_EQ(catalogue.GetSpriteByKey("bg_forest")->name, "forest");
-    EXPECT_EQ(catalogue.GetSpriteByKey("weapon_blade")->name, "weapon_blade");   // loot: InGameImageKey
-    EXPECT_EQ(catalogue.GetSpriteByKey("trinket_ward")->name, "trinket_ward");   // trinkets too
-    EXPECT_EQ(catalogue.GetSpriteByKey("cardback_0")->name, "back_plain");       // a path without "/"
+    EXPECT_EQ(catalogue.GetSpriteByKey("weapon_blade")->name, "weapon_blade");  // loot: InGameImageKey
+    EXPECT_EQ(catalogue.GetSpriteByKey("trinket_ward")->name, "trinket_ward");  // trinkets too
+    EXPECT_EQ(catalogue.GetSpriteByKey("cardback_0")->name, "back_plain");      // a path without "/"
     EXPECT_EQ(catalogue.GetSpriteByKey("nope"), nullptr);
     EXPECT_EQ(catalogue.GetGoldenEnemyIcon()->name, "golden_enemy_icon");
 }

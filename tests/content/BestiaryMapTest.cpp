@@ -19,10 +19,12 @@ namespace {
 
 TEST(BestiaryMap, TheShippedMapGivesEveryShippedEnemyOneTileInAShippedDungeon) {
     std::string error;
-    std::optional<BestiaryMap> map = BestiaryMap::Load(std::string(DELVYN_SOURCE_DIR) + "/assets/content/bestiary.json", error);
+    std::optional<BestiaryMap> map = BestiaryMap::Load(std::string(DELVYN_SOURCE_DIR) + "/assets/content/bestiary.json",
+                                                       error);
     ASSERT_TRUE(map.has_value()) << error;
     std::vector<ContentProblem> reading;
-    std::shared_ptr<ContentDocument> content = ContentDocument::ReadText(test::ReadText(test::ShippedContentPath()), reading);
+    std::shared_ptr<ContentDocument> content = ContentDocument::ReadText(test::ReadText(test::ShippedContentPath()),
+                                                                         reading);
     ASSERT_NE(content, nullptr);
 
     std::set<int> dungeons;
@@ -52,7 +54,8 @@ std::vector<std::string> BestiaryProblems(const char* map) {
 
 // The small document's enemies are 10 and 11 (a chest is 20, a campfire 30), its dungeons 1 and 2.
 TEST(BestiaryMap, TheCheckRefusesUnknownCardsNonEnemiesTwiceShownEnemiesUnknownDungeonsAndUntiledEnemies) {
-    EXPECT_EQ(BestiaryProblems(R"({"sections": [{"DungeonID": 1, "EnemyIDs": [10]}, {"DungeonID": 2, "EnemyIDs": [11]}]})"),
+    EXPECT_EQ(BestiaryProblems(
+                  R"({"sections": [{"DungeonID": 1, "EnemyIDs": [10]}, {"DungeonID": 2, "EnemyIDs": [11]}]})"),
               std::vector<std::string>{});
     const std::vector<std::string> problems = BestiaryProblems(R"({"sections": [
         {"DungeonID": 1, "EnemyIDs": [10, 77, 20]},
@@ -85,7 +88,8 @@ TEST(BestiaryMap, TheContentCommandChecksTheMapBesideTheDocumentOrTheOneGiven) {
         << out2.str();
     std::ostringstream out3;
     std::ostringstream err3;
-    EXPECT_EQ(ContentCheckCommand::Run({"check", test::ShippedContentPath(), "--bestiary", broken + ".missing"}, out3, err3),
+    EXPECT_EQ(ContentCheckCommand::Run({"check", test::ShippedContentPath(), "--bestiary", broken + ".missing"}, out3,
+                                       err3),
               ContentCheckCommand::CANNOT_RUN);
 }
 

@@ -48,27 +48,28 @@ TEST(ContentChecker, TheSmallFixtureHasNoProblems) {
 }
 
 TEST(ContentChecker, ABrokenDocumentListsEachProblemWithItsPath) {
-    std::vector<ContentProblem> problems =
-        SmallChecker().CheckText(test::ReadText(test::ContentFixturePath("content/broken_content.json")));
-    EXPECT_EQ(Texts(problems),
-              (std::vector<std::string>{
-                  "$.cardImages[1].CardImageKey: sprite key \"rat\" is already used by $.cardImages[0].CardImageKey",
-                  "$.cardInserts[0].CardInsertImage: picture \"missing_insert\" is not a built-in picture (assets/art/manifest.json)",
-                  "$.loot[2].Damage: loot 3 (Damage 2) is weaker than loot 1 (3) although its id is higher",
-                  "$.lootGroups[1].LootGroupItems: no item with a positive weight",
-                  "$.cards[1].CardImageKey: sprite key \"bat\" is not defined by any picture record",
-                  "$.cards[1].StatusID: status 99 does not exist",
-                  "$.decks[0].cardsListString[4]: card 40 is of type 3; decks hold only enemy, treasure and rest cards",
-                  "$.decks[1].cardsListString: a deck needs at least two cards, this one has 1",
-                  "$.decks[1].cardsListString: a deck needs a card that is not a rest card",
-                  "$.dungeons[0].Zones[1].DeckID: deck 17 does not exist",
-                  "$.dungeons[1].Zones[0].NextZoneID: zone 9 does not exist (a last zone names itself)",
-                  "$.potions[6].PotionType: a second potion of type 5 (first: $.potions[5])",
-                  "$.potions: no potion of type 6",
-                  "$.levelups: no record for level 2",
-                  "$.quests[3].QuestType: quest type 6 is never advanced by the game",
-                  "$.quests: players of levels 1-14 can draw 3 quests; at least 4 are needed",
-              }));
+    std::vector<ContentProblem> problems = SmallChecker().CheckText(
+        test::ReadText(test::ContentFixturePath("content/broken_content.json")));
+    EXPECT_EQ(
+        Texts(problems),
+        (std::vector<std::string>{
+            "$.cardImages[1].CardImageKey: sprite key \"rat\" is already used by $.cardImages[0].CardImageKey",
+            "$.cardInserts[0].CardInsertImage: picture \"missing_insert\" is not a built-in picture (assets/art/manifest.json)",
+            "$.loot[2].Damage: loot 3 (Damage 2) is weaker than loot 1 (3) although its id is higher",
+            "$.lootGroups[1].LootGroupItems: no item with a positive weight",
+            "$.cards[1].CardImageKey: sprite key \"bat\" is not defined by any picture record",
+            "$.cards[1].StatusID: status 99 does not exist",
+            "$.decks[0].cardsListString[4]: card 40 is of type 3; decks hold only enemy, treasure and rest cards",
+            "$.decks[1].cardsListString: a deck needs at least two cards, this one has 1",
+            "$.decks[1].cardsListString: a deck needs a card that is not a rest card",
+            "$.dungeons[0].Zones[1].DeckID: deck 17 does not exist",
+            "$.dungeons[1].Zones[0].NextZoneID: zone 9 does not exist (a last zone names itself)",
+            "$.potions[6].PotionType: a second potion of type 5 (first: $.potions[5])",
+            "$.potions: no potion of type 6",
+            "$.levelups: no record for level 2",
+            "$.quests[3].QuestType: quest type 6 is never advanced by the game",
+            "$.quests: players of levels 1-14 can draw 3 quests; at least 4 are needed",
+        }));
 }
 
 // One change to the small fixture and the problem it must produce.
@@ -84,8 +85,7 @@ TEST_P(ContentCheckerBreaks, FindsTheProblem) {
     Json document = test::SmallContent();
     GetParam().change(document);
     std::vector<std::string> texts = Texts(SmallChecker().Check(document));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), GetParam().expected), texts.end())
-        << ::testing::PrintToString(texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), GetParam().expected), texts.end()) << ::testing::PrintToString(texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "$.dungeons[1].Zones[0].ZoneID: id 1 is already used by $.dungeons[0].Zones[0]"},
         BreakCase{"UnlockZoneOutside", [](Json& d) { d["dungeons"][1]["UnlockZone"] = 1; },
                   "$.dungeons[1].UnlockZone: zone 1 is not a zone of this dungeon"},
-        BreakCase{"MissingStartingArmour", [](Json& d) { d["loot"][1]["LootType"] = 0; d["loot"][1]["Damage"] = 3; },
+        BreakCase{"MissingStartingArmour",
+                  [](Json& d) {
+                      d["loot"][1]["LootType"] = 0;
+                      d["loot"][1]["Damage"] = 3;
+                  },
                   "$.loot[1].LootType: loot 2 must be the starting armour"},
         BreakCase{"ChestWithoutGroup", [](Json& d) { d["cards"][2]["LootGroupID"] = 8; },
                   "$.cards[2].LootGroupID: loot group 8 does not exist"},
@@ -117,7 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "$.version.VersionNum: content version \"1.2\" is refused by application version 1.0.0"},
         BreakCase{"BadSongList", [](Json& d) { d["dungeons"][0]["SongList"] = "[1,2]"; },
                   "$.dungeons[0].SongList: not a JSON array of track names"},
-        BreakCase{"RepeatedGiftName", [](Json& d) { d["gifts"].push_back(d["gifts"][0]); d["gifts"][1]["GiftID"] = 2; },
+        BreakCase{"RepeatedGiftName",
+                  [](Json& d) {
+                      d["gifts"].push_back(d["gifts"][0]);
+                      d["gifts"][1]["GiftID"] = 2;
+                  },
                   "$.gifts[1].Name: name \"welcome\" is already used by $.gifts[0]"},
         BreakCase{"BackgroundKey", [](Json& d) { d["dungeons"][0]["Zones"][0]["BackgroundKey"] = "bg_swamp"; },
                   "$.dungeons[0].Zones[0].BackgroundKey: sprite key \"bg_swamp\" is not defined by any picture record"},

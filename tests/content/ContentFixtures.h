@@ -37,9 +37,7 @@ inline Json ReadJson(const std::string& path) {
 
 inline Json SmallContent() { return ReadJson(ContentFixturePath("content/small_content.json")); }
 
-inline std::vector<Sprite> SmallPictures() {
-    return *PictureManifest::Load(ContentFixturePath("art/manifest.json"));
-}
+inline std::vector<Sprite> SmallPictures() { return *PictureManifest::Load(ContentFixturePath("art/manifest.json")); }
 
 // A world holding a debug log and a catalogue on in-memory settings, a seeded generator and a
 // manual clock. The catalogue's application version is 1.0.0 unless a test says otherwise.

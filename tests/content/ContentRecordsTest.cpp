@@ -202,8 +202,7 @@ TEST(ContentRecords, LowercaseKeysFillFieldsAndGiftDatesAreRead) {
     EXPECT_EQ(mail.Health, 18);
     ASSERT_EQ(content->gifts.size(), 1u);
     EXPECT_EQ(content->gifts[0].Name, "welcome");
-    EXPECT_EQ(content->gifts[0].ExpirationDate,
-              DateTime(std::chrono::sys_days{std::chrono::year{2030} / 1 / 1}));
+    EXPECT_EQ(content->gifts[0].ExpirationDate, DateTime(std::chrono::sys_days{std::chrono::year{2030} / 1 / 1}));
 }
 
 TEST(ContentRecords, ReadingProblemsNameTheRecordAndKeyAndGoOnPastThem) {

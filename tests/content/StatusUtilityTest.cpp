@@ -22,17 +22,16 @@ TEST_P(StatusNames, ColouredAndPlainNamesAndIcons) {
     EXPECT_EQ(StatusUtility::GetStatusIconIndex(c.type), c.icon);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StatusUtility, StatusNames,
-    ::testing::Values(NameCase{StatusType::Fire, "<color=#FB7300>BURN</color>", "BURN", 0},
-                      NameCase{StatusType::Frost, "<color=#BFE8F2>FREEZE</color>", "FREEZE", 1},
-                      NameCase{StatusType::Stun, "<color=#DE8AF0>STUN</color>", "STUN", 2},
-                      NameCase{StatusType::Shock, "<color=#FFE84D>SHOCK</color>", "SHOCK", 3},
-                      NameCase{StatusType::Poison, "<color=#94ED70>POISON</color>", "POISON", 4},
-                      NameCase{StatusType::Water, "<color=#0F80E2>WATER</color>", "WATER", 5},
-                      NameCase{StatusType::Bleed, "<color=#B8151B>BLEED</color>", "BLEED", 6},
-                      NameCase{StatusType::None, "", "", 0},
-                      NameCase{static_cast<StatusType>(42), "", "", 0}));
+INSTANTIATE_TEST_SUITE_P(StatusUtility, StatusNames,
+                         ::testing::Values(NameCase{StatusType::Fire, "<color=#FB7300>BURN</color>", "BURN", 0},
+                                           NameCase{StatusType::Frost, "<color=#BFE8F2>FREEZE</color>", "FREEZE", 1},
+                                           NameCase{StatusType::Stun, "<color=#DE8AF0>STUN</color>", "STUN", 2},
+                                           NameCase{StatusType::Shock, "<color=#FFE84D>SHOCK</color>", "SHOCK", 3},
+                                           NameCase{StatusType::Poison, "<color=#94ED70>POISON</color>", "POISON", 4},
+                                           NameCase{StatusType::Water, "<color=#0F80E2>WATER</color>", "WATER", 5},
+                                           NameCase{StatusType::Bleed, "<color=#B8151B>BLEED</color>", "BLEED", 6},
+                                           NameCase{StatusType::None, "", "", 0},
+                                           NameCase{static_cast<StatusType>(42), "", "", 0}));
 
 TEST(StatusUtility, DescriptionsByLevel) {
     EXPECT_EQ(StatusUtility::GetStatusDescriptionByStatusTypeAndLevel(StatusType::Fire, 1),

@@ -25,8 +25,8 @@ inline const ContentDocument& ShippedCatalogue() {
 }
 
 inline const std::vector<Sprite>& ShippedPictures() {
-    static const std::vector<Sprite> pictures =
-        *PictureManifest::Load(std::string(DELVYN_SOURCE_DIR) + "/assets/art/manifest.json");
+    static const std::vector<Sprite> pictures = *PictureManifest::Load(std::string(DELVYN_SOURCE_DIR) +
+                                                                       "/assets/art/manifest.json");
     return pictures;
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 std::shared_ptr<const EndlessContent> Small() {
     std::vector<ContentProblem> problems;
-    auto content = EndlessContent::Read(test::SmallEndless(), test::ShippedCatalogue(), problems, &test::ShippedPictures());
+    auto content = EndlessContent::Read(test::SmallEndless(), test::ShippedCatalogue(), problems,
+                                        &test::ShippedPictures());
     EXPECT_EQ(test::ProblemTexts(problems), std::vector<std::string>{});
     return content;
 }
@@ -95,8 +96,11 @@ TEST(EndlessScaling, OverridesAboveZeroWinAndZeroFallsBackToTheCatalogue) {
     cards.push_back({{"cardType", "Enemy"}, {"enemyID", 101}, {"overrideHealth", 150}, {"overrideDamage", -3}});
     cards.push_back({{"cardType", "Enemy"}, {"enemyID", 103}, {"overrideSprite", "enemy_cave_bat"}});
     document["gear"].push_back({{"key", "daggers"}, {"gearID", 23}, {"cost", 10}});
-    document["gear"].push_back({{"key", "renamed"}, {"gearID", 23}, {"overrideName", "Frostbite Pair"},
-                                {"overrideStatusID", 7}, {"overrideSprite", "weapon_glacier_edge"}});
+    document["gear"].push_back({{"key", "renamed"},
+                                {"gearID", 23},
+                                {"overrideName", "Frostbite Pair"},
+                                {"overrideStatusID", 7},
+                                {"overrideSprite", "weapon_glacier_edge"}});
     std::vector<ContentProblem> problems;
     auto content = EndlessContent::Read(document, test::ShippedCatalogue(), problems, &test::ShippedPictures());
     ASSERT_NE(content, nullptr) << test::ProblemTexts(problems).front();

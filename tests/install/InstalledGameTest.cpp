@@ -74,7 +74,8 @@ protected:
         }
         const std::string game = "cd " + Quoted(temp.Path()) + " && " + Quoted(binary) +
                                  " --headless --automation --seed 7 --data-dir " + Quoted(temp / "player") + " < " +
-                                 Quoted(input) + " > " + Quoted(temp / "answers.jsonl") + " 2> " + Quoted(temp / "game.log");
+                                 Quoted(input) + " > " + Quoted(temp / "answers.jsonl") + " 2> " +
+                                 Quoted(temp / "game.log");
         EXPECT_EQ(Shell(OutOfReach(game)), 0) << ReadText(temp / "game.log");
         std::vector<nlohmann::json> answers;
         std::istringstream lines(ReadText(temp / "answers.jsonl"));
@@ -88,7 +89,7 @@ protected:
 TEST_F(InstalledGameTest, TheInstalledGameReachesTheTownWithArtSoundAndFontsFromItsOwnTree) {
     const fs::path prefix = temp / "prefix";
     ASSERT_EQ(Shell(std::string("'") + DELVYN_CMAKE_COMMAND + "' --install " + Quoted(Build()) + " --prefix " +
-                  Quoted(prefix) + " > " + Quoted(temp / "install.log") + " 2>&1"),
+                    Quoted(prefix) + " > " + Quoted(temp / "install.log") + " 2>&1"),
               0)
         << ReadText(temp / "install.log");
     // An install tree works wherever it is moved to.
@@ -106,13 +107,13 @@ TEST_F(InstalledGameTest, TheInstalledGameReachesTheTownWithArtSoundAndFontsFrom
     EXPECT_LT(fs::file_size(data / "art/icons.json"), 1'000'000u) << "only the icons the manifest uses";
 
     const auto answers = Play(moved / "bin/delvyn", {
-        {{"cmd", "advance"}, {"seconds", 3}},
-        {{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}},
-        {{"cmd", "advance"}, {"until", "town"}, {"limit", 60}},
-        {{"cmd", "advance"}, {"seconds", 4}},
-        {{"cmd", "state"}},
-        {{"cmd", "screenshot"}, {"path", (temp / "town.png").string()}},
-    });
+                                                        {{"cmd", "advance"}, {"seconds", 3}},
+                                                        {{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}},
+                                                        {{"cmd", "advance"}, {"until", "town"}, {"limit", 60}},
+                                                        {{"cmd", "advance"}, {"seconds", 4}},
+                                                        {{"cmd", "state"}},
+                                                        {{"cmd", "screenshot"}, {"path", (temp / "town.png").string()}},
+                                                    });
     const std::string log = ReadText(temp / "game.log");
     ASSERT_EQ(answers.size(), 7u) << log;
     EXPECT_TRUE(answers[2].value("ok", false)) << answers[2].dump() << "\n" << log;

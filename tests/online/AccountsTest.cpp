@@ -32,8 +32,8 @@ protected:
         Player probe;
         probe.PlayerID = Current().PlayerID;
         std::optional<Player> copy;
-        launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                         [&](std::optional<Player> player, bool, const std::string&) { copy = std::move(player); });
+        launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe), [&](std::optional<Player> player, bool,
+                                                                        const std::string&) { copy = std::move(player); });
         launch.RunFor(0.1);
         EXPECT_TRUE(copy.has_value());
         return copy.value_or(Player{});
@@ -164,8 +164,8 @@ TEST(FacebookLinkTest, StoresTheIdAtOnceThenTheGrantedEmailWhenGraphAnswers) {
     Player probe;
     probe.PlayerID = playerID;
     std::optional<Player> copy;
-    launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                     [&](std::optional<Player> player, bool, const std::string&) { copy = std::move(player); });
+    launch.Get<Server>().PlayerLogin(Server::PlayerDict(probe), [&](std::optional<Player> player, bool,
+                                                                    const std::string&) { copy = std::move(player); });
     launch.RunFor(0.1);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->FBID, "fb-123");
@@ -338,7 +338,8 @@ TEST(TextUtilityTest, TheShippedWordListIsFortySixLowerCaseWordsOfThreeToTenLett
 }
 
 TEST(TextUtilityTest, BadListEntriesAreLeftOutAndWrongTypesRefused) {
-    auto settings = OnlineSettings::FromJson(Json::parse(R"({"inappropriateWords":["ok","good","UPPER","waytoolongword","fine"]})"));
+    auto settings = OnlineSettings::FromJson(
+        Json::parse(R"({"inappropriateWords":["ok","good","UPPER","waytoolongword","fine"]})"));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->inappropriateWords, (std::vector<std::string>{"good", "fine"}));
     std::string error;

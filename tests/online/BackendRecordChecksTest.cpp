@@ -111,8 +111,7 @@ TEST(BackendRecordChecksTest, TheRecordsTheGameWritesPass) {
 TEST(BackendRecordChecksTest, ARecordTheGameCouldNotUseIsRefused) {
     Player grown = GrownPlayer();
     grown.Coins = -1;
-    EXPECT_EQ(Refusal(PlayerRecordText::Write(grown), Origin::Save),
-              "Coins must be a whole number from 0 to 2147483647.");
+    EXPECT_EQ(Refusal(PlayerRecordText::Write(grown), Origin::Save), "Coins must be a whole number from 0 to 2147483647.");
     grown = GrownPlayer();
     grown.PlayerZones[1].PlayerZoneStatus = static_cast<ZoneStatus>(3);
     EXPECT_EQ(Refusal(PlayerRecordText::Write(grown), Origin::Save),

@@ -101,23 +101,22 @@ TEST_P(DeviceLossCaseTest, TheAccountComesBackAndThePlayerIsToldWhatHappened) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeviceLossCaseTest,
-    testing::Values(
-        LossCase{"NothingLost", [](DeviceLossTest&) {}, DEVICE_COINS, ""},
-        LossCase{"SettingsFileLost", [](DeviceLossTest& t) { t.LoseSettingsFile(); }, SYNCED_COINS,
-                 std::string(StartupNotice::FILE_LOST) + StartupNotice::FROM_SERVER},
-        LossCase{"DeviceKeyLost", [](DeviceLossTest& t) { t.LoseDeviceKey(); }, SYNCED_COINS,
-                 std::string(StartupNotice::KEY_DAMAGED) + StartupNotice::FROM_SERVER},
-        LossCase{"LatestSaveDamaged",
-                 [](DeviceLossTest& t) { t.phone.secure.Damage(PlayerController::LOCAL_PLAYER); }, SYNCED_COINS,
-                 std::string(StartupNotice::LAST_SAVE_DAMAGED) + StartupNotice::FROM_PREVIOUS},
-        LossCase{"BothSavesDamaged",
-                 [](DeviceLossTest& t) {
-                     t.phone.secure.Damage(PlayerController::LOCAL_PLAYER);
-                     t.phone.secure.Damage(PlayerController::LOCAL_PLAYER, Generation::Previous);
-                 },
-                 SYNCED_COINS, std::string(StartupNotice::SAVE_DAMAGED) + StartupNotice::FROM_SERVER},
-        LossCase{"KeyringLost", [](DeviceLossTest& t) { t.phone.keyring.Clear(); }, DEVICE_COINS, ""},
-        LossCase{"KeyringDamaged", [](DeviceLossTest& t) { t.phone.keyring.Damage(); }, DEVICE_COINS, ""}),
+    testing::Values(LossCase{"NothingLost", [](DeviceLossTest&) {}, DEVICE_COINS, ""},
+                    LossCase{"SettingsFileLost", [](DeviceLossTest& t) { t.LoseSettingsFile(); }, SYNCED_COINS,
+                             std::string(StartupNotice::FILE_LOST) + StartupNotice::FROM_SERVER},
+                    LossCase{"DeviceKeyLost", [](DeviceLossTest& t) { t.LoseDeviceKey(); }, SYNCED_COINS,
+                             std::string(StartupNotice::KEY_DAMAGED) + StartupNotice::FROM_SERVER},
+                    LossCase{"LatestSaveDamaged",
+                             [](DeviceLossTest& t) { t.phone.secure.Damage(PlayerController::LOCAL_PLAYER); },
+                             SYNCED_COINS, std::string(StartupNotice::LAST_SAVE_DAMAGED) + StartupNotice::FROM_PREVIOUS},
+                    LossCase{"BothSavesDamaged",
+                             [](DeviceLossTest& t) {
+                                 t.phone.secure.Damage(PlayerController::LOCAL_PLAYER);
+                                 t.phone.secure.Damage(PlayerController::LOCAL_PLAYER, Generation::Previous);
+                             },
+                             SYNCED_COINS, std::string(StartupNotice::SAVE_DAMAGED) + StartupNotice::FROM_SERVER},
+                    LossCase{"KeyringLost", [](DeviceLossTest& t) { t.phone.keyring.Clear(); }, DEVICE_COINS, ""},
+                    LossCase{"KeyringDamaged", [](DeviceLossTest& t) { t.phone.keyring.Damage(); }, DEVICE_COINS, ""}),
     [](const testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceLossTest, WithTheSettingsAndTheKeyringLostAFreshStartIsOfferedInsteadOfTheNewPlayerQuestion) {

@@ -144,8 +144,8 @@ const char* const KEY = DeviceKey::FILE_NAME;
 struct FolderDamage {
     const char* name;
     std::function<void(const test::DataFolderDamage&)> damage;
-    std::set<int> coins;      // what the player may carry on with
-    std::string messageStart; // empty: no message
+    std::set<int> coins;       // what the player may carry on with
+    std::string messageStart;  // empty: no message
 };
 
 class DamagedFolderTest : public HeadlessLoginTest, public testing::WithParamInterface<FolderDamage> {
@@ -202,35 +202,56 @@ const std::string FROM_SERVER_AFTER_KEY_LOSS = std::string(StartupNotice::KEY_DA
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFolderTest,
-    testing::Values(
-        FolderDamage{"NothingDamaged", [](const test::DataFolderDamage&) {}, {DEVICE_COINS}, ""},
-        FolderDamage{"SettingsDeleted", [](const test::DataFolderDamage& d) { d.Delete(SETTINGS); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_FILE_LOSS},
-        FolderDamage{"SettingsEmptied", [](const test::DataFolderDamage& d) { d.Empty(SETTINGS); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_FILE_LOSS},
-        FolderDamage{"SettingsReplaced", [](const test::DataFolderDamage& d) { d.Replace(SETTINGS, 'z'); },
-                     {SYNCED_COINS}, FROM_SERVER_AFTER_FILE_LOSS},
-        // Cut in half: the save may still read out of the first half, or come from the server.
-        FolderDamage{"SettingsTruncated", [](const test::DataFolderDamage& d) { d.Halve(SETTINGS); },
-                     {SYNCED_COINS, DEVICE_COINS}, "This device's save file was damaged"},
-        FolderDamage{"OneBitFlippedInTheSavesPage",
-                     [](const test::DataFolderDamage& d) { d.FlipBitInSealedValue(SETTINGS, "LOCAL_PLAYER"); },
-                     {SYNCED_COINS}, std::string(StartupNotice::LAST_SAVE_DAMAGED) + StartupNotice::FROM_PREVIOUS},
-        FolderDamage{"KeyDeleted", [](const test::DataFolderDamage& d) { d.Delete(KEY); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_KEY_LOSS},
-        FolderDamage{"KeyWithOneBitFlipped", [](const test::DataFolderDamage& d) { d.FlipBit(KEY, 17); },
-                     {SYNCED_COINS}, FROM_SERVER_AFTER_KEY_LOSS},
-        FolderDamage{"KeyTruncated", [](const test::DataFolderDamage& d) { d.Truncate(KEY, 20); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_KEY_LOSS},
-        FolderDamage{"KeyEmptied", [](const test::DataFolderDamage& d) { d.Empty(KEY); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_KEY_LOSS},
-        FolderDamage{"KeyReplaced", [](const test::DataFolderDamage& d) { d.Replace(KEY, 'k'); }, {SYNCED_COINS},
-                     FROM_SERVER_AFTER_KEY_LOSS},
-        FolderDamage{"AccountFileDeleted",
-                     [](const test::DataFolderDamage& d) { d.Delete(AccountKeyFile::FILE_NAME); }, {DEVICE_COINS}, ""},
-        FolderDamage{"AccountFileWithOneBitFlipped",
-                     [](const test::DataFolderDamage& d) { d.FlipBit(AccountKeyFile::FILE_NAME, 30); },
-                     {DEVICE_COINS}, ""}),
+    testing::Values(FolderDamage{"NothingDamaged", [](const test::DataFolderDamage&) {}, {DEVICE_COINS}, ""},
+                    FolderDamage{"SettingsDeleted",
+                                 [](const test::DataFolderDamage& d) { d.Delete(SETTINGS); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_FILE_LOSS},
+                    FolderDamage{"SettingsEmptied",
+                                 [](const test::DataFolderDamage& d) { d.Empty(SETTINGS); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_FILE_LOSS},
+                    FolderDamage{"SettingsReplaced",
+                                 [](const test::DataFolderDamage& d) { d.Replace(SETTINGS, 'z'); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_FILE_LOSS},
+                    // Cut in half: the save may still read out of the first half, or come from the server.
+                    FolderDamage{"SettingsTruncated",
+                                 [](const test::DataFolderDamage& d) { d.Halve(SETTINGS); },
+                                 {SYNCED_COINS, DEVICE_COINS},
+                                 "This device's save file was damaged"},
+                    FolderDamage{"OneBitFlippedInTheSavesPage",
+                                 [](const test::DataFolderDamage& d) { d.FlipBitInSealedValue(SETTINGS, "LOCAL_PLAYER"); },
+                                 {SYNCED_COINS},
+                                 std::string(StartupNotice::LAST_SAVE_DAMAGED) + StartupNotice::FROM_PREVIOUS},
+                    FolderDamage{"KeyDeleted",
+                                 [](const test::DataFolderDamage& d) { d.Delete(KEY); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_KEY_LOSS},
+                    FolderDamage{"KeyWithOneBitFlipped",
+                                 [](const test::DataFolderDamage& d) { d.FlipBit(KEY, 17); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_KEY_LOSS},
+                    FolderDamage{"KeyTruncated",
+                                 [](const test::DataFolderDamage& d) { d.Truncate(KEY, 20); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_KEY_LOSS},
+                    FolderDamage{"KeyEmptied",
+                                 [](const test::DataFolderDamage& d) { d.Empty(KEY); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_KEY_LOSS},
+                    FolderDamage{"KeyReplaced",
+                                 [](const test::DataFolderDamage& d) { d.Replace(KEY, 'k'); },
+                                 {SYNCED_COINS},
+                                 FROM_SERVER_AFTER_KEY_LOSS},
+                    FolderDamage{"AccountFileDeleted",
+                                 [](const test::DataFolderDamage& d) { d.Delete(AccountKeyFile::FILE_NAME); },
+                                 {DEVICE_COINS},
+                                 ""},
+                    FolderDamage{"AccountFileWithOneBitFlipped",
+                                 [](const test::DataFolderDamage& d) { d.FlipBit(AccountKeyFile::FILE_NAME, 30); },
+                                 {DEVICE_COINS},
+                                 ""}),
     [](const testing::TestParamInfo<FolderDamage>& info) { return std::string(info.param.name); });
 
 TEST_F(DamagedFolderTest, WithTheSettingsAndTheAccountFileGoneAFreshStartIsOfferedNotTheNewPlayerQuestion) {

@@ -67,7 +67,9 @@ TEST_F(LoginFlowTest, TheNextLaunchLogsInWithTheStoredIdAndSyncsWithItsCredentia
     probe.PlayerID = playerID;
     std::optional<Player> fromBackend;
     second.Get<Server>().PlayerLogin(Server::PlayerDict(probe),
-                                     [&](std::optional<Player> player, bool, const std::string&) { fromBackend = std::move(player); });
+                                     [&](std::optional<Player> player, bool, const std::string&) {
+                                         fromBackend = std::move(player);
+                                     });
     second.RunFor(0.1);
     ASSERT_TRUE(fromBackend.has_value());
     EXPECT_EQ(fromBackend->Coins, 150);
@@ -245,8 +247,8 @@ TEST_P(ReturningPlayerTest, AnUnlinkedUserSeesTheBackendsSentenceAndThePopupAgai
 
 TEST_P(ReturningPlayerTest, AProofTheBackendDoesNotBelieveIsRefused) {
     SignInAs(tablet, GetParam().service, "user-42");
-    SignInIdentity forged{"user-42", "Ayla", DevSignInKey::Generate().Issue(GetParam().provider, "user-42",
-                                                                            UnixSeconds(backend.clock))};
+    SignInIdentity forged{"user-42", "Ayla",
+                          DevSignInKey::Generate().Issue(GetParam().provider, "user-42", UnixSeconds(backend.clock))};
     tablet.facebook.identity = forged;
     tablet.playGames.identity = forged;
     tablet.apple.identity = forged;

@@ -43,11 +43,12 @@ protected:
         Login result;
         Player posted;
         posted.PlayerID = playerID;
-        server.PlayerLogin(Server::PlayerDict(posted),
-                           [&result](std::optional<Player> player, bool force, const std::string& error) {
-                               result = Login{true, std::move(player), force, error};
-                           },
-                           proof);
+        server.PlayerLogin(
+            Server::PlayerDict(posted),
+            [&result](std::optional<Player> player, bool force, const std::string& error) {
+                result = Login{true, std::move(player), force, error};
+            },
+            proof);
         http.Poll();
         return result;
     }
@@ -113,8 +114,7 @@ TEST_F(ServerTest, LoginAnswersReachTheCallerAsTheTableSays) {
     const Case cases[] = {
         {"succeeded", ScriptedHttp::Answer(200, LoginBody(7, true)), true, true, ""},
         {"a field of the wrong type goes back to its starting value",
-         ScriptedHttp::Answer(200, R"({"player":{"PlayerID":7,"Coins":"lots"},"forceUpdate":false})"), true, false, "",
-         0},
+         ScriptedHttp::Answer(200, R"({"player":{"PlayerID":7,"Coins":"lots"},"forceUpdate":false})"), true, false, "", 0},
         {"succeeded, not forced", ScriptedHttp::Answer(200, LoginBody(7, false)), true, false, ""},
         {"refused 400", ScriptedHttp::Answer(400, "No player is linked to this account. "), false, false,
          "No player is linked to this account. "},
@@ -123,17 +123,15 @@ TEST_F(ServerTest, LoginAnswersReachTheCallerAsTheTableSays) {
         {"503", ScriptedHttp::Answer(503, "Busy"), false, false, "NETWORK ERROR"},
         {"connection refused", ScriptedHttp::NetworkFailure("Connection refused"), false, false, "NETWORK ERROR"},
         {"not JSON", ScriptedHttp::Answer(200, "<html>"), false, false, "NETWORK ERROR"},
-        {"no forceUpdate", ScriptedHttp::Answer(200, "{\"player\":" + PlayerJson(7) + "}"), false, false,
-         "NETWORK ERROR"},
-        {"forceUpdate not a boolean",
-         ScriptedHttp::Answer(200, "{\"player\":" + PlayerJson(7) + ",\"forceUpdate\":1}"), false, false,
-         "NETWORK ERROR"},
+        {"no forceUpdate", ScriptedHttp::Answer(200, "{\"player\":" + PlayerJson(7) + "}"), false, false, "NETWORK ERROR"},
+        {"forceUpdate not a boolean", ScriptedHttp::Answer(200, "{\"player\":" + PlayerJson(7) + ",\"forceUpdate\":1}"),
+         false, false, "NETWORK ERROR"},
         // The answer came: a record that cannot be read is no network error.
         {"player id of the wrong type",
          ScriptedHttp::Answer(200, R"({"player":{"PlayerID":"seven"},"forceUpdate":false})"), false, false,
          Server::RECORD_UNREADABLE_ERROR},
-        {"player neither an object nor its text", ScriptedHttp::Answer(200, R"({"player":5,"forceUpdate":false})"),
-         false, false, Server::RECORD_UNREADABLE_ERROR},
+        {"player neither an object nor its text", ScriptedHttp::Answer(200, R"({"player":5,"forceUpdate":false})"), false,
+         false, Server::RECORD_UNREADABLE_ERROR},
     };
     for (const Case& c : cases) {
         Answer(HttpMethod::Post, Server::LOGIN_PATH, c.response);
@@ -300,24 +298,28 @@ TEST_F(ServerTest, ALeaderboardThatFailsShowsItsMessageThenHandsOverNothing) {
         http.Poll();
     };
     Answer(HttpMethod::Post, Server::LEADERBOARD_PATH,
-           ScriptedHttp::Answer(200, R"({"top50":[{"playerID":7,"name":"A","score":9,"cardbackID":1}],"currentPlayerRank":0})"));
+           ScriptedHttp::Answer(
+               200, R"({"top50":[{"playerID":7,"name":"A","score":9,"cardbackID":1}],"currentPlayerRank":0})"));
     ask();
     EXPECT_EQ(Json::parse(http.Requests().back().body), Json::parse(R"({"playerID":7})"));
-    for (const HttpResponse& failure : {ScriptedHttp::Answer(400), ScriptedHttp::Answer(503), ScriptedHttp::NetworkFailure(),
-                                 ScriptedHttp::Answer(200, "[]")}) {
+    for (const HttpResponse& failure : {ScriptedHttp::Answer(400), ScriptedHttp::Answer(503),
+                                        ScriptedHttp::NetworkFailure(), ScriptedHttp::Answer(200, "[]")}) {
         Answer(HttpMethod::Post, Server::LEADERBOARD_PATH, failure);
         ask();
     }
     const std::string message = "message: UNABLE TO GET LEADERBOARD.\n PLEASE CHECK INTERNET CONNECTION.";
-    EXPECT_EQ(events, (std::vector<std::string>{"rank 0", message, "null", message, "null", message, "null", message,
-                                                "null"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"rank 0", message, "null", message, "null", message, "null", message, "null"}));
 }
 
 TEST_F(ServerTest, TheContentDocumentArrivesOnlyAsAJsonObject) {
     const std::pair<HttpResponse, bool> cases[] = {
-        {ScriptedHttp::Answer(200, R"({"loot":[]})"), true},   {ScriptedHttp::Answer(500, "{}"), false},
-        {ScriptedHttp::Answer(400, "{}"), false},              {ScriptedHttp::Answer(404, "{}"), false},
-        {ScriptedHttp::NetworkFailure(), false},               {ScriptedHttp::Answer(200, "[1]"), false},
+        {ScriptedHttp::Answer(200, R"({"loot":[]})"), true},
+        {ScriptedHttp::Answer(500, "{}"), false},
+        {ScriptedHttp::Answer(400, "{}"), false},
+        {ScriptedHttp::Answer(404, "{}"), false},
+        {ScriptedHttp::NetworkFailure(), false},
+        {ScriptedHttp::Answer(200, "[1]"), false},
         {ScriptedHttp::Answer(200, "{\"truncated\":"), false},
     };
     for (const auto& [response, arrives] : cases) {

@@ -15,8 +15,10 @@ namespace {
 TEST(SignalTest, ListenersHearEveryEmitInTheOrderTheyConnected) {
     Signal<std::string, int> said;
     std::vector<std::string> heard;
-    Connection first = said.Connect([&](const std::string& word, int n) { heard.push_back("a:" + word + std::to_string(n)); });
-    Connection second = said.Connect([&](const std::string& word, int n) { heard.push_back("b:" + word + std::to_string(n)); });
+    Connection first = said.Connect(
+        [&](const std::string& word, int n) { heard.push_back("a:" + word + std::to_string(n)); });
+    Connection second = said.Connect(
+        [&](const std::string& word, int n) { heard.push_back("b:" + word + std::to_string(n)); });
     said.Emit("x", 1);
     said.Emit("y", 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"a:x1", "b:x1", "a:y2", "b:y2"}));
@@ -82,7 +84,7 @@ TEST(SignalTest, TheEmitterMayGoDuringAnEmitAndConnectionsMayOutliveIt) {
     EXPECT_EQ(signal, nullptr);
     EXPECT_EQ(after, 1);  // the emit that began still reaches the listeners it had
     EXPECT_FALSE(later.Connected());
-    later.Disconnect();   // nothing left to leave
+    later.Disconnect();  // nothing left to leave
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST(BoostMathTest, PricesFollowTheBandsOfTheTable) {
 TEST(BoostMathTest, SeveralLevelsCostTheSumOfTheirOwnPrices) {
     EXPECT_EQ(BoostMath::CoinPriceBetween(28, 31),
               BoostMath::CoinPrice(29) + BoostMath::CoinPrice(30) + BoostMath::CoinPrice(31));
-    EXPECT_EQ(BoostMath::GemPriceBetween(28, 31), BoostMath::GemPrice(29) + BoostMath::GemPrice(30) + BoostMath::GemPrice(31));
+    EXPECT_EQ(BoostMath::GemPriceBetween(28, 31),
+              BoostMath::GemPrice(29) + BoostMath::GemPrice(30) + BoostMath::GemPrice(31));
     EXPECT_EQ(BoostMath::CoinPriceBetween(5, 5), 0);
 }
 

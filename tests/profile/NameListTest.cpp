@@ -46,9 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"EmptyArray", "[]", std::vector<std::string>{}},
                     StoredCase{"Spaced", R"([ "Welcome" , "Spring" ])", std::vector<std::string>{"Welcome", "Spring"}},
                     StoredCase{"Escaped", R"(["Launch \"Day\"","\u00dcber"])",
-                               std::vector<std::string>{"Launch \"Day\"", "\xc3\x9c" "ber"}},
-                    StoredCase{"Numbers", "[1,2]", std::nullopt},
-                    StoredCase{"Broken", "[\"open", std::nullopt}),
+                               std::vector<std::string>{"Launch \"Day\"",
+                                                        "\xc3\x9c"
+                                                        "ber"}},
+                    StoredCase{"Numbers", "[1,2]", std::nullopt}, StoredCase{"Broken", "[\"open", std::nullopt}),
     [](const testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileNameListTest, AnEditRewritesTheTextCompactlyAndAnUnreadableListIsLeftAlone) {

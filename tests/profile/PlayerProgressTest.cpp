@@ -67,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         SaveSendCase{"UsePotion", [](PC& c, const AS&) { c.UsePotionByType(PotionType::Fortune); }, 1, 0},
         SaveSendCase{"AddPotions", [](PC& c, const AS&) { c.AddPotionsToPlayer(PotionType::Fortune, 2); }, 1, 1},
         SaveSendCase{"BuyPotionWithGems",
-                     [](PC& c, const AS& a) { c.BuyPotionByType(*a.GetPotionByType(PotionType::Fortune), 2, true); },
-                     3, 2},
+                     [](PC& c, const AS& a) { c.BuyPotionByType(*a.GetPotionByType(PotionType::Fortune), 2, true); }, 3,
+                     2},
         SaveSendCase{"BuyPotionWithCoins",
-                     [](PC& c, const AS& a) { c.BuyPotionByType(*a.GetPotionByType(PotionType::Fortune), 2, false); },
-                     3, 2},
+                     [](PC& c, const AS& a) { c.BuyPotionByType(*a.GetPotionByType(PotionType::Fortune), 2, false); }, 3,
+                     2},
         SaveSendCase{"BuyTrinket", [](PC& c, const AS& a) { c.BuyTrinketByID(*a.GetTrinketByID(2)); }, 2, 1},
         SaveSendCase{"EquipTrinket", [](PC& c, const AS&) { c.EquipTrinketByID(2); }, 1, 0},
         SaveSendCase{"SeeNewEnemy", [](PC& c, const AS&) { c.AddSeenEnemyByID(101); }, 1, 0},
@@ -138,14 +138,14 @@ TEST_P(ProfileExperienceTest, RaisesLevelsWhileTheRemainderReachesTheRequirement
 }
 
 // Requirements: level 1: 30, 2: 40, 3: 50, 4: 80, 5: 120; no record for level 6.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileExperienceTest,
-    testing::Values(ExperienceCase{3, 40, 100, 5, 10, 3},  // 140 reaches 50 -> level 4 with 90, reaches 80 -> 10
-                    ExperienceCase{3, 40, 9, 3, 49, 1},    // just below the requirement
-                    ExperienceCase{3, 40, 10, 4, 0, 2},    // exactly the requirement
-                    ExperienceCase{1, 0, 320, 6, 0, 6},    // every level of the table in one call
-                    ExperienceCase{5, 0, 1000, 6, 880, 2},  // a level the table lacks keeps the rest
-                    ExperienceCase{2, 10, 0, 2, 10, 1}));
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileExperienceTest,
+                         testing::Values(ExperienceCase{3, 40, 100, 5, 10,
+                                                        3},  // 140 reaches 50 -> level 4 with 90, reaches 80 -> 10
+                                         ExperienceCase{3, 40, 9, 3, 49, 1},     // just below the requirement
+                                         ExperienceCase{3, 40, 10, 4, 0, 2},     // exactly the requirement
+                                         ExperienceCase{1, 0, 320, 6, 0, 6},     // every level of the table in one call
+                                         ExperienceCase{5, 0, 1000, 6, 880, 2},  // a level the table lacks keeps the rest
+                                         ExperienceCase{2, 10, 0, 2, 10, 1}));
 
 TEST_F(ProfileTest, HighScoreOnlyRises) {
     Player& player = SetUpPlayer();

@@ -107,10 +107,8 @@ TEST_P(ProfileCardBacksTest, FewerThanTwoOwnedBecomesTheTwoFreeOnes) {
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileCardBacksTest,
                          testing::Values(CardBackCase{"[5]", 5, "[0,1]", 0},  // the single card back is dropped
                                          CardBackCase{std::nullopt, 3, "[0,1]", 0}, CardBackCase{"", 0, "[0,1]", 0},
-                                         CardBackCase{"[]", 2, "[0,1]", 0},
-                                         CardBackCase{"not a list", 4, "[0,1]", 0},
-                                         CardBackCase{"[0,1,7]", 7, "[0,1,7]", 7},
-                                         CardBackCase{"[3,9]", 9, "[3,9]", 9}));
+                                         CardBackCase{"[]", 2, "[0,1]", 0}, CardBackCase{"not a list", 4, "[0,1]", 0},
+                                         CardBackCase{"[0,1,7]", 7, "[0,1,7]", 7}, CardBackCase{"[3,9]", 9, "[3,9]", 9}));
 
 Player GrownPlayer() {
     Player player;
@@ -127,7 +125,8 @@ Player GrownPlayer() {
     player.FBID = "fb-1";
     player.PotionCounts = PlayerPotionCount{};
     player.PotionCounts->FortunePotionCount = 3;
-    player.PlayerZones = {PlayerZone{7, 1, ZoneStatus::Complete, 4, 300, 2}, PlayerZone{8, 2, ZoneStatus::Unlocked, 1, 0, 0}};
+    player.PlayerZones = {PlayerZone{7, 1, ZoneStatus::Complete, 4, 300, 2},
+                          PlayerZone{8, 2, ZoneStatus::Unlocked, 1, 0, 0}};
     player.PlayerQuest = PlayerQuest{};
     player.PlayerQuest->Quest1ID = 9;
     player.PlayerQuest->CompletedQuestsList = "[4,4]";
@@ -145,15 +144,45 @@ TEST(ProfileRecordTest, WritesEveryFieldInRecordOrder) {
     OrderedJson json = WriteRecord(Player{});
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    const std::vector<std::string> expected{
-        "PlayerID",        "PlayerName",       "Level",           "Experience",       "ExperienceBoost",
-        "BaseDamage",      "DamageBoost",      "BaseHealth",      "HealthBoost",      "Coins",
-        "CoinBoost",       "Gems",             "Tickets",         "WeaponID",         "ArmorID",
-        "TrinketID",       "CardBackID",       "CreationDate",    "LastSync",         "LoginStreak",
-        "LastLoginCollected", "WatchedRewardedAds", "GameCenterID", "PlayGamesID",    "AppleUserID",
-        "FBID",            "PotionCounts",     "PlayerZones",     "PlayerQuest",      "UnlockedTrinkets",
-        "PurchasedCardBacks", "SeenEquipment", "Stats",           "StatsDict",        "EnemiesList",
-        "GoldenEnemiesList", "ClaimedGiftsList", "EndlessHighScore", "Email"};
+    const std::vector<std::string> expected{"PlayerID",
+                                            "PlayerName",
+                                            "Level",
+                                            "Experience",
+                                            "ExperienceBoost",
+                                            "BaseDamage",
+                                            "DamageBoost",
+                                            "BaseHealth",
+                                            "HealthBoost",
+                                            "Coins",
+                                            "CoinBoost",
+                                            "Gems",
+                                            "Tickets",
+                                            "WeaponID",
+                                            "ArmorID",
+                                            "TrinketID",
+                                            "CardBackID",
+                                            "CreationDate",
+                                            "LastSync",
+                                            "LoginStreak",
+                                            "LastLoginCollected",
+                                            "WatchedRewardedAds",
+                                            "GameCenterID",
+                                            "PlayGamesID",
+                                            "AppleUserID",
+                                            "FBID",
+                                            "PotionCounts",
+                                            "PlayerZones",
+                                            "PlayerQuest",
+                                            "UnlockedTrinkets",
+                                            "PurchasedCardBacks",
+                                            "SeenEquipment",
+                                            "Stats",
+                                            "StatsDict",
+                                            "EnemiesList",
+                                            "GoldenEnemiesList",
+                                            "ClaimedGiftsList",
+                                            "EndlessHighScore",
+                                            "Email"};
     EXPECT_EQ(keys, expected);
 }
 
@@ -213,13 +242,11 @@ TEST(ProfileRecordTest, RefusesRecordsWithUnreadableValues) {
         const char* text;
         const char* errorStart;
     };
-    for (const Case& c : {Case{R"({"Stats":"[1]"})", "Player.Stats:"},
-                          Case{R"({"Stats":"{\"Times Fled\":\"two\"}"})", "Player.Stats:"},
-                          Case{R"({"Stats":"{\"Times Fled\":1.5}"})", "Player.Stats:"},
-                          Case{R"({"Stats":7})", "Player.Stats:"},
-                          Case{R"({"Coins":"many"})", "Player.Coins:"},
-                          Case{R"({"LastSync":"yesterday"})", "Player.LastSync:"},
-                          Case{R"({"PlayerZones":[{"ZoneID":"x"}]})", "Player.PlayerZones[0].ZoneID:"}}) {
+    for (const Case& c :
+         {Case{R"({"Stats":"[1]"})", "Player.Stats:"}, Case{R"({"Stats":"{\"Times Fled\":\"two\"}"})", "Player.Stats:"},
+          Case{R"({"Stats":"{\"Times Fled\":1.5}"})", "Player.Stats:"}, Case{R"({"Stats":7})", "Player.Stats:"},
+          Case{R"({"Coins":"many"})", "Player.Coins:"}, Case{R"({"LastSync":"yesterday"})", "Player.LastSync:"},
+          Case{R"({"PlayerZones":[{"ZoneID":"x"}]})", "Player.PlayerZones[0].ZoneID:"}}) {
         Player read;
         std::string error;
         EXPECT_FALSE(ReadRecordText(c.text, read, &error)) << c.text;

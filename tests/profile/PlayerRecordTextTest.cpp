@@ -79,53 +79,51 @@ TEST_P(ProfileRecordTextTest, IsTheTextOfTheRecordsTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, ProfileRecordTextTest,
-    testing::Values(
-        TextCase{"Empty", [] { return Player{}; }},
-        TextCase{"Filled", Filled},
-        TextCase{"EmptyTextIsNotNull",
-                 [] {
-                     Player player = Filled();
-                     player.PlayerName = "";
-                     player.Stats = "";
-                     player.StatsDict.reset();
-                     player.Email = "";
-                     player.PlayerQuest->CompletedQuestsList.Reset();
-                     return player;
-                 }},
-        TextCase{"EscapedAndUnicodeText",
-                 [] {
-                     Player player = Filled();
-                     player.PlayerName = "Quote\" back\\slash /slash \b\f\n\r\t \x01\x1f del\x7f";
-                     player.Email = "Äyla ✓ 🐉";
-                     player.FBID = "bad \xff\xfe utf-8 \xc3";
-                     player.ClaimedGiftsList = R"(["Ünïcode","tab	x"])";
-                     (*player.StatsDict)["Dragons \"Petted\"\n"] = -3;
-                     (*player.StatsDict)["Ümlaut"] = 1;
-                     return player;
-                 }},
-        TextCase{"ExtremeNumbersAndDates",
-                 [] {
-                     Player player = Filled();
-                     player.PlayerID = LOWEST;
-                     player.Coins = HIGHEST;
-                     player.Gems = -1;
-                     player.PlayerZones[0].TotalCoinsGained = LOWEST;
-                     player.PlayerZones[1].PlayerZoneStatus = static_cast<ZoneStatus>(7);
-                     (*player.StatsDict)[PlayerStatistics::COINS_SPENT] = HIGHEST;
-                     player.CreationDate = IsoDate::MIN_VALUE - std::chrono::hours{24 * 400};
-                     player.LastSync = IsoDate::MAX_VALUE + std::chrono::hours{1};
-                     player.LastLoginCollected = Moment(1970, 1, 1, 0);
-                     return player;
-                 }},
-        TextCase{"NoSubRecords",
-                 [] {
-                     Player player = Filled();
-                     player.PotionCounts.reset();
-                     player.PlayerQuest.reset();
-                     player.PlayerZones.clear();
-                     player.StatsDict = StatsDictionary{};
-                     return player;
-                 }}),
+    testing::Values(TextCase{"Empty", [] { return Player{}; }}, TextCase{"Filled", Filled},
+                    TextCase{"EmptyTextIsNotNull",
+                             [] {
+                                 Player player = Filled();
+                                 player.PlayerName = "";
+                                 player.Stats = "";
+                                 player.StatsDict.reset();
+                                 player.Email = "";
+                                 player.PlayerQuest->CompletedQuestsList.Reset();
+                                 return player;
+                             }},
+                    TextCase{"EscapedAndUnicodeText",
+                             [] {
+                                 Player player = Filled();
+                                 player.PlayerName = "Quote\" back\\slash /slash \b\f\n\r\t \x01\x1f del\x7f";
+                                 player.Email = "Äyla ✓ 🐉";
+                                 player.FBID = "bad \xff\xfe utf-8 \xc3";
+                                 player.ClaimedGiftsList = R"(["Ünïcode","tab	x"])";
+                                 (*player.StatsDict)["Dragons \"Petted\"\n"] = -3;
+                                 (*player.StatsDict)["Ümlaut"] = 1;
+                                 return player;
+                             }},
+                    TextCase{"ExtremeNumbersAndDates",
+                             [] {
+                                 Player player = Filled();
+                                 player.PlayerID = LOWEST;
+                                 player.Coins = HIGHEST;
+                                 player.Gems = -1;
+                                 player.PlayerZones[0].TotalCoinsGained = LOWEST;
+                                 player.PlayerZones[1].PlayerZoneStatus = static_cast<ZoneStatus>(7);
+                                 (*player.StatsDict)[PlayerStatistics::COINS_SPENT] = HIGHEST;
+                                 player.CreationDate = IsoDate::MIN_VALUE - std::chrono::hours{24 * 400};
+                                 player.LastSync = IsoDate::MAX_VALUE + std::chrono::hours{1};
+                                 player.LastLoginCollected = Moment(1970, 1, 1, 0);
+                                 return player;
+                             }},
+                    TextCase{"NoSubRecords",
+                             [] {
+                                 Player player = Filled();
+                                 player.PotionCounts.reset();
+                                 player.PlayerQuest.reset();
+                                 player.PlayerZones.clear();
+                                 player.StatsDict = StatsDictionary{};
+                                 return player;
+                             }}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileRecordTextBufferTest, AReusedBufferHoldsOnlyTheNewRecord) {

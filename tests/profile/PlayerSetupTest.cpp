@@ -109,8 +109,8 @@ TEST_F(ProfileTest, SetupRepairsTheChosenRecord) {
 TEST_F(ProfileTest, SetupSavesSendsThenLoadsQuestsThenRefreshesMarkers) {
     std::vector<std::string> calls;
     controller.hooks.loadPlayerQuests = [&] {
-        calls.push_back("quests saved=" + std::to_string(secure.WriteCount()) + " sent=" +
-                        std::to_string(sender.sent.size()));
+        calls.push_back("quests saved=" + std::to_string(secure.WriteCount()) +
+                        " sent=" + std::to_string(sender.sent.size()));
     };
     controller.hooks.refreshQuestMarkers = [&] { calls.push_back("markers"); };
     controller.SetupPlayer(SamplePlayer(), false);
@@ -154,7 +154,8 @@ TEST_F(ProfileTest, ADeviceCopyWithAWrongTypedFieldIsRepairedFieldByFieldAndLogg
     ASSERT_EQ(loaded->PlayerZones.size(), 1u);
     EXPECT_EQ(loaded->PlayerZones[0].ZoneID, 1);
     EXPECT_EQ(loaded->PlayerZones[0].Attempts, 0);
-    EXPECT_TRUE(LogHas(log, "LOCAL PLAYER FIELD RESET TO ITS STARTING VALUE: Player.Coins: expected a number, got string"));
+    EXPECT_TRUE(
+        LogHas(log, "LOCAL PLAYER FIELD RESET TO ITS STARTING VALUE: Player.Coins: expected a number, got string"));
     EXPECT_TRUE(LogHas(log, "LOCAL PLAYER FIELD RESET TO ITS STARTING VALUE: Player.PlayerZones[0].Attempts"));
 }
 
@@ -207,8 +208,8 @@ TEST_F(ProfileTest, ADeviceCopyThatCannotBeReadCountsAsDamagedAndTheBackendsIsTa
 
 TEST_F(ProfileTest, WithoutAPlayerTheBlockingScreenAsksToContactSupport) {
     EXPECT_EQ(controller.GetCurrentPlayer(), nullptr);
-    EXPECT_EQ(accountProblems.shown, (std::vector<std::string>{
-                         "An error has occured retrieving your account. Please contact help@delvyn.test"}));
+    EXPECT_EQ(accountProblems.shown,
+              (std::vector<std::string>{"An error has occured retrieving your account. Please contact help@delvyn.test"}));
 
     // Operations without a player change and save nothing.
     controller.AddCoinsToPlayer(10);
@@ -288,14 +289,13 @@ TEST_P(ProfileSyncStampTest, SaveStampsNowOrJustAfterTheRecordsLastSync) {
 using std::chrono::hours;
 using std::chrono::milliseconds;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProfileSyncStampTest,
-    testing::Values(StampCase{"OlderRecordTakesNow", -hours{3}, milliseconds{0}},
-                    StampCase{"RecordStampedThisMillisecond", milliseconds{0}, milliseconds{1}},
-                    // A new account comes stamped by the backend's clock, which may run ahead of this
-                    // device's: the first save must still be later than the backend's copy.
-                    StampCase{"BackendClockAhead", hours{1}, hours{1} + milliseconds{1}}),
-    [](const testing::TestParamInfo<StampCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileSyncStampTest,
+                         testing::Values(StampCase{"OlderRecordTakesNow", -hours{3}, milliseconds{0}},
+                                         StampCase{"RecordStampedThisMillisecond", milliseconds{0}, milliseconds{1}},
+                                         // A new account comes stamped by the backend's clock, which may run ahead of this
+                                         // device's: the first save must still be later than the backend's copy.
+                                         StampCase{"BackendClockAhead", hours{1}, hours{1} + milliseconds{1}}),
+                         [](const testing::TestParamInfo<StampCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ProfileTest, ADailyCheckThatPaysThroughTheServiceIsSavedOnce) {
     Player& player = SetUpPlayer();

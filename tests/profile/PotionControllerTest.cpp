@@ -24,14 +24,12 @@ struct CoinCase {
 
 TEST(PotionRulesTest, CoinPricesFollowTheLevelSteps) {
     const CoinCase cases[] = {
-        {PotionType::Berserker, 5, 1, 50},        // k = 2: floor(2^1.2 x 4 x 5) = 45 -> 50
-        {PotionType::Berserker, 5, 30, 150},      // k = 5: floor(5^1.2 x 20) = 137 -> 100 + 50
-        {PotionType::Barrier, 8, 1, 150},         // k = 2: floor(2^1.2 x 64) = 147 -> 100 + 50
-        {PotionType::Fortune, 6, 100, 250},       // k = 10: floor(10^1.2 x 13.2) = 209 -> 200 + 50
-        {PotionType::Clairvoyance, 3, 1, 350},
-        {PotionType::Clairvoyance, 3, 80, 350},
-        {PotionType::Recovery, 3, 1, 150},
-        {PotionType::Recovery, 3, 99, 150},
+        {PotionType::Berserker, 5, 1, 50},    // k = 2: floor(2^1.2 x 4 x 5) = 45 -> 50
+        {PotionType::Berserker, 5, 30, 150},  // k = 5: floor(5^1.2 x 20) = 137 -> 100 + 50
+        {PotionType::Barrier, 8, 1, 150},     // k = 2: floor(2^1.2 x 64) = 147 -> 100 + 50
+        {PotionType::Fortune, 6, 100, 250},   // k = 10: floor(10^1.2 x 13.2) = 209 -> 200 + 50
+        {PotionType::Clairvoyance, 3, 1, 350}, {PotionType::Clairvoyance, 3, 80, 350},
+        {PotionType::Recovery, 3, 1, 150},     {PotionType::Recovery, 3, 99, 150},
     };
     for (const CoinCase& c : cases) {
         EXPECT_EQ(PotionController::CoinCostAtLevel(Priced(c.type, c.salePrice), c.level), c.coins)

@@ -82,9 +82,8 @@ TEST_P(TrinketEffectTest, TheWornTrinketAnswersOnlyForItsOwnKind) {
 // catalogue and counts as no trinket.
 INSTANTIATE_TEST_SUITE_P(Kinds, TrinketEffectTest,
                          testing::Values(EffectCase{1, 0, 0, 0, 0}, EffectCase{2, 5, 0, 0, 0}, EffectCase{3, 0, 10, 0, 0},
-                                         EffectCase{4, 0, 0, 10, 0}, EffectCase{5, 0, 0, 0, 95},
-                                         EffectCase{6, 0, 0, 0, 0}, EffectCase{7, 3, 0, 0, 0},
-                                         EffectCase{99, 0, 0, 0, 0}));
+                                         EffectCase{4, 0, 0, 10, 0}, EffectCase{5, 0, 0, 0, 95}, EffectCase{6, 0, 0, 0, 0},
+                                         EffectCase{7, 3, 0, 0, 0}, EffectCase{99, 0, 0, 0, 0}));
 
 TEST_F(TrinketControllerTest, AGivenIdIsAskedOnTheWornGearWhateverIsWorn) {
     Wear(1);

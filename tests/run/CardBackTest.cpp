@@ -61,7 +61,8 @@ TEST_F(CardBackTest, UnknownIdsAnswerTheDefaultAndRarityColoursAreTheShopsOwn) {
     EXPECT_EQ(backs.GetScriptableByID(9999).cardBackID, 0);
     EXPECT_EQ(backs.GetScriptableByID(-3).cardBackID, 0);
     EXPECT_EQ(backs.GetScriptableByID(22).cardBackID, 22);
-    EXPECT_EQ(CardBackUtility::GetRarityTextColorByRarity(CardBackRarity::Rare), (Color{0.0f, 201 / 255.0f, 66 / 255.0f, 1.0f}));
+    EXPECT_EQ(CardBackUtility::GetRarityTextColorByRarity(CardBackRarity::Rare),
+              (Color{0.0f, 201 / 255.0f, 66 / 255.0f, 1.0f}));
     EXPECT_EQ(CardBackUtility::GetRarityTextColorByRarity(CardBackRarity::Legendary), (Color{1.0f, 1.0f, 0.0f, 1.0f}));
     EXPECT_THROW(CardBackUtility(players, {}), std::invalid_argument);
 }

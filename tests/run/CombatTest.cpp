@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Rolls, ArmourMissTest,
                                          HitCase{1, 92, true}, HitCase{1, 99, true}));
 
 TEST_F(CombatTest, AMissJoltsTheEnemyCardAndShowsItsMissMark) {
-    Begin(21);  // beetles: armour 34, every strike without a trinket misses
+    Begin(21);         // beetles: armour 34, every strike without a trinket misses
     Script({99, 50});  // the player's hit and critical rolls of round 1
     gameflow.ContinueButton();
     ASSERT_TRUE(RunUntil([&] { return Top().MissShown(); }));
@@ -96,7 +96,7 @@ TEST_F(CombatTest, CriticalRollsWithAndWithoutTheTrinket) {
 }
 
 TEST_F(CombatTest, ACriticalStrikeDealsHalfAgainRoundedUpAndWaitsLonger) {
-    Begin(27);  // brutes: 100 health, 1 damage
+    Begin(27);        // brutes: 100 health, 1 damage
     Script({50, 0});  // hit, critical
     gameflow.ContinueButton();
     ASSERT_TRUE(UntilRound(1));
@@ -173,8 +173,8 @@ TEST_F(CombatTest, AShockSoundsWhenItLandsAndWhenItTurnsTheStrikeAround) {
 }
 
 TEST_F(CombatTest, AStunnedStrikeMissesButDoesNotCountAsAMiss) {
-    Begin(24);  // toads inflict stun (50 %, 1 strike)
-    Script({0});          // the toad's stun lands
+    Begin(24);             // toads inflict stun (50 %, 1 strike)
+    Script({0});           // the toad's stun lands
     Script({50, 50, 10});  // hit, no critical, stunned
     gameflow.ContinueButton();
     ASSERT_TRUE(UntilRound(2));
@@ -185,7 +185,7 @@ TEST_F(CombatTest, AStunnedStrikeMissesButDoesNotCountAsAMiss) {
 }
 
 TEST_F(CombatTest, AShockedStrikeTurnsOnThePlayer) {
-    Begin(25);  // eels inflict shock (half own damage, 50 %)
+    Begin(25);             // eels inflict shock (half own damage, 50 %)
     Script({0});           // shock lands with the eel's 4
     Script({50, 50, 10});  // hit, no critical, shocked: ceiling(0.5 x 10) = 5 on the player
     gameflow.ContinueButton();
@@ -354,13 +354,13 @@ TEST_F(CombatTest, BerserkerBuffsLastForFightsNotCards) {
 }
 
 TEST_F(CombatTest, DyingInTheRoundThatKillsTheEnemyLosesTheFight) {
-    Begin(26);                  // spiders poison the player
+    Begin(26);  // spiders poison the player
     Top().currentHealth = 20;
-    Script({0, 50, 50});        // round 1: poisoned, spider at 10
+    Script({0, 50, 50});  // round 1: poisoned, spider at 10
     gameflow.ContinueButton();
     ASSERT_TRUE(UntilRound(2));
-    player.currentHealth = 4;   // the spider's 2 and the poison's 2 finish the player
-    Script({0, 50, 50});        // round 2: the player's strike kills the spider too
+    player.currentHealth = 4;  // the spider's 2 and the poison's 2 finish the player
+    Script({0, 50, 50});       // round 2: the player's strike kills the spider too
     ASSERT_TRUE(RunUntil([&] { return gameflow.state == RunState::Defeated; }));
     EXPECT_LE(Top().currentHealth, 0);
     EXPECT_EQ(players.GetStatByName(PlayerStatistics::ENEMIES_DEFEATED), 0);

@@ -43,7 +43,8 @@ TEST_F(ConfirmDialogTest, EachTypeShowsItsTextAndButtons) {
 TEST_F(ConfirmDialogTest, ConfirmRunsItsActionAndNoRunsItsOwnOnce) {
     int confirmed = 0;
     int declined = 0;
-    dialog.SetupNew("Sure?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
+    dialog.SetupNew(
+        "Sure?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
     dialog.ConfirmButton();
     // A second tap on confirm that lands after the dialog closed pays nothing twice.
     dialog.ConfirmButton();
@@ -55,7 +56,8 @@ TEST_F(ConfirmDialogTest, ConfirmRunsItsActionAndNoRunsItsOwnOnce) {
     dialog.NoButton();
     EXPECT_EQ(declined, 1);
     // Not-enough notices keep the no action too.
-    dialog.SetupNew("", ConfirmType::Tickets, [&] { ++confirmed; }, [&] { ++declined; });
+    dialog.SetupNew(
+        "", ConfirmType::Tickets, [&] { ++confirmed; }, [&] { ++declined; });
     dialog.NoButton();
     EXPECT_EQ(declined, 2);
     EXPECT_EQ(confirmed, 1);
@@ -83,13 +85,15 @@ TEST_F(ConfirmDialogTest, TheBackKeyDismissesButNeverAnswers) {
     EXPECT_FALSE(dialog.IsOpen()) << "a question with a plain NO closes as NO would";
     EXPECT_EQ(confirmed, 0);
 
-    dialog.SetupNew("", ConfirmType::None, [&] { ++confirmed; }, [&] { ++declined; });
+    dialog.SetupNew(
+        "", ConfirmType::None, [&] { ++confirmed; }, [&] { ++declined; });
     EXPECT_TRUE(popups.Back());
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(declined, 0) << "a notice's OK only closes it";
     EXPECT_FALSE(popups.Back()) << "nothing is left open";
 
-    dialog.SetupNew("New here?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
+    dialog.SetupNew(
+        "New here?", ConfirmType::Confirm, [&] { ++confirmed; }, [&] { ++declined; });
     EXPECT_TRUE(popups.Back()) << "the open question takes the back key";
     EXPECT_TRUE(dialog.IsOpen()) << "a NO that leads somewhere waits for the player";
     EXPECT_EQ(confirmed + declined, 0);

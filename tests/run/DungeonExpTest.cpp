@@ -22,7 +22,7 @@ protected:
 };
 
 TEST(LevelRewards, GemsAndCoinsByLevelReached) {
-    const int table[][3] = {{2, 5, 25}, {9, 5, 25}, {10, 10, 50}, {14, 10, 50}, {15, 15, 75},
+    const int table[][3] = {{2, 5, 25},    {9, 5, 25},    {10, 10, 50},   {14, 10, 50},  {15, 15, 75},
                             {50, 50, 250}, {99, 50, 475}, {100, 50, 500}, {140, 50, 500}};
     for (const auto& row : table) {
         EXPECT_EQ(DungeonExpUIController::RewardGems(row[0]), row[1]) << row[0];

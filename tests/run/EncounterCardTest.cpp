@@ -92,7 +92,7 @@ struct EnemyHitCase {
     StatusType type;
     bool crit;
     int healthAfter;
-    const char* flyoff;      // "" when nothing flies
+    const char* flyoff;  // "" when nothing flies
     bool iconShown;
     bool missShown;
     bool critShown;
@@ -128,15 +128,17 @@ TEST_P(EnemyHitTest, TakesShowsAndMarksTheHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hits, EnemyHitTest,
-    testing::Values(EnemyHitCase{"plain", 0, 7, StatusType::None, false, 193, "-7", false, false, false},
-                    EnemyHitCase{"burning takes half again", 1, 7, StatusType::None, false, 189, "-11", true, false, false},
-                    EnemyHitCase{"poison tick while burning", 1, 7, StatusType::Poison, false, 193, "-7", true, false, false},
-                    EnemyHitCase{"critical", 0, 15, StatusType::None, true, 185, "-15", false, false, true},
-                    EnemyHitCase{"miss", 0, 0, StatusType::None, true, 200, "", false, true, false},
-                    EnemyHitCase{"shock self-hit", 0, 5, StatusType::Shock, false, 195, "-5", true, false, false}));
+    testing::Values(
+        EnemyHitCase{"plain", 0, 7, StatusType::None, false, 193, "-7", false, false, false},
+        EnemyHitCase{"burning takes half again", 1, 7, StatusType::None, false, 189, "-11", true, false, false},
+        EnemyHitCase{"poison tick while burning", 1, 7, StatusType::Poison, false, 193, "-7", true, false, false},
+        EnemyHitCase{"critical", 0, 15, StatusType::None, true, 185, "-15", false, false, true},
+        EnemyHitCase{"miss", 0, 0, StatusType::None, true, 200, "", false, true, false},
+        EnemyHitCase{"shock self-hit", 0, 5, StatusType::Shock, false, 195, "-5", true, false, false}));
 
 TEST(GoldenDraw, UpperEndGrowsWithTheDeck) {
-    const std::pair<int, int> cases[] = {{1, 10}, {2, 10}, {10, 10}, {11, 40}, {20, 40}, {21, 80}, {30, 80}, {31, 120}, {40, 120}};
+    const std::pair<int, int> cases[] = {{1, 10},  {2, 10},  {10, 10},  {11, 40}, {20, 40},
+                                         {21, 80}, {30, 80}, {31, 120}, {40, 120}};
     for (auto [deck, upper] : cases) EXPECT_EQ(EncounterCardController::GoldenDrawUpper(deck), upper) << deck;
 }
 

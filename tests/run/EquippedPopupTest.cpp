@@ -24,7 +24,9 @@ struct Played {
 class EquippedPopupTest : public RunTest {
 protected:
     EquippedPopupTest() : popup(world.Get<EquippedLootController>()) {
-        sounds.onCue = [this](const RecordingSoundCues::Cue& cue) { played.push_back({cue.name, cue.channel, cue.delay}); };
+        sounds.onCue = [this](const RecordingSoundCues::Cue& cue) {
+            played.push_back({cue.name, cue.channel, cue.delay});
+        };
     }
     Node& Panel() { return RequireNode(popup.Root(), "panel"); }
     Node& PanelPart(const char* path) { return RequireNode(Panel(), path); }
@@ -55,11 +57,12 @@ TEST_P(EquippedBoostTextTest, ShowsTheAskedLevelElseTheWornOne) {
     EXPECT_EQ(popup.BoostText(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EquippedBoostTextTest,
-                         testing::Values(BoostCase{LootType::Weapon, 0, 0, 0, ""}, BoostCase{LootType::Weapon, 0, 2, 1, "+2"},
-                                         BoostCase{LootType::Weapon, 3, 2, 1, "+3"}, BoostCase{LootType::Armor, 0, 2, 1, "+1"},
-                                         BoostCase{LootType::Armor, 0, 2, 0, ""}, BoostCase{LootType::Trinket, 0, 2, 1, ""},
-                                         BoostCase{LootType::Trinket, 3, 2, 1, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EquippedBoostTextTest,
+    testing::Values(BoostCase{LootType::Weapon, 0, 0, 0, ""}, BoostCase{LootType::Weapon, 0, 2, 1, "+2"},
+                    BoostCase{LootType::Weapon, 3, 2, 1, "+3"}, BoostCase{LootType::Armor, 0, 2, 1, "+1"},
+                    BoostCase{LootType::Armor, 0, 2, 0, ""}, BoostCase{LootType::Trinket, 0, 2, 1, ""},
+                    BoostCase{LootType::Trinket, 3, 2, 1, ""}));
 
 TEST_F(EquippedPopupTest, AWeaponShowsItsNameStatusAndUpgradedDamage) {
     Player record = RunTestPlayer();
@@ -169,11 +172,13 @@ TEST_P(ValueBadgeTest, ShowsOneSideWithThousandsAndTheComparisonsArrow) {
     EXPECT_EQ(RequireNode(shown, "downArrow").ActiveSelf(), c.down);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, ValueBadgeTest,
-    testing::Values(BadgeCase{LootType::Weapon, 12345, Comparing::Positive, "damageBadge", "healthBadge", "12,345", true, false},
-                    BadgeCase{LootType::Armor, 40, Comparing::Negative, "healthBadge", "damageBadge", "40", false, true},
-                    BadgeCase{LootType::Armor, 1000, Comparing::Same, "healthBadge", "damageBadge", "1,000", false, false}));
+INSTANTIATE_TEST_SUITE_P(Sides, ValueBadgeTest,
+                         testing::Values(BadgeCase{LootType::Weapon, 12345, Comparing::Positive, "damageBadge",
+                                                   "healthBadge", "12,345", true, false},
+                                         BadgeCase{LootType::Armor, 40, Comparing::Negative, "healthBadge", "damageBadge",
+                                                   "40", false, true},
+                                         BadgeCase{LootType::Armor, 1000, Comparing::Same, "healthBadge", "damageBadge",
+                                                   "1,000", false, false}));
 
 TEST(ValueBadgeCompare, BetterWorseOrSame) {
     EXPECT_EQ(DamageHealthEquipment::Compare(12, 10), Comparing::Positive);

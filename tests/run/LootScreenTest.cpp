@@ -25,9 +25,7 @@ protected:
         screen.ShowScreen(items, 3, player, loot);
     }
     void Open(const std::vector<int>& lootIDs) { Open(RunTestPlayer(), lootIDs); }
-    bool Interactable(const char* button) {
-        return RequireNode(area.Root(), button).GetButton()->interactable;
-    }
+    bool Interactable(const char* button) { return RequireNode(area.Root(), button).GetButton()->interactable; }
 
     EndGameLootScreenController& screen;
     EndGameLootAreaController& area;

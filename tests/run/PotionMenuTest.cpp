@@ -47,9 +47,13 @@ protected:
         }
         ASSERT_EQ(menu.CurrentType(), type);
     }
-    const std::string& Shown(const char* text) const { return RequireText(menu.Root(), std::string("panel/") + text).Text(); }
+    const std::string& Shown(const char* text) const {
+        return RequireText(menu.Root(), std::string("panel/") + text).Text();
+    }
     int Owned(PotionType type) const { return players.GetPlayerPotionCountByType(type); }
-    Json Tap(const std::string& path) { return Json::parse(sandbox.Console().HandleLine(Json{{"cmd", "tap"}, {"path", path}}.dump())); }
+    Json Tap(const std::string& path) {
+        return Json::parse(sandbox.Console().HandleLine(Json{{"cmd", "tap"}, {"path", path}}.dump()));
+    }
 
     PotionMenuController& menu;
     PotionAnimationController& overlays;
@@ -95,8 +99,8 @@ TEST_F(PotionMenuTest, EachPotionTakesEffectOnTheHeroLightsItsOverlayAndIsUsedUp
     EXPECT_FALSE(player.HasStatus()) << "recovery clears the burn";
     EXPECT_EQ(player.ShownDamage(), 12);
 
-    for (PotionType lasting : {PotionType::Berserker, PotionType::Endurance, PotionType::Barrier, PotionType::Swiftness,
-                               PotionType::Fortune}) {
+    for (PotionType lasting :
+         {PotionType::Berserker, PotionType::Endurance, PotionType::Barrier, PotionType::Swiftness, PotionType::Fortune}) {
         EXPECT_TRUE(overlays.IsShown(lasting)) << static_cast<int>(lasting);
     }
     EXPECT_TRUE(overlays.IsBlocking());
@@ -209,8 +213,8 @@ TEST_F(PotionMenuTest, BuyingMoreLeadsToTheTravellingShopAfterAThirdOfASecond) {
 
 TEST_F(PotionMenuTest, OverlaysGoOffAsTheEffectsRunOutAndANewRunStartsWithNone) {
     StartWithPotions(2);
-    for (PotionType type : {PotionType::Berserker, PotionType::Endurance, PotionType::Barrier, PotionType::Swiftness,
-                            PotionType::Fortune}) {
+    for (PotionType type :
+         {PotionType::Berserker, PotionType::Endurance, PotionType::Barrier, PotionType::Swiftness, PotionType::Fortune}) {
         ShowType(type);
         menu.UseCurrentPotion();
         Advance(0.5);

@@ -34,8 +34,8 @@ protected:
         Player record = RunTestPlayer();
         record.PlayerZones.clear();
         for (const auto& zone : catalogue.GetZones()) {
-            record.PlayerZones.push_back(
-                PlayerZone{1000 + zone->ZoneID, zone->ZoneID, zone->ZoneID == 1 ? ZoneStatus::Unlocked : ZoneStatus::Locked});
+            record.PlayerZones.push_back(PlayerZone{1000 + zone->ZoneID, zone->ZoneID,
+                                                    zone->ZoneID == 1 ? ZoneStatus::Unlocked : ZoneStatus::Locked});
         }
         sandbox.Players().SetupPlayer(record, true);
     }
@@ -92,7 +92,8 @@ TEST_F(RunConsoleTest, AZoneIsPlayedLeftAndSoldThroughTheConsole) {
     const int coinsBefore = sandbox.Players().GetCurrentPlayer()->Coins;
 
     // A cleared deck is left from its panel: the row's FLEE steps aside under it.
-    const json left = TapWhenFree(completed ? "dungeon/dungeonComplete/buttonStrip/leaveButton" : "dungeon/choiceButtons/leaveButton");
+    const json left = TapWhenFree(completed ? "dungeon/dungeonComplete/buttonStrip/leaveButton"
+                                            : "dungeon/choiceButtons/leaveButton");
     ASSERT_EQ(left["ok"], true) << left.dump() << run.dump();
     run = UntilChoiceOrTown(0);
     // The first item found is worn (confirming when the game asks), the rest are sold.

@@ -231,7 +231,8 @@ TEST_F(RunFlowTest, AttemptsAreCountedOnceWithTheirStatistic) {
     EXPECT_EQ(ZoneProgress(2).Attempts, 1);
     EXPECT_EQ(players.GetStatByName(PlayerStatistics::ZONE_ATTEMPTS), 1);
     int zoneAttemptEvents = 0;
-    Connection quests = events.questProgress.Connect([&](QuestType type, int) { zoneAttemptEvents += type == QuestType::ZoneAttempts; });
+    Connection quests = events.questProgress.Connect(
+        [&](QuestType type, int) { zoneAttemptEvents += type == QuestType::ZoneAttempts; });
     while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
     gameflow.ContinueButton();
     ASSERT_TRUE(RunUntil([&] { return gameflow.state == RunState::Choosing; }));
@@ -244,12 +245,15 @@ TEST_F(RunFlowTest, AFirstRunTellsItsListenersWhatHappensInOrder) {
     settings.SetInt("FIRST_TIME_DUNGEON_TUTORIAL", 0);
     std::vector<std::string> heard;
     std::vector<Connection> recorders;
-    recorders.push_back(events.questProgress.Connect(
-        [&](QuestType type, int amount) { heard.push_back("quest " + std::to_string(static_cast<int>(type)) + "/" + std::to_string(amount)); }));
-    recorders.push_back(events.dungeonIntro.Connect([&](bool running) { heard.push_back(running ? "intro" : "intro done"); }));
-    recorders.push_back(events.dungeonTutorialStarted.Connect([&](const std::vector<Node*>&) { heard.push_back("walk-through"); }));
+    recorders.push_back(events.questProgress.Connect([&](QuestType type, int amount) {
+        heard.push_back("quest " + std::to_string(static_cast<int>(type)) + "/" + std::to_string(amount));
+    }));
+    recorders.push_back(
+        events.dungeonIntro.Connect([&](bool running) { heard.push_back(running ? "intro" : "intro done"); }));
+    recorders.push_back(
+        events.dungeonTutorialStarted.Connect([&](const std::vector<Node*>&) { heard.push_back("walk-through"); }));
     recorders.push_back(events.tutorialStepDone.Connect([&] { heard.push_back("step"); }));
-    StartZone(2);          // three coin chests
+    StartZone(2);  // three coin chests
     ASSERT_TRUE(PlayTopCard());
     gameflow.LeaveButton();
     ASSERT_TRUE(UntilTown());

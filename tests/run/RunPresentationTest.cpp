@@ -21,8 +21,8 @@ protected:
         record.CardBackID = id;
         SetUpPlayer(record);
     }
-    static constexpr int NIGHT_OWL = 11;   // animated
-    static constexpr int FROSTBITE = 22;   // particles
+    static constexpr int NIGHT_OWL = 11;  // animated
+    static constexpr int FROSTBITE = 22;  // particles
 };
 
 TEST_F(RunPresentationTest, AnimatedBacksStartOnTheTopTwoCardsOfAFreshDeck) {

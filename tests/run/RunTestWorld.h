@@ -227,9 +227,7 @@ protected:
         ASSERT_TRUE(UntilChoice());
     }
 
-    bool RunUntil(const std::function<bool()>& done, double limit = 300.0) {
-        return sandbox.RunUntil(done, limit);
-    }
+    bool RunUntil(const std::function<bool()>& done, double limit = 300.0) { return sandbox.RunUntil(done, limit); }
     // Until the controls are on again (state 4 or 6), the run ended in the town, or time runs out.
     bool UntilChoice(double limit = 300.0) {
         return RunUntil([&] { return gameflow.ChoiceButtonsActive(); }, limit);

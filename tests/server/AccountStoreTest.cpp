@@ -83,8 +83,9 @@ TEST_P(AccountStoreTest, ConcurrentSyncsOfOneAccountKeepTheLatestCopy) {
 TEST_P(AccountStoreTest, RanksMatchABruteForceCountThroughScoreChanges) {
     std::mt19937 random(7);
     // Scores around bucket edges and the extremes, with many ties.
-    const int32_t interesting[] = {std::numeric_limits<int32_t>::min(), -1, 0, 0, 1, 255, 256, 257, 65535, 65536,
-                                   16777215, 16777216, std::numeric_limits<int32_t>::max()};
+    const int32_t interesting[] = {
+        std::numeric_limits<int32_t>::min(), -1, 0, 0, 1, 255, 256, 257, 65535, 65536, 16777215, 16777216,
+        std::numeric_limits<int32_t>::max()};
     std::vector<int32_t> scores;
     for (int32_t score : interesting) {
         Create(score);

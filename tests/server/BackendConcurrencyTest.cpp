@@ -45,8 +45,8 @@ protected:
         if (!database) GTEST_SKIP() << POSTGRES_SKIP_MESSAGE;
         service = std::make_unique<BackendService>(ServerSettings::FromFile(FixturePath("settings.json")),
                                                    ContentDocument::FromFile(FixturePath("content.json")),
-                                                   AccountStoreFactory::Open(database->Url()),
-                                                   BackendService::Verifiers{}, clock, log);
+                                                   AccountStoreFactory::Open(database->Url()), BackendService::Verifiers{},
+                                                   clock, log);
     }
 
     BackendResponse Post(const Device& device, const std::string& path, const json& body) {

@@ -338,10 +338,8 @@ TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
         {"no proof", fbLogin, ""},
         {"signed with another key", fbLogin, TestServer::Bearer(forged)},
         {"payload changed after signing", fbLogin, TestServer::Bearer(tampered)},
-        {"a token for another service", fbLogin,
-         TestServer::Bearer(server->IssueToken(SignInService::Apple, "fb-1"))},
-        {"a token for another user", fbLogin,
-         TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-2"))},
+        {"a token for another service", fbLogin, TestServer::Bearer(server->IssueToken(SignInService::Apple, "fb-1"))},
+        {"a token for another user", fbLogin, TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-2"))},
         {"a service without a verifier", TestServer::Envelope({{"PlayGamesID", "pg-1"}}),
          TestServer::Bearer(server->IssueToken(SignInService::PlayGames, "pg-1"))},
         {"two services at once", TestServer::Envelope({{"FBID", "fb-1"}, {"AppleUserID", "ap-1"}}),
@@ -356,8 +354,9 @@ TEST_P(BackendRoutesTest, SignInLoginsWithoutGoodProofAreRefused) {
         EXPECT_TRUE(answer.credential.empty()) << request.what;
         EXPECT_FALSE(answer.body.empty()) << request.what;
     }
-    EXPECT_EQ(server->Post("players/login", TestServer::Envelope({{"FBID", "fb-9"}}),
-                           TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-9")))
+    EXPECT_EQ(server
+                  ->Post("players/login", TestServer::Envelope({{"FBID", "fb-9"}}),
+                         TestServer::Bearer(server->IssueToken(SignInService::Facebook, "fb-9")))
                   .body,
               "No player is linked to this Facebook account.");
 
@@ -423,19 +422,16 @@ TEST_P(BackendRoutesTest, ALinkNeedsTheServicesProofThatThePlayerOwnsTheId) {
     // Later syncs keep the link without sending the proof again.
     ASSERT_EQ(SyncWith(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T12:00:00Z"}}).status, 200);
     EXPECT_EQ(FacebookLoginFinds("fb-1"), player.id);
-
 }
 
 TEST_P(BackendRoutesTest, TheLogHoldsNoSecretsAndNoForgedLines) {
     Registered player = Register();
     std::string linkToken = server->IssueToken(SignInService::Apple, "ap-1");
     ASSERT_EQ(
-        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", linkToken}})
-            .status,
+        LinkWith(player, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"apple", linkToken}}).status,
         200);
     std::string token = server->IssueToken(SignInService::Apple, "ap-1");
-    auto login = server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}),
-                              TestServer::Bearer(token));
+    auto login = server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}), TestServer::Bearer(token));
     ASSERT_EQ(login.status, 200);
     server->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-1"}}), TestServer::Bearer(token + "x"));
     server->Post("players/login", TestServer::Envelope({{"PlayerID", player.id}}),

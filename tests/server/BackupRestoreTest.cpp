@@ -69,8 +69,8 @@ private:
         for (int64_t i = 1; !stop; ++i) {
             AccountRecord record;
             record.lastSync = DateTime(std::chrono::hours(24 * 365 * 60) + std::chrono::seconds(i));
-            record.recordJson = json{{"PlayerID", playerID}, {"Coins", i}, {"LastSync", IsoDate::Format(record.lastSync)}}
-                                    .dump();
+            record.recordJson =
+                json{{"PlayerID", playerID}, {"Coins", i}, {"LastSync", IsoDate::Format(record.lastSync)}}.dump();
             store.StoreIfNewer(playerID, record);
             if (i % 10 == 0) store.CreateAccount([&](int32_t) { return record; }, "busy-" + std::to_string(i));
             ++writes;
@@ -83,9 +83,7 @@ private:
     std::thread thread;
 };
 
-int64_t AccountCount(AccountStore& store) {
-    return static_cast<int64_t>(store.Leaderboard(0, 1'000'000).top.size());
-}
+int64_t AccountCount(AccountStore& store) { return static_cast<int64_t>(store.Leaderboard(0, 1'000'000).top.size()); }
 
 TEST(BackupRestoreTest, ASqliteBackupTakenWhileTheServerWritesRestoresAndLogsIn) {
     TempFolder folder;
@@ -113,8 +111,8 @@ TEST(BackupRestoreTest, ASqliteBackupTakenWhileTheServerWritesRestoresAndLogsIn)
     server.reset();
 
     // Restore as delvyn-server --restore BACKUP --db sqlite:RESTORED does.
-    auto parsed = ServerCommandLine::Parse({"--restore", backup.string(), "--db", "sqlite:" + restored.string()},
-                                           "assets", "");
+    auto parsed = ServerCommandLine::Parse({"--restore", backup.string(), "--db", "sqlite:" + restored.string()}, "assets",
+                                           "");
     ASSERT_EQ(parsed.action, ServerCommandLine::Action::Restore) << parsed.error;
     EXPECT_EQ(SqliteBackup::Check(parsed.file), backedUp);
     fs::path target = SqliteBackup::FileOf(ServerCommandLine::DatabaseUrl(parsed.options));

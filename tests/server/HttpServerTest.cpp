@@ -61,8 +61,9 @@ TEST_F(HttpServerTest, ClientsTricklingBodiesByteByByteStarveNoOneAndAreCutAtThe
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < SLOW; ++i) {
         slow.push_back(std::make_unique<RawConnection>(Port()));
-        ASSERT_TRUE(slow.back()->Send("POST /players/sync HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n"
-                                      "Content-Length: 8000\r\n\r\n{"));
+        ASSERT_TRUE(
+            slow.back()->Send("POST /players/sync HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n"
+                              "Content-Length: 8000\r\n\r\n{"));
     }
     ASSERT_TRUE(Eventually([&] { return Backend().OpenConnections() >= SLOW; }));
 
@@ -194,8 +195,8 @@ TEST_F(HttpServerTest, RequestsThatAreNotPlainHttpGetASentence) {
          "The request headers are larger than"},
         {"a route by an unknown method", "DELETE /players/sync HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n",
          "Use POST for players/sync."},
-        {"an operator route by POST", "POST /metrics HTTP/1.1\r\nHost: t\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
-         "HTTP/1.1 405"},
+        {"an operator route by POST",
+         "POST /metrics HTTP/1.1\r\nHost: t\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", "HTTP/1.1 405"},
     };
     for (const auto& testCase : cases) {
         RawConnection connection(Port());
@@ -209,9 +210,10 @@ TEST_F(HttpServerTest, AClientThatAsksToContinueIsToldToSendItsBody) {
     StartWith({});
     RawConnection connection(Port());
     std::string body = TestServer::Envelope(json::object());
-    ASSERT_TRUE(connection.Send("POST /players/register HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\n"
-                                "Content-Type: application/json\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n"));
+    ASSERT_TRUE(
+        connection.Send("POST /players/register HTTP/1.1\r\nHost: t\r\nExpect: 100-continue\r\n"
+                        "Content-Type: application/json\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n"));
     EXPECT_NE(connection.ReadUntil("\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
     ASSERT_TRUE(connection.Send(body));
     EXPECT_NE(connection.ReadUntil("Delvyn-Credential").find("HTTP/1.1 200"), std::string::npos);
@@ -228,19 +230,19 @@ TEST_F(HttpServerTest, OperatorRoutesTellHealthReadinessAndCounts) {
     // The counts of a request are taken as its answer goes out, and a closed connection is counted
     // when the server sees it close: read the page until it has caught up with the client.
     const std::vector<const char*> wanted = {
-             "delvyn_http_requests_total{route=\"players/register\",status=\"200\"} 1\n",
-             "delvyn_http_requests_total{route=\"players/sync\",status=\"200\"} 1\n",
-             "delvyn_http_requests_total{route=\"players/sync\",status=\"400\"} 1\n",
-             "delvyn_http_requests_total{route=\"other\",status=\"404\"} 1\n",
-             "delvyn_http_request_errors_total{route=\"players/sync\",kind=\"client\"} 1\n",
-             "delvyn_http_request_duration_seconds_count{route=\"players/sync\"} 2\n",
-             "delvyn_http_request_duration_seconds_bucket{route=\"players/sync\",le=\"+Inf\"} 2\n",
-             "delvyn_syncs_total 1\n",
-             "delvyn_registrations_total 1\n",
-             "delvyn_store_duration_seconds_count{operation=\"create_account\"} 1\n",
-             "delvyn_store_duration_seconds_count{operation=\"store_if_newer\"} 1\n",
-             "# TYPE delvyn_store_duration_seconds histogram\n",
-             "delvyn_http_open_connections 1\n",
+        "delvyn_http_requests_total{route=\"players/register\",status=\"200\"} 1\n",
+        "delvyn_http_requests_total{route=\"players/sync\",status=\"200\"} 1\n",
+        "delvyn_http_requests_total{route=\"players/sync\",status=\"400\"} 1\n",
+        "delvyn_http_requests_total{route=\"other\",status=\"404\"} 1\n",
+        "delvyn_http_request_errors_total{route=\"players/sync\",kind=\"client\"} 1\n",
+        "delvyn_http_request_duration_seconds_count{route=\"players/sync\"} 2\n",
+        "delvyn_http_request_duration_seconds_bucket{route=\"players/sync\",le=\"+Inf\"} 2\n",
+        "delvyn_syncs_total 1\n",
+        "delvyn_registrations_total 1\n",
+        "delvyn_store_duration_seconds_count{operation=\"create_account\"} 1\n",
+        "delvyn_store_duration_seconds_count{operation=\"store_if_newer\"} 1\n",
+        "# TYPE delvyn_store_duration_seconds histogram\n",
+        "delvyn_http_open_connections 1\n",
     };
     auto missing = [&](const std::string& page) {
         for (const char* expected : wanted) {
@@ -287,7 +289,8 @@ TEST(ReadinessTest, ReadyzAnswers503WhileTheDatabaseFailsAndHealthzStillAnswers)
     const std::string marker = "options=-csearch_path%3D";
     size_t at = url.find(marker);
     ASSERT_NE(at, std::string::npos) << url;
-    PostgresConnection(url.substr(0, at - 1)).Execute(("DROP SCHEMA " + url.substr(at + marker.size()) + " CASCADE").c_str());
+    PostgresConnection(url.substr(0, at - 1))
+        .Execute(("DROP SCHEMA " + url.substr(at + marker.size()) + " CASCADE").c_str());
 
     auto readiness = server.Get("readyz");
     EXPECT_EQ(readiness.status, 503);

@@ -73,8 +73,9 @@ TEST_F(RequestLimitsTest, SyncsArePerAccountAndRecoverWithTime) {
 TEST_F(RequestLimitsTest, EachRouteIsLimitedPerAddress) {
     Open(Settings());
     TestService::Player player = service->Register();
-    ASSERT_EQ(service->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
-                            {{"facebook", service->Token(SignInService::Facebook, "fb-1")}})
+    ASSERT_EQ(service
+                  ->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
+                         {{"facebook", service->Token(SignInService::Facebook, "fb-1")}})
                   .status,
               200);
     const struct {
@@ -149,8 +150,9 @@ TEST_F(RequestLimitsTest, LoginsAndSignInsArePerAccount) {
     settings.signInLimits.perAccount = {1, 1};
     Open(settings);
     TestService::Player player = service->Register();
-    ASSERT_EQ(service->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
-                            {{"facebook", service->Token(SignInService::Facebook, "fb-1")}})
+    ASSERT_EQ(service
+                  ->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
+                         {{"facebook", service->Token(SignInService::Facebook, "fb-1")}})
                   .status,
               200);
 

@@ -34,8 +34,8 @@ private:
 TEST(ScoreBucketsTest, CountsAboveMatchDirectCountingAcrossTheWholeRange) {
     constexpr int32_t MIN = std::numeric_limits<int32_t>::min();
     constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
-    std::vector<int32_t> scores = {MIN, MIN + 1, -257, -256, -1, 0, 0, 1, 255, 256, 65535, 65536, 16777215, 16777216,
-                                   1 << 30, MAX - 1, MAX, MAX};
+    std::vector<int32_t> scores = {MIN, MIN + 1, -257,  -256,     -1,       0,       0,       1,   255,
+                                   256, 65535,   65536, 16777215, 16777216, 1 << 30, MAX - 1, MAX, MAX};
     std::mt19937 random(3);
     std::uniform_int_distribution<int32_t> any(MIN, MAX);
     for (int i = 0; i < 200; ++i) scores.push_back(i % 2 ? any(random) : any(random) % 70000);

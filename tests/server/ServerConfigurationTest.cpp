@@ -76,11 +76,12 @@ TEST(ServerConfigurationTest, SettingsFaultsNameTheKey) {
     }
     auto keys = SignInToken::NewKeyPair();
     std::string key = SignInToken::KeyToText(keys.publicKey.data(), keys.publicKey.size());
-    auto settings = ServerSettings::FromJson(
-        ordered_json::parse(R"({"newPlayer": {"Level": 2, "WeaponID": 1, "ArmorID": 2, "Coins": 5},
+    auto settings = ServerSettings::FromJson(ordered_json::parse(
+                                                 R"({"newPlayer": {"Level": 2, "WeaponID": 1, "ArmorID": 2, "Coins": 5},
                                 "maxLastSyncAheadSeconds": 90,
-                                "signInPublicKeys": {"playgames": ")" + key + R"(", "facebook": ""}})"),
-        "settings.json");
+                                "signInPublicKeys": {"playgames": ")" +
+                                                 key + R"(", "facebook": ""}})"),
+                                             "settings.json");
     ASSERT_EQ(settings.signInKeys.size(), 1u);
     EXPECT_EQ(settings.signInKeys.at(SignInService::PlayGames), keys.publicKey);
     EXPECT_EQ(settings.maxLastSyncAheadSeconds, 90);

@@ -27,10 +27,18 @@ public:
     ServerProcess(const std::string& databaseUrl, const std::filesystem::path& dataFolder) {
         int pipeEnds[2];
         if (::pipe(pipeEnds) != 0) return;
-        std::vector<std::string> args = {DELVYN_SERVER_BINARY, "--listen",   "127.0.0.1:0",
-                                         "--db",               databaseUrl,  "--data-dir",
-                                         dataFolder.string(),  "--content",  FixturePath("content.json"),
-                                         "--settings",         FixturePath("settings.json"), "--quiet"};
+        std::vector<std::string> args = {DELVYN_SERVER_BINARY,
+                                         "--listen",
+                                         "127.0.0.1:0",
+                                         "--db",
+                                         databaseUrl,
+                                         "--data-dir",
+                                         dataFolder.string(),
+                                         "--content",
+                                         FixturePath("content.json"),
+                                         "--settings",
+                                         FixturePath("settings.json"),
+                                         "--quiet"};
         process = ::fork();
         if (process == 0) {
             ::dup2(pipeEnds[1], STDERR_FILENO);

@@ -77,9 +77,9 @@ TEST_P(SignInReplayTest, ATokenThatLinkedAnAccountDoesNotAlsoLogIn) {
     auto service = Open();
     TestService::Player player = service->Register();
     std::string proof = service->Token(SignInService::Facebook, "fb-1");
-    ASSERT_EQ(service->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"facebook", proof}})
-                  .status,
-              200);
+    ASSERT_EQ(
+        service->Sync(player, {{"FBID", "fb-1"}, {"LastSync", "2024-05-01T10:00:00Z"}}, {{"facebook", proof}}).status,
+        200);
     ExpectRefused(service->FacebookLogin("fb-1", proof), "the link's proof used for a login");
 
     // The game may send one proof with two syncs in flight: the link is made by the first, the
@@ -91,18 +91,20 @@ TEST_P(SignInReplayTest, ATokenThatLinkedAnAccountDoesNotAlsoLogIn) {
 
     // A replayed proof links nothing for another account.
     TestService::Player squatter = service->Register();
-    ASSERT_EQ(service->Sync(squatter, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
-                            {{"apple", service->Token(SignInService::Apple, "ap-1")}})
+    ASSERT_EQ(service
+                  ->Sync(squatter, {{"AppleUserID", "ap-1"}, {"LastSync", "2024-05-01T10:00:00Z"}},
+                         {{"apple", service->Token(SignInService::Apple, "ap-1")}})
                   .status,
               200);
     std::string appleProof = service->Token(SignInService::Apple, "ap-2");
-    ASSERT_EQ(service->Sync(player, {{"AppleUserID", "ap-2"}, {"LastSync", "2024-05-01T12:00:00Z"}},
-                            {{"apple", appleProof}})
+    ASSERT_EQ(service
+                  ->Sync(player, {{"AppleUserID", "ap-2"}, {"LastSync", "2024-05-01T12:00:00Z"}}, {{"apple", appleProof}})
                   .status,
               200);
     ASSERT_EQ(service->Sync(player, {{"AppleUserID", nullptr}, {"LastSync", "2024-05-01T13:00:00Z"}}).status, 200);
-    ASSERT_EQ(service->Sync(squatter, {{"AppleUserID", "ap-2"}, {"LastSync", "2024-05-01T14:00:00Z"}},
-                            {{"apple", appleProof}})
+    ASSERT_EQ(service
+                  ->Sync(squatter, {{"AppleUserID", "ap-2"}, {"LastSync", "2024-05-01T14:00:00Z"}},
+                         {{"apple", appleProof}})
                   .status,
               200);
     auto login = service->Post("players/login", TestServer::Envelope({{"AppleUserID", "ap-2"}}),

@@ -53,8 +53,11 @@ TEST_F(SignInTokenTest, AGoodTokenYieldsItsClaims) {
     ASSERT_TRUE(json.contains("tokenId") && json["tokenId"].is_string());
     EXPECT_EQ(Sodium::FromBase64(json["tokenId"].get<std::string>())->size(), SignInToken::TOKEN_ID_BYTES);
     EXPECT_EQ(check.claims->tokenId, json["tokenId"]);
-    EXPECT_EQ(json, (nlohmann::json{{"service", "apple"}, {"userId", "user-7"}, {"issuedAt", NOW - 10},
-                                    {"expires", NOW + 600}, {"tokenId", json["tokenId"]}}));
+    EXPECT_EQ(json, (nlohmann::json{{"service", "apple"},
+                                    {"userId", "user-7"},
+                                    {"issuedAt", NOW - 10},
+                                    {"expires", NOW + 600},
+                                    {"tokenId", json["tokenId"]}}));
     EXPECT_NE(Verify(Issue(SignInService::Apple, "user-7", NOW - 10, NOW + 600), SignInService::Apple).claims->tokenId,
               check.claims->tokenId)
         << "two tokens with the same claims issued in the same second are told apart";
@@ -86,8 +89,7 @@ TEST_F(SignInTokenTest, BadTokensAreRefused) {
         {"empty", Verify("")},
         {"far too long", Verify(std::string(5000, 'a') + "." + good.substr(good.find('.') + 1))},
         {"payload not JSON", Verify(SignedPayload("not json"))},
-        {"payload of wrong types",
-         Verify(SignedPayload(R"({"service":"facebook","userId":7,"issuedAt":1,"expires":2})"))},
+        {"payload of wrong types", Verify(SignedPayload(R"({"service":"facebook","userId":7,"issuedAt":1,"expires":2})"))},
         {"unknown service",
          Verify(SignedPayload(
              R"({"service":"myspace","userId":"u","issuedAt":1700000000,"expires":1700000600,"tokenId":"t"})"))},

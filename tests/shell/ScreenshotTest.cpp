@@ -37,8 +37,9 @@ protected:
             for (const auto& command : commands) out << command.dump() << '\n';
             out << R"({"cmd":"quit"})" << '\n';
         }
-        const std::string command = std::string("\"") + Binary().string() + "\" --headless --automation --seed 7 --data-dir \"" +
-                                    (folder / "data").string() + "\" < \"" + input.string() + "\" 2>/dev/null";
+        const std::string command = std::string("\"") + Binary().string() +
+                                    "\" --headless --automation --seed 7 --data-dir \"" + (folder / "data").string() +
+                                    "\" < \"" + input.string() + "\" 2>/dev/null";
         std::vector<nlohmann::json> answers;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return answers;
@@ -71,8 +72,8 @@ protected:
                 std::freopen("/dev/null", "w", stderr);
                 const std::string binary = Binary().string();
                 const std::string folder = data.string();
-                execl(binary.c_str(), binary.c_str(), "--headless", "--automation", "--seed", seedText.c_str(), "--data-dir",
-                      folder.c_str(), static_cast<char*>(nullptr));
+                execl(binary.c_str(), binary.c_str(), "--headless", "--automation", "--seed", seedText.c_str(),
+                      "--data-dir", folder.c_str(), static_cast<char*>(nullptr));
                 _exit(127);
             }
             close(toGame[0]);
@@ -185,7 +186,8 @@ TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
     ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "dungeon/dungeonComplete"}, {"limit", 10}}).value("ok", false));
     game.Advance(2.5);
     shoot("deck_complete");
-    ASSERT_TRUE(game.Send({{"cmd", "tap"}, {"path", "dungeon/dungeonComplete/buttonStrip/leaveButton"}}).value("ok", false));
+    ASSERT_TRUE(
+        game.Send({{"cmd", "tap"}, {"path", "dungeon/dungeonComplete/buttonStrip/leaveButton"}}).value("ok", false));
     for (int step = 0; step < 60 && !game.Run()["lootScreen"].value("shown", false); ++step) game.Advance(0.5);
     ASSERT_TRUE(game.Run()["lootScreen"].value("shown", false));
     game.Advance(2.5);
@@ -237,8 +239,8 @@ TEST_F(ScreenshotTest, ACriticalHitLeavesNoBlankPictureOnTheCard) {
 
 TEST_F(ScreenshotTest, TheConsoleRefusesAPathThatIsNotAPng) {
     ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
-    const auto answers = Drive({{{"cmd", "screenshot"}, {"path", (folder / "notes.txt").string()}},
-                                {{"cmd", "screenshot"}}});
+    const auto answers = Drive(
+        {{{"cmd", "screenshot"}, {"path", (folder / "notes.txt").string()}}, {{"cmd", "screenshot"}}});
     ASSERT_EQ(answers.size(), 3u);
     EXPECT_FALSE(answers[0].value("ok", true));
     EXPECT_FALSE(answers[1].value("ok", true));

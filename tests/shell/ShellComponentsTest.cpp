@@ -58,7 +58,12 @@ TEST_F(ShellComponentsTest, TimersHideAndSpawnedCopiesGoAway) {
     EXPECT_FALSE(flash.ActiveSelf());
 
     Node& burst = shell.scene->Root().AddChild("burst");
-    SpawnAndKillTimer spawner([](Node& copy) { copy.SetScale(3.0f); copy.SetPosition(40, 40); }, 1.0f);
+    SpawnAndKillTimer spawner(
+        [](Node& copy) {
+            copy.SetScale(3.0f);
+            copy.SetPosition(40, 40);
+        },
+        1.0f);
     spawner.AttachTo(burst);
     Node* copy = spawner.Spawn();
     ASSERT_NE(copy, nullptr);
@@ -122,7 +127,8 @@ TEST_F(ShellComponentsTest, AnXSlideEntersThenLoopsOutAndBackUntilHidden) {
         float x;
     };
     // In at 0.4; out from 1.0 to 1.4; back from 2.4 to 2.8; out again from 3.8.
-    const Point points[] = {{0.5, 0.0f}, {0.95, 0.0f}, {1.5, 300.0f}, {2.35, 300.0f}, {2.9, 0.0f}, {3.75, 0.0f}, {4.3, 300.0f}};
+    const Point points[] = {{0.5, 0.0f}, {0.95, 0.0f}, {1.5, 300.0f}, {2.35, 300.0f},
+                            {2.9, 0.0f}, {3.75, 0.0f}, {4.3, 300.0f}};
     double now = 0.0;
     for (const Point& point : points) {
         shell.Run(point.at - now);

@@ -29,10 +29,13 @@
 namespace delvyn::test {
 
 inline const std::vector<std::string>& ShellTestEffects() {
-    static const std::vector<std::string> effects = {
-        "Open_Training_01", "Paper_Slide_Down", "Paper_Slide_Down_01", "Paper_Slide_Down_Fast_01", "Paper_Slide_Up",
-        "Paper_Slide_Up_01", "Travel_Enter_01", "Door_Open_01", "Bag_Open_01", "Town_Portal_01", "Generic_Button_01",
-        "Blacksmith_Open_01", "Vozur_Open_01", "Card_Flip2_01"};
+    static const std::vector<std::string> effects = {"Open_Training_01",    "Paper_Slide_Down",
+                                                     "Paper_Slide_Down_01", "Paper_Slide_Down_Fast_01",
+                                                     "Paper_Slide_Up",      "Paper_Slide_Up_01",
+                                                     "Travel_Enter_01",     "Door_Open_01",
+                                                     "Bag_Open_01",         "Town_Portal_01",
+                                                     "Generic_Button_01",   "Blacksmith_Open_01",
+                                                     "Vozur_Open_01",       "Card_Flip2_01"};
     return effects;
 }
 
@@ -62,7 +65,8 @@ public:
 
     void Run(double seconds) {
         world.MakeCurrent();
-        engine->RunFor(seconds, [this](double s) { clock.Advance(s); }, 0.01);
+        engine->RunFor(
+            seconds, [this](double s) { clock.Advance(s); }, 0.01);
     }
     void Frame() { Run(0.0001); }
     void Tap(const std::string& path) {

@@ -17,8 +17,9 @@ protected:
     CardShopTopBarController& cardShop = CardShopTopBarController::Instance();
 
     std::vector<bool> Groups() const {
-        return {bar.ExpSection().ActiveSelf(),  bar.TownNumbers().ActiveSelf(),    bar.DungeonNumbers().ActiveSelf(),
-                bar.EndlessStats().ActiveSelf(), bar.EndlessNumbers().ActiveSelf(), bar.CardBackShopNumbers().ActiveSelf()};
+        return {bar.ExpSection().ActiveSelf(),     bar.TownNumbers().ActiveSelf(),
+                bar.DungeonNumbers().ActiveSelf(), bar.EndlessStats().ActiveSelf(),
+                bar.EndlessNumbers().ActiveSelf(), bar.CardBackShopNumbers().ActiveSelf()};
     }
     // Every text the number shows, one per 0.05 s step, until it settles.
     std::vector<std::string> Steps(CountingNumber& number) {
@@ -81,8 +82,8 @@ TEST_F(TopBarTest, CoinsCountUpInTenthsEveryTwentiethOfASecond) {
     bar.SetupTownTopBar(false);
     player.Coins = 250;
     bar.UpdateTownCoins();
-    EXPECT_EQ(Steps(town.Coins()), (std::vector<std::string>{"100", "115", "130", "145", "160", "175", "190", "205",
-                                                               "220", "235", "250"}));
+    EXPECT_EQ(Steps(town.Coins()),
+              (std::vector<std::string>{"100", "115", "130", "145", "160", "175", "190", "205", "220", "235", "250"}));
     EXPECT_EQ(town.CurrentCoins(), 250);
 }
 

@@ -21,8 +21,14 @@ class ArmoryTest : public TownTest {
 protected:
     ArmoryTest() : inn(world.Get<InnController>()), armory(inn.Armory()) {
         Json content = TownTestContent();
-        content["loot"].push_back({{"LootID", 3}, {"Name", "Chipped Hatchet"}, {"Rarity", 1}, {"Value", 5},
-                                   {"LootType", 0}, {"WeaponType", 2}, {"Damage", 1234}, {"StatusID", 4}});
+        content["loot"].push_back({{"LootID", 3},
+                                   {"Name", "Chipped Hatchet"},
+                                   {"Rarity", 1},
+                                   {"Value", 5},
+                                   {"LootType", 0},
+                                   {"WeaponType", 2},
+                                   {"Damage", 1234},
+                                   {"StatusID", 4}});
         content["statuses"].push_back({{"StatusID", 4}, {"StatusType", 1}, {"Level", 1}});
         EXPECT_TRUE(catalogue.LoadDocument(content));
         Player record = TownTestPlayer();

@@ -57,7 +57,9 @@ protected:
     json Shop() { return State()["cardBacks"]["shop"]; }
     const Player& Me() { return *app.GetWorld().Get<PlayerController>().GetCurrentPlayer(); }
     // A tap that may be refused (a button gone after the first tap): the answer, not a failure.
-    json TryTap(const std::string& path) { return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump())); }
+    json TryTap(const std::string& path) {
+        return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump()));
+    }
 
     const std::string SHOP = "shell/slideOut/content/cardBackShop";
     GameApp app;
@@ -119,7 +121,8 @@ TEST_F(CardBackEndToEndTest, BuyingWithGemsPaysOnceAddsTheBackAndWearingItShowsO
 TEST_F(CardBackEndToEndTest, ShortOfTicketsOrGemsTheNoticeShowsAndNothingIsSpent) {
     OpenTheShop(10, 5);
     // The limited back is a pick with the big limited marker.
-    const json limited = Send({{"cmd", "tree"}, {"path", SHOP + "/mainPage/featured/pick37/bigLimitedMarker"}, {"depth", 0}});
+    const json limited = Send(
+        {{"cmd", "tree"}, {"path", SHOP + "/mainPage/featured/pick37/bigLimitedMarker"}, {"depth", 0}});
     EXPECT_TRUE(limited["node"]["active"].get<bool>());
     Tap(SHOP + "/mainPage/featured/pick30");
     ASSERT_EQ(Shop()["selected"]["id"], 30);
@@ -148,7 +151,9 @@ TEST_F(CardBackEndToEndTest, TicketsBuyTooAndTheOwnedBacksOfAListAreBrowsedWithT
     Tap(SHOP + "/listPage/entries/entry9");
     Tap(SHOP + "/cardPage/paymentPanel/ticketButton");
     Advance(0.5);
-    EXPECT_NE(app.GetWorld().Get<PotionConfirmMenuController>().ShownText().find("35 TICKETS</color> to buy \nthe Anchor of the Drowned card back?"), std::string::npos);
+    EXPECT_NE(app.GetWorld().Get<PotionConfirmMenuController>().ShownText().find(
+                  "35 TICKETS</color> to buy \nthe Anchor of the Drowned card back?"),
+              std::string::npos);
     Tap("confirmDialog/confirmButton");
     Advance(1.0);
     EXPECT_EQ(Me().Tickets, 1000 - 35);

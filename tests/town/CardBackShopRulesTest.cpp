@@ -26,8 +26,8 @@ std::vector<int> Ids(const std::vector<CardBackListing>& listing) {
 }
 
 TEST(CardBackShopRulesTest, AListSortsByPriorityThenDearestThenIdWithTheOwnedAfterTheRest) {
-    const std::vector<CardBackSO> all = {Back(7, 2, 100), Back(3, 1, 50), Back(5, 1, 80), Back(4, 1, 80), Back(9, 0, 10),
-                                         Back(12, 1, 500, CardBackRarity::Common)};
+    const std::vector<CardBackSO> all = {Back(7, 2, 100), Back(3, 1, 50), Back(5, 1, 80),
+                                         Back(4, 1, 80),  Back(9, 0, 10), Back(12, 1, 500, CardBackRarity::Common)};
     const auto rare = CardBackShopRules::OfRarity(all, CardBackRarity::Rare);
     EXPECT_EQ(rare.size(), 5u) << "another rarity's back is not in the list";
     EXPECT_EQ(Ids(CardBackShopRules::ListPage(rare, {})), (std::vector<int>{9, 4, 5, 3, 7}));
@@ -51,7 +51,8 @@ TEST(CardBackShopRulesTest, TheGoldenHuntersBackAndLimitedBacksAreListedOnlyWhen
 }
 
 TEST(CardBackShopRulesTest, PicksAreDearestFirstKeepingCatalogueOrderOnEqualPrices) {
-    const std::vector<CardBackSO> all = {Back(1, 0, 100, CardBackRarity::Common, false, true), Back(2, 0, 300, CardBackRarity::Common, false, true),
+    const std::vector<CardBackSO> all = {Back(1, 0, 100, CardBackRarity::Common, false, true),
+                                         Back(2, 0, 300, CardBackRarity::Common, false, true),
                                          Back(3, 0, 100, CardBackRarity::Rare, false, true), Back(4, 0, 900)};
     std::vector<int> ids;
     for (const CardBackSO* back : CardBackShopRules::Featured(all)) ids.push_back(back->cardBackID);

@@ -33,7 +33,9 @@ protected:
         EXPECT_TRUE(Ok(answer)) << command.dump() << " -> " << answer.dump();
         return answer;
     }
-    json TryTap(const std::string& path) { return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump())); }
+    json TryTap(const std::string& path) {
+        return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump()));
+    }
     json Tap(const std::string& path) { return Send({{"cmd", "tap"}, {"path", path}}); }
     json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     json AdvanceUntil(const std::string& path, double limit = 30.0) {

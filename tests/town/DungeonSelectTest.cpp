@@ -84,12 +84,12 @@ TEST_P(PlateStateTest, PlateFollowsTheUnlockZoneTheRequiredZoneAndTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plates, PlateStateTest,
-    testing::Values(PlateCase{"RequiredIncompleteBelowLevel", 5, ZoneStatus::Locked, ZoneStatus::Locked, State::Locked},
-                    PlateCase{"RequiredCompleteBelowLevel", 5, ZoneStatus::Complete, ZoneStatus::Locked, State::Unlockable},
-                    PlateCase{"RequiredIncompleteLevelReached", 9, ZoneStatus::Unlocked, ZoneStatus::Locked,
-                              State::Unlockable},
-                    PlateCase{"BoughtBefore", 5, ZoneStatus::Locked, ZoneStatus::Unlocked, State::Open},
-                    PlateCase{"UnlockZoneComplete", 99, ZoneStatus::Complete, ZoneStatus::Complete, State::Open}),
+    testing::Values(
+        PlateCase{"RequiredIncompleteBelowLevel", 5, ZoneStatus::Locked, ZoneStatus::Locked, State::Locked},
+        PlateCase{"RequiredCompleteBelowLevel", 5, ZoneStatus::Complete, ZoneStatus::Locked, State::Unlockable},
+        PlateCase{"RequiredIncompleteLevelReached", 9, ZoneStatus::Unlocked, ZoneStatus::Locked, State::Unlockable},
+        PlateCase{"BoughtBefore", 5, ZoneStatus::Locked, ZoneStatus::Unlocked, State::Open},
+        PlateCase{"UnlockZoneComplete", 99, ZoneStatus::Complete, ZoneStatus::Complete, State::Open}),
     [](const testing::TestParamInfo<PlateCase>& c) { return std::string(c.param.name); });
 
 TEST_F(DungeonSelectTest, OpenPlateIsNewUntilItsUnlockZoneIsAttempted) {
@@ -487,7 +487,9 @@ TEST_F(DungeonSelectTest, ChoosingADungeonHidesTheReplayButton) {
 class EndlessEntryTest : public DungeonSelectTest {
 protected:
     EndlessEntryTest() {
-        flow.endlessSetup = [this] { entered.push_back(std::string("endlessSetup") + (town.IsShown() ? " in town" : " away")); };
+        flow.endlessSetup = [this] {
+            entered.push_back(std::string("endlessSetup") + (town.IsShown() ? " in town" : " away"));
+        };
         flow.endlessStart = [this] {
             const bool endlessBar = world.Get<NewTopBarController>().Layout() == TopBarLayout::Endless;
             entered.push_back(std::string("endlessStart") + (endlessBar ? " with the endless bar" : ""));

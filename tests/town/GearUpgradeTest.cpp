@@ -17,7 +17,9 @@ namespace {
 class GearUpgradeTest : public TownTest {
 protected:
     GearUpgradeTest() : menu(world.Get<GearUpgradeMenuController>()), area(menu.Area()) {
-        soldConnection = events.gearUpgraded.Connect([this](LootType lootType, int levels) { sold.push_back({lootType, levels}); });
+        soldConnection = events.gearUpgraded.Connect([this](LootType lootType, int levels) {
+            sold.push_back({lootType, levels});
+        });
     }
 
     // The blacksmith opened from the town, on the upgrade page of `slot`.

@@ -62,7 +62,8 @@ protected:
         }
         for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
             const json loot = State()["run"]["lootScreen"];
-            if (loot["shown"].get<bool>() && !loot["exiting"].get<bool>()) Tap(loot["path"].get<std::string>() + "/sellButton");
+            if (loot["shown"].get<bool>() && !loot["exiting"].get<bool>())
+                Tap(loot["path"].get<std::string>() + "/sellButton");
             Advance(0.5);
         }
         ASSERT_TRUE(Ok(AdvanceUntil("town/innButton", 20.0)));
@@ -127,7 +128,8 @@ TEST_F(InnEndToEndTest, TheFirstRunsDefeatsShowInTheStatisticsAndTheBestiary) {
             continue;
         }
         EXPECT_NE(tile["name"], "???");
-        EXPECT_NE(record["EnemiesList"].get<std::string>().find(std::to_string(tile["enemyID"].get<int>())), std::string::npos);
+        EXPECT_NE(record["EnemiesList"].get<std::string>().find(std::to_string(tile["enemyID"].get<int>())),
+                  std::string::npos);
         if (metID == 0) {
             metID = tile["enemyID"];
             met = tile["name"];

@@ -29,10 +29,17 @@ class InnTest : public TownTest {
 protected:
     InnTest() : inn(world.Get<InnController>()), bestiary(inn.Bestiary()) {
         Json content = TownTestContent();
-        content["cards"].push_back({{"CardID", 101}, {"CardName", "Cellar Rat"}, {"CardType", 0}, {"Health", 5},
-                                    {"CardImageKey", "enemy_cellar_rat"}, {"Description", R"(Fat on cheese.\nBold, too.)"},
+        content["cards"].push_back({{"CardID", 101},
+                                    {"CardName", "Cellar Rat"},
+                                    {"CardType", 0},
+                                    {"Health", 5},
+                                    {"CardImageKey", "enemy_cellar_rat"},
+                                    {"Description", R"(Fat on cheese.\nBold, too.)"},
                                     {"MostOften", "The first steps of the cellars"}});
-        content["cards"].push_back({{"CardID", 102}, {"CardName", "Goblin Sneak"}, {"CardType", 0}, {"Health", 5},
+        content["cards"].push_back({{"CardID", 102},
+                                    {"CardName", "Goblin Sneak"},
+                                    {"CardType", 0},
+                                    {"Health", 5},
                                     {"CardImageKey", "enemy_goblin_sneak"}});
         content["cards"].push_back({{"CardID", 201}, {"CardName", "Bog Leech"}, {"CardType", 0}, {"Health", 5}});
         EXPECT_TRUE(catalogue.LoadDocument(content));
@@ -77,10 +84,9 @@ protected:
 
 TEST_F(InnTest, TheBookOpensOnItsContentsAndEachChapterShowsItsSectionAlone) {
     std::vector<std::string> cues;
-    Connection listening = events.shopkeeperCue.Connect(
-        [&](std::string_view shop, std::string_view moment, Node& anchor) {
-            cues.push_back(std::string(shop) + "/" + std::string(moment) + "@" + anchor.Name());
-        });
+    Connection listening = events.shopkeeperCue.Connect([&](std::string_view shop, std::string_view moment, Node& anchor) {
+        cues.push_back(std::string(shop) + "/" + std::string(moment) + "@" + anchor.Name());
+    });
     OpenInn();
     EXPECT_EQ(world.Get<SlideOutScreenController>().CurrentPage(), Page::Inn);
     EXPECT_EQ(inn.OpenSection(), InnController::Section::Book);
@@ -211,7 +217,7 @@ TEST(BeastDisplayText, EachTwoCharacterBackslashNBecomesALineBreak) {
         const char* in;
         const char* out;
     };
-    const Case cases[] = {{"plain", "plain"},   {R"(a\nb)", "a\nb"},   {R"(\n\n)", "\n\n"},
+    const Case cases[] = {{"plain", "plain"},     {R"(a\nb)", "a\nb"},    {R"(\n\n)", "\n\n"},
                           {R"(end\)", R"(end\)"}, {R"(a\\nb)", "a\\\nb"}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(BeastDisplayController::WithLineBreaks(c.in), c.out) << c.in;
 }

@@ -34,7 +34,9 @@ protected:
     void Advance(double seconds) { Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     json Potions() { return Send({{"cmd", "state"}})["potions"]; }
     json Player() { return Send({{"cmd", "player"}})["player"]; }
-    std::string Text(const std::string& path) { return Send({{"cmd", "tree"}, {"path", path}, {"depth", 0}})["node"]["text"]; }
+    std::string Text(const std::string& path) {
+        return Send({{"cmd", "tree"}, {"path", path}, {"depth", 0}})["node"]["text"];
+    }
     std::string Shop(const std::string& rest) const { return std::string(SHOP) + "/" + rest; }
 
     GameApp app;
@@ -101,7 +103,8 @@ TEST_F(PotionEndToEndTest, APotionBoughtInTheTownIsDrunkInTheRunAndTheHerosCardS
     EXPECT_EQ(after["overlays"], json::array({"Berserker"}));
     const int buff = app.GetWorld().Get<PotionController>().GetBerserkerDamage();
     EXPECT_GT(buff, 0);
-    EXPECT_EQ(std::stoi(Text("dungeon/playerCard/damageText")), before + buff) << "the hero's card shows the stronger strike";
+    EXPECT_EQ(std::stoi(Text("dungeon/playerCard/damageText")), before + buff)
+        << "the hero's card shows the stronger strike";
     EXPECT_EQ(Send({{"cmd", "state"}})["run"]["player"]["shownDamage"].get<int>(), before + buff);
     EXPECT_EQ(Player()["PotionCounts"]["BerserkerPotionCount"], 0);
 }

@@ -48,7 +48,9 @@ protected:
         }
         return nullptr;
     }
-    const std::string& DetailText(const char* path) const { return RequireText(shop.Root(), std::string("detailView/") + path).Text(); }
+    const std::string& DetailText(const char* path) const {
+        return RequireText(shop.Root(), std::string("detailView/") + path).Text();
+    }
     bool Tap(const std::string& path) {
         Node* node = world.Get<Scene>().Root().Find(path);
         if (!node || !node->ActiveInHierarchy() || !node->GetButton() || !node->GetButton()->interactable) return false;
@@ -191,7 +193,8 @@ TEST_F(PotionShopTest, BuyingWithGemsPaysCountsSavesAndSendsOnce) {
     ASSERT_TRUE(Tap(Shop("detailView/gemButton")));
     Tap(Shop("detailView/gemButton"));
     ASSERT_TRUE(confirm.IsOpen());
-    EXPECT_EQ(confirm.ShownText(), "Are you sure you want to use \n <color=#A4B5FF>15 GEMS</color> to buy \n3 Berserker POTIONS?");
+    EXPECT_EQ(confirm.ShownText(),
+              "Are you sure you want to use \n <color=#A4B5FF>15 GEMS</color> to buy \n3 Berserker POTIONS?");
     Advance(0.1);
     ASSERT_TRUE(Tap("confirmDialog/confirmButton"));
     EXPECT_FALSE(Tap("confirmDialog/confirmButton"));
@@ -218,7 +221,8 @@ TEST_F(PotionShopTest, BuyingWithCoinsPaysThePriceAtTheLevel) {
     shop.ShowPotionBuyMenu(PotionType::Recovery);
     shop.ChangeCount(1);
     shop.ShowBuyPopup(false);
-    EXPECT_EQ(confirm.ShownText(), "Are you sure you want to use \n <color=#FFE400>300 COINS</color> to buy \n2 Recovery POTIONS?");
+    EXPECT_EQ(confirm.ShownText(),
+              "Are you sure you want to use \n <color=#FFE400>300 COINS</color> to buy \n2 Recovery POTIONS?");
     confirm.ConfirmButton();
     EXPECT_EQ(Current().Coins, 0);
     EXPECT_EQ(Current().Gems, 10);

@@ -34,7 +34,9 @@ protected:
         EXPECT_TRUE(Ok(answer)) << command.dump() << " -> " << answer.dump();
         return answer;
     }
-    json TryTap(const std::string& path) { return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump())); }
+    json TryTap(const std::string& path) {
+        return json::parse(console.HandleLine(json{{"cmd", "tap"}, {"path", path}}.dump()));
+    }
     json Tap(const std::string& path) { return Send({{"cmd", "tap"}, {"path", path}}); }
     json Advance(double seconds) { return Send({{"cmd", "advance"}, {"seconds", seconds}}); }
     json AdvanceUntil(const std::string& path, double limit = 30.0) {
@@ -121,7 +123,8 @@ TEST_F(QuestEndToEndTest, ARunMovesAHeldQuestAndTheBoardClaimsItAndPays) {
     quests = State()["quests"];
     EXPECT_TRUE(quests["boardOpen"].get<bool>());
     EXPECT_TRUE(quests["slots"][0]["row"]["claimShown"].get<bool>());
-    EXPECT_EQ(quests["slots"][0]["row"]["progressText"], std::to_string(quests["slots"][0]["progress"].get<int>()) + "/10");
+    EXPECT_EQ(quests["slots"][0]["row"]["progressText"],
+              std::to_string(quests["slots"][0]["progress"].get<int>()) + "/10");
     const int reward = quests["slots"][0]["amount"];
     ASSERT_EQ(quests["slots"][0]["rewardType"], "Coins");
 

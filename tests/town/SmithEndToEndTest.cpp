@@ -62,7 +62,8 @@ protected:
         }
         for (int step = 0; step < 100 && !State()["town"]["shown"].get<bool>(); ++step) {
             const json loot = State()["run"]["lootScreen"];
-            if (loot["shown"].get<bool>() && !loot["exiting"].get<bool>()) Tap(loot["path"].get<std::string>() + "/sellButton");
+            if (loot["shown"].get<bool>() && !loot["exiting"].get<bool>())
+                Tap(loot["path"].get<std::string>() + "/sellButton");
             Advance(0.5);
         }
         ASSERT_TRUE(Ok(AdvanceUntil("town/blacksmithButton", 20.0)));

@@ -19,12 +19,12 @@ namespace {
 class TownGreetingTest : public TownTest {
 protected:
     TownGreetingTest() {
-        tutorials.push_back(events.firstVisit.Connect([this](Node& portalCanvas, Node&, Node&) {
-            opened.push_back("firstTimeInTown:" + portalCanvas.Name());
-        }));
-        tutorials.push_back(events.firstTimeBack.Connect([this](const std::vector<Node*>& townObjects, const std::vector<Node*>&) {
-            opened.push_back("firstTimeBack:" + std::to_string(townObjects.size()));
-        }));
+        tutorials.push_back(events.firstVisit.Connect(
+            [this](Node& portalCanvas, Node&, Node&) { opened.push_back("firstTimeInTown:" + portalCanvas.Name()); }));
+        tutorials.push_back(
+            events.firstTimeBack.Connect([this](const std::vector<Node*>& townObjects, const std::vector<Node*>&) {
+                opened.push_back("firstTimeBack:" + std::to_string(townObjects.size()));
+            }));
         hooks.shouldShowDailyLoginPopup = [this] { return streakReady; };
         hooks.openDailiesMenu = [this] { opened.push_back("dailies"); };
         hooks.giftForPlayer = [this]() -> std::optional<Gift> { return waitingGift; };
@@ -277,7 +277,8 @@ TEST_F(TownGreetingTest, TheBottomBarsGearOpensTheEquippedPopupAndTheSettingsLin
     const struct {
         void (MainBottomBarController::*press)();
         const char* name;
-    } cases[] = {{&MainBottomBarController::WeaponPress, "Rusty Sword"}, {&MainBottomBarController::ArmorPress, "Cloth Vest"}};
+    } cases[] = {{&MainBottomBarController::WeaponPress, "Rusty Sword"},
+                 {&MainBottomBarController::ArmorPress, "Cloth Vest"}};
     for (const auto& c : cases) {
         (bottom.*c.press)();
         EXPECT_TRUE(equipped.IsOpen()) << c.name;

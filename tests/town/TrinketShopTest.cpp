@@ -61,7 +61,8 @@ protected:
 
     TrinketSelectEntry* Tile(int trinketID) const {
         for (const auto& tile : shop.Tiles()) {
-            if (tile->Root().ActiveSelf() && tile->GetTrinket() && tile->GetTrinket()->TrinketID == trinketID) return tile.get();
+            if (tile->Root().ActiveSelf() && tile->GetTrinket() && tile->GetTrinket()->TrinketID == trinketID)
+                return tile.get();
         }
         return nullptr;
     }

@@ -138,8 +138,8 @@ TEST_F(DialogueControllerTest, VozurThanksForGemsAndCoinsApartAndSharesTheRest) 
         bool gems;
         const char* said;
     };
-    for (const Case& c : {Case{0, true, "cartUp0"}, Case{0, false, "cartUp1"}, Case{2, true, "cartUp3"},
-                          Case{3, false, "cartUp4"}}) {
+    for (const Case& c :
+         {Case{0, true, "cartUp0"}, Case{0, false, "cartUp1"}, Case{2, true, "cartUp3"}, Case{3, false, "cartUp4"}}) {
         DialogueController fresh{settings, random, TestLines()};
         random.PushInt(c.roll);
         EXPECT_EQ(fresh.GetVozurAfterUpgrade(c.gems), c.said) << "roll " << c.roll;
@@ -186,26 +186,38 @@ TEST(DialogueLinesTest, EveryAuthoredListHoldsWhatItsRollsNeed) {
         const DialogueLines::List& list;
         size_t atLeast;
     };
-    const std::vector<Need> needs = {
-        {"trainingGroundsGreetings", d.trainingGroundsGreetings, 3}, {"forgeGreetings", d.forgeGreetings, 3},
-        {"trainingGroundsAfterUpgrade", d.trainingGroundsAfterUpgrade, 1}, {"forgeGearMenu", d.forgeGearMenu, 1},
-        {"forgeAfterUpgrade", d.forgeAfterUpgrade, 1}, {"treasureGreetings", d.treasureGreetings, 4},
-        {"diriraGreetings", d.diriraGreetings, 1}, {"treasureNotOpenedBag", d.treasureNotOpenedBag, 1},
-        {"ruvodadNotOpenedBag", d.ruvodadNotOpenedBag, 1}, {"treasureRevealDialogue", d.treasureRevealDialogue, 1},
-        {"diriraRevealDialogue", d.diriraRevealDialogue, 1}, {"vozurCartGreetings", d.vozurCartGreetings, 1},
-        {"vozurCartUpgradeDialogues", d.vozurCartUpgradeDialogues, 2},
-        {"endlessShopGreetings", d.endlessShopGreetings, 2}, {"endlessShopGearTaps", d.endlessShopGearTaps, 1},
-        {"endlessShopRuneTaps", d.endlessShopRuneTaps, 1}, {"endlessShopPurchases", d.endlessShopPurchases, 1},
-        {"endlessShopLeaving", d.endlessShopLeaving, 1}, {"cardBackGreetings", d.cardBackGreetings, 2},
-        {"cardBackVuvoviPicks", d.cardBackVuvoviPicks, 1}, {"cardBacksSelect", d.cardBacksSelect, 1},
-        {"cardBacksPurchases", d.cardBacksPurchases, 1}, {"cardBackPopup", d.cardBackPopup, 1},
-        {"reveduGreetings", d.reveduGreetings, 2}, {"pennyGreetings", d.pennyGreetings, 1},
-        {"reveduBanter", d.reveduBanter, 2}, {"pennyBanter", d.pennyBanter, 2},
-        {"potionShopNotTravelGreetings", d.potionShopNotTravelGreetings, 3},
-        {"potionShopNotTravelSelectDialogues", d.potionShopNotTravelSelectDialogues, 2},
-        {"potionShopTravelGreetings", d.potionShopTravelGreetings, 1},
-        {"potionShopTravelSelectDialogues", d.potionShopTravelSelectDialogues, 2},
-        {"potionShopPurchaseDialogues", d.potionShopPurchaseDialogues, 1}};
+    const std::vector<Need> needs = {{"trainingGroundsGreetings", d.trainingGroundsGreetings, 3},
+                                     {"forgeGreetings", d.forgeGreetings, 3},
+                                     {"trainingGroundsAfterUpgrade", d.trainingGroundsAfterUpgrade, 1},
+                                     {"forgeGearMenu", d.forgeGearMenu, 1},
+                                     {"forgeAfterUpgrade", d.forgeAfterUpgrade, 1},
+                                     {"treasureGreetings", d.treasureGreetings, 4},
+                                     {"diriraGreetings", d.diriraGreetings, 1},
+                                     {"treasureNotOpenedBag", d.treasureNotOpenedBag, 1},
+                                     {"ruvodadNotOpenedBag", d.ruvodadNotOpenedBag, 1},
+                                     {"treasureRevealDialogue", d.treasureRevealDialogue, 1},
+                                     {"diriraRevealDialogue", d.diriraRevealDialogue, 1},
+                                     {"vozurCartGreetings", d.vozurCartGreetings, 1},
+                                     {"vozurCartUpgradeDialogues", d.vozurCartUpgradeDialogues, 2},
+                                     {"endlessShopGreetings", d.endlessShopGreetings, 2},
+                                     {"endlessShopGearTaps", d.endlessShopGearTaps, 1},
+                                     {"endlessShopRuneTaps", d.endlessShopRuneTaps, 1},
+                                     {"endlessShopPurchases", d.endlessShopPurchases, 1},
+                                     {"endlessShopLeaving", d.endlessShopLeaving, 1},
+                                     {"cardBackGreetings", d.cardBackGreetings, 2},
+                                     {"cardBackVuvoviPicks", d.cardBackVuvoviPicks, 1},
+                                     {"cardBacksSelect", d.cardBacksSelect, 1},
+                                     {"cardBacksPurchases", d.cardBacksPurchases, 1},
+                                     {"cardBackPopup", d.cardBackPopup, 1},
+                                     {"reveduGreetings", d.reveduGreetings, 2},
+                                     {"pennyGreetings", d.pennyGreetings, 1},
+                                     {"reveduBanter", d.reveduBanter, 2},
+                                     {"pennyBanter", d.pennyBanter, 2},
+                                     {"potionShopNotTravelGreetings", d.potionShopNotTravelGreetings, 3},
+                                     {"potionShopNotTravelSelectDialogues", d.potionShopNotTravelSelectDialogues, 2},
+                                     {"potionShopTravelGreetings", d.potionShopTravelGreetings, 1},
+                                     {"potionShopTravelSelectDialogues", d.potionShopTravelSelectDialogues, 2},
+                                     {"potionShopPurchaseDialogues", d.potionShopPurchaseDialogues, 1}};
     for (const Need& need : needs) {
         EXPECT_GE(need.list.size(), need.atLeast) << need.name;
         for (const std::string& line : need.list) EXPECT_FALSE(line.empty()) << need.name;

@@ -37,20 +37,20 @@ TEST_F(ShopkeeperBalloonsTest, EveryShopMomentSaysALineWithItsTiming) {
     struct Case {
         const char* shop;
         const char* moment;
-        State right;        // just after the cue
-        float shownFor;     // seconds until it closes, from the cue
+        State right;     // just after the cue
+        float shownFor;  // seconds until it closes, from the cue
     };
     const Case cases[] = {
-        {"potion", "greeting", State::Open, 5.5f},         {"potion", "greetingSale", State::Open, 5.5f},
-        {"potionTravel", "greeting", State::Open, 5.5f},   {"potion", "select", State::Open, 6.0f},
-        {"potion", "selectSale", State::Open, 6.0f},       {"potion", "purchase", State::Open, 6.0f},
-        {"smith", "greeting", State::Open, 5.5f},          {"smith", "gearMenu", State::Open, 6.0f},
-        {"smith", "afterUpgrade", State::Open, 6.0f},      {"smith", "afterUpgradeGems", State::Open, 6.0f},
-        {"trainer", "greeting", State::Opening, 6.0f},     {"trainer", "afterUpgrade", State::Open, 5.5f},
-        {"cart", "greeting", State::Opening, 6.0f},        {"cart", "afterUpgrade", State::Open, 5.5f},
-        {"cart", "afterUpgradeGems", State::Open, 5.5f},   {"trinket", "greeting", State::Opening, 6.0f},
-        {"trinket", "bagSelected", State::Open, 6.0f},     {"cardBacks", "greeting", State::Opening, 6.0f},
-        {"cardBacks", "picks", State::Open, 6.0f},         {"cardBacks", "card", State::Open, 6.0f},
+        {"potion", "greeting", State::Open, 5.5f},       {"potion", "greetingSale", State::Open, 5.5f},
+        {"potionTravel", "greeting", State::Open, 5.5f}, {"potion", "select", State::Open, 6.0f},
+        {"potion", "selectSale", State::Open, 6.0f},     {"potion", "purchase", State::Open, 6.0f},
+        {"smith", "greeting", State::Open, 5.5f},        {"smith", "gearMenu", State::Open, 6.0f},
+        {"smith", "afterUpgrade", State::Open, 6.0f},    {"smith", "afterUpgradeGems", State::Open, 6.0f},
+        {"trainer", "greeting", State::Opening, 6.0f},   {"trainer", "afterUpgrade", State::Open, 5.5f},
+        {"cart", "greeting", State::Opening, 6.0f},      {"cart", "afterUpgrade", State::Open, 5.5f},
+        {"cart", "afterUpgradeGems", State::Open, 5.5f}, {"trinket", "greeting", State::Opening, 6.0f},
+        {"trinket", "bagSelected", State::Open, 6.0f},   {"cardBacks", "greeting", State::Opening, 6.0f},
+        {"cardBacks", "picks", State::Open, 6.0f},       {"cardBacks", "card", State::Open, 6.0f},
         {"cardBacks", "purchase", State::Open, 6.0f}};
     for (const Case& c : cases) {
         const std::string label = std::string(c.shop) + " " + c.moment;

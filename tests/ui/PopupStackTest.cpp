@@ -27,7 +27,8 @@ protected:
         Node& ok = popup.AddChild("okButton");
         ok.SetSize(100, 100);
         ok.AddButton().onTap = [this, name] { heard.push_back(name + " ok"); };
-        popups.Push(popup, [this, &popup, name] { Close(popup, name); }, options);
+        popups.Push(
+            popup, [this, &popup, name] { Close(popup, name); }, options);
         return popup;
     }
     void Close(Node& popup, const std::string& name) {

@@ -97,7 +97,8 @@ std::optional<PictureBook> LoadBook(const Options& options) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return std::nullopt;
     }
-    for (const auto& problem : manifest.Problems()) std::fprintf(stderr, "%s: %s\n", options.manifest.c_str(), problem.c_str());
+    for (const auto& problem : manifest.Problems())
+        std::fprintf(stderr, "%s: %s\n", options.manifest.c_str(), problem.c_str());
     std::map<std::string, IconSet> sets;
     sets.emplace(icons->Prefix(), std::move(*icons));
     return PictureBook(std::move(manifest), std::move(sets), [](const std::string& svg, int size) {
@@ -178,7 +179,8 @@ bool WriteFile(const std::string& path, const std::string& text) {
 
 int Icons(const Options& options) {
     const ArtManifest manifest = ArtManifest::Load(options.manifest);
-    for (const auto& problem : manifest.Problems()) std::fprintf(stderr, "%s: %s\n", options.manifest.c_str(), problem.c_str());
+    for (const auto& problem : manifest.Problems())
+        std::fprintf(stderr, "%s: %s\n", options.manifest.c_str(), problem.c_str());
     std::string text, error;
     if (!ReadFile(options.icons, text)) {
         std::fprintf(stderr, "%s cannot be read (run npm ci, or scripts/install-deps.sh)\n", options.icons.c_str());
@@ -199,7 +201,8 @@ int Icons(const Options& options) {
         std::fprintf(stderr, "%s cannot be written\n", options.target.c_str());
         return 1;
     }
-    std::printf("%zu icons of %zu (%zu bytes) written to %s\n", names.size(), set->Size(), subset->size(), options.target.c_str());
+    std::printf("%zu icons of %zu (%zu bytes) written to %s\n", names.size(), set->Size(), subset->size(),
+                options.target.c_str());
     return manifest.Problems().empty() ? 0 : 1;
 }
 
@@ -241,7 +244,8 @@ int Sheet(PictureBook& book, const Options& options) {
     const int columns = std::max(1, std::min(12, static_cast<int>(std::ceil(std::sqrt(order.size() * 1.6)))));
     const int rows = static_cast<int>((order.size() + columns - 1) / columns);
     PixelCanvas sheet(columns * cellWidth + gap, rows * cellHeight + gap);
-    sheet.Fill([](float, float) { return -1.0f; }, SHEET_BACKGROUND, {0, 0, static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())});
+    sheet.Fill([](float, float) { return -1.0f; }, SHEET_BACKGROUND,
+               {0, 0, static_cast<float>(sheet.Width()), static_cast<float>(sheet.Height())});
     TTF_Font* font = TTF_OpenFont(ShippedData::Path(std::string("fonts/") + FontBook::BOLD_FILE).c_str(), 10);
     for (size_t i = 0; i < order.size(); ++i) {
         const int x = gap + static_cast<int>(i % columns) * cellWidth;
@@ -252,7 +256,8 @@ int Sheet(PictureBook& book, const Options& options) {
             width = width * cardHeight / height;
             height = cardHeight;
         }
-        sheet.Draw(book.Picture(order[i]->name, width, height), x + (options.size - width) / 2, y + (cardHeight - height) / 2);
+        sheet.Draw(book.Picture(order[i]->name, width, height), x + (options.size - width) / 2,
+                   y + (cardHeight - height) / 2);
         DrawLabel(sheet, font, order[i]->name, x + options.size / 2, y + cardHeight + 2, cellWidth - 4);
     }
     if (font) TTF_CloseFont(font);
@@ -266,12 +271,13 @@ int Sheet(PictureBook& book, const Options& options) {
 int main(int argc, char** argv) {
     if (WantsHelp(argc, argv)) {
         std::fputs(USAGE, stdout);
-        std::fputs("  check          every manifest entry is sound and its icon exists\n"
-                   "  sheet OUT.png  one labelled contact sheet of every picture\n"
-                   "  render OUTDIR  one PNG per picture\n"
-                   "  picture NAME OUT.png  one picture centred on a square of --size pixels\n"
-                   "  icons OUT.json the icons the manifest uses, cut out of --icons (the icon package)\n",
-                   stdout);
+        std::fputs(
+            "  check          every manifest entry is sound and its icon exists\n"
+            "  sheet OUT.png  one labelled contact sheet of every picture\n"
+            "  render OUTDIR  one PNG per picture\n"
+            "  picture NAME OUT.png  one picture centred on a square of --size pixels\n"
+            "  icons OUT.json the icons the manifest uses, cut out of --icons (the icon package)\n",
+            stdout);
         return 0;
     }
     Options options;

@@ -17,10 +17,11 @@ namespace {
 using namespace delvyn;
 
 int Usage() {
-    std::fputs("usage: delvyn-audio build OUTDIR [--recipes DIR]\n"
-               "       delvyn-audio check [--recipes DIR]\n"
-               "       delvyn-audio list [--recipes DIR]\n",
-               stderr);
+    std::fputs(
+        "usage: delvyn-audio build OUTDIR [--recipes DIR]\n"
+        "       delvyn-audio check [--recipes DIR]\n"
+        "       delvyn-audio list [--recipes DIR]\n",
+        stderr);
     return 2;
 }
 
@@ -46,7 +47,8 @@ int List(const RecipeBook& book) {
     for (const auto& recipe : book.sounds) {
         for (const auto& clip : ClipNames::For(recipe)) std::printf("sfx   %s\n", clip.name.c_str());
     }
-    for (const auto& recipe : book.music) std::printf("music %s (%.1f s)\n", recipe.name.c_str(), MusicRenderer::Seconds(recipe));
+    for (const auto& recipe : book.music)
+        std::printf("music %s (%.1f s)\n", recipe.name.c_str(), MusicRenderer::Seconds(recipe));
     return 0;
 }
 
@@ -69,7 +71,8 @@ int main(int argc, char** argv) {
     RecipeBook book;
     if (!LoadRecipes(recipes, book)) return 1;
     if (command == "check") {
-        std::printf("%zu sounds and %zu music tracks read from %s\n", book.sounds.size(), book.music.size(), recipes.c_str());
+        std::printf("%zu sounds and %zu music tracks read from %s\n", book.sounds.size(), book.music.size(),
+                    recipes.c_str());
         return 0;
     }
     if (command == "list") return List(book);

@@ -8,13 +8,13 @@
 namespace delvyn::sim {
 
 struct SimOptions {
-    std::string contentPath;         // the shipped content unless given
-    std::vector<int> zones;          // empty: every zone of the content, in campaign order
+    std::string contentPath;  // the shipped content unless given
+    std::vector<int> zones;   // empty: every zone of the content, in campaign order
     int runs = 1000;
     unsigned long long seed = 1;
-    int healthThreshold = 40;        // percent of maximum health above which the bot flips on
-    int replays = 0;                 // completed passes replayed before leaving
-    bool typical = false;            // per zone, the gear the zones before it drop
+    int healthThreshold = 40;  // percent of maximum health above which the bot flips on
+    int replays = 0;           // completed passes replayed before leaving
+    bool typical = false;      // per zone, the gear the zones before it drop
     int level = 1;
     std::optional<int> weaponID;
     std::optional<int> armorID;
@@ -29,7 +29,7 @@ struct SimOptions {
     bool campaign = false;
     int playthroughs = 20;
     bool csv = false;
-    std::string settingsPath;        // the new player's starting figures (the server's settings)
+    std::string settingsPath;  // the new player's starting figures (the server's settings)
 
     // Parses argv without the program name; on a bad option returns nullopt with `error` set.
     static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);

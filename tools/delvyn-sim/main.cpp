@@ -81,7 +81,8 @@ int PlayCampaign(RunSandbox& sandbox, const SimOptions& options) {
         std::cout << "delvyn-sim --campaign: " << options.playthroughs << " playthroughs, seed " << options.seed
                   << ", flip on above " << options.healthThreshold << " % health; mean / median per dungeon\n\n";
         summary.PrintMarkdown(std::cout);
-        std::cout << "\n" << summary.TotalRuns() << " runs in " << wallSeconds << " s ("
+        std::cout << "\n"
+                  << summary.TotalRuns() << " runs in " << wallSeconds << " s ("
                   << (wallSeconds > 0 ? options.playthroughs / wallSeconds : 0.0) << " playthroughs/s)\n";
     }
     if (unfinished > 0) std::cerr << "delvyn-sim: " << unfinished << " playthroughs did not clear the campaign\n";
@@ -144,7 +145,8 @@ int Simulate(int argc, char** argv) {
               << options.healthThreshold << " % health, " << options.replays << " replays"
               << (options.typical ? ", typical gear per zone" : "") << ", level " << options.level << "\n\n";
     table.Print(std::cout);
-    std::cout << "\n" << totalRuns << " runs in " << wallSeconds << " s ("
+    std::cout << "\n"
+              << totalRuns << " runs in " << wallSeconds << " s ("
               << (wallSeconds > 0 ? static_cast<long long>(totalRuns / wallSeconds) : 0) << " runs/s)\n";
     return 0;
 }

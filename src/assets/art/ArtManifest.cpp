@@ -21,7 +21,8 @@ std::optional<std::string> StringField(const json& entry, const char* key, const
     return it->get<std::string>();
 }
 
-std::optional<Color> ColorField(const json& entry, const char* key, const std::string& path, std::vector<std::string>& problems) {
+std::optional<Color> ColorField(const json& entry, const char* key, const std::string& path,
+                                std::vector<std::string>& problems) {
     auto text = StringField(entry, key, path, problems);
     if (!text) return std::nullopt;
     auto color = Color::FromHex(*text);
@@ -59,7 +60,9 @@ std::optional<PictureLook> ReadPicture(const std::string& name, const json& entr
     if (auto bg = ColorField(entry, "bg", path, problems)) look.bg = *bg;
     if (auto frame = StringField(entry, "frame", path, problems)) {
         if (auto parsed = PictureLook::ParseFrame(*frame)) look.frame = *parsed;
-        else problems.push_back(path + ".frame: \"" + *frame + "\" is not card, plate, round, none, face, border, backdrop or bar");
+        else
+            problems.push_back(path + ".frame: \"" + *frame +
+                               "\" is not card, plate, round, none, face, border, backdrop or bar");
     }
     if (entry.contains("flip")) {
         if (auto flip = StringField(entry, "flip", path, problems)) {

@@ -73,7 +73,8 @@ std::optional<IconSet> IconSet::Parse(const std::string& text, std::string& erro
         return std::nullopt;
     }
     IconSet set;
-    if (auto prefix = document.find("prefix"); prefix != document.end() && prefix->is_string()) set.prefix = prefix->get<std::string>();
+    if (auto prefix = document.find("prefix"); prefix != document.end() && prefix->is_string())
+        set.prefix = prefix->get<std::string>();
     set.defaultWidth = IntOr(document, "width", DEFAULT_SIZE);
     set.defaultHeight = IntOr(document, "height", DEFAULT_SIZE);
     for (const auto& item : icons->items()) {
@@ -83,7 +84,8 @@ std::optional<IconSet> IconSet::Parse(const std::string& text, std::string& erro
     }
     if (auto aliases = document.find("aliases"); aliases != document.end() && aliases->is_object()) {
         for (const auto& item : aliases->items()) {
-            if (!item.value().is_object() || !item.value().contains("parent") || !item.value()["parent"].is_string()) continue;
+            if (!item.value().is_object() || !item.value().contains("parent") || !item.value()["parent"].is_string())
+                continue;
             set.aliases[item.key()] = {item.value()["parent"].get<std::string>(), ReadIcon(item.value(), 0, 0)};
         }
     }

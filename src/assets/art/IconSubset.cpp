@@ -20,7 +20,8 @@ bool CopyIcon(const json& icons, const json& aliases, const std::string& name, j
             return true;
         }
         auto alias = aliases.find(current);
-        if (alias == aliases.end() || !alias->is_object() || !alias->contains("parent") || !(*alias)["parent"].is_string()) {
+        if (alias == aliases.end() || !alias->is_object() || !alias->contains("parent") ||
+            !(*alias)["parent"].is_string()) {
             return false;
         }
         out["aliases"][current] = *alias;

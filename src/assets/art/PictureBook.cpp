@@ -80,7 +80,8 @@ std::vector<std::string> PictureBook::MissingIcons() const {
     for (const auto& [name, look] : manifest.Pictures()) {
         if (!look.HasIcon()) continue;
         auto set = iconSets.find(look.iconSet);
-        if (set == iconSets.end() || !set->second.Has(look.iconName)) missing.push_back(name + ": " + look.iconSet + ":" + look.iconName);
+        if (set == iconSets.end() || !set->second.Has(look.iconName))
+            missing.push_back(name + ": " + look.iconSet + ":" + look.iconName);
     }
     return missing;
 }

@@ -33,9 +33,11 @@ void PaintPanel(PixelCanvas& canvas, const PictureLook& look, Rect outer, float 
     const Rect inner{face.x + inset, face.y + inset, face.w - 2 * inset, face.h - 2 * inset};
     const float innerRadius = std::max(faceRadius - inset, 1.0f);
     const Color trim = WithAlpha(PixelCanvas::Mix(look.bg, look.fg, 0.55f), 0.85f);
-    canvas.Fill([=](float x, float y) {
-        return std::abs(PixelCanvas::RoundedRectDistance(x, y, inner, innerRadius)) - line * 0.5f;
-    }, trim, inner);
+    canvas.Fill(
+        [=](float x, float y) {
+            return std::abs(PixelCanvas::RoundedRectDistance(x, y, inner, innerRadius)) - line * 0.5f;
+        },
+        trim, inner);
 }
 
 void PaintRound(PixelCanvas& canvas, const PictureLook& look) {
@@ -45,7 +47,8 @@ void PaintRound(PixelCanvas& canvas, const PictureLook& look) {
     const float radius = size * 0.5f - 1.0f;
     const float rim = std::max(2.0f, size * 0.05f);
     const Rect bounds{cx - radius, cy - radius, radius * 2, radius * 2};
-    canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, cx, cy, radius); }, Shade(look.bg, -0.6f), bounds);
+    canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, cx, cy, radius); }, Shade(look.bg, -0.6f),
+                bounds);
     const Color light = Shade(look.bg, 0.2f);
     const Color deep = Shade(look.bg, -0.3f);
     const float face = radius - rim;
@@ -54,11 +57,13 @@ void PaintRound(PixelCanvas& canvas, const PictureLook& look) {
                          // Lit from above: lighter towards the upper middle.
                          const float d = std::hypot(x - cx, y - (cy - face * 0.35f)) / (face * 1.5f);
                          return PixelCanvas::Mix(light, deep, std::clamp(d, 0.0f, 1.0f));
-                     }, bounds);
+                     },
+                     bounds);
     const float ring = face - rim * 0.8f;
     const float line = std::max(1.0f, rim * 0.3f);
     const Color trim = WithAlpha(PixelCanvas::Mix(look.bg, look.fg, 0.55f), 0.85f);
-    canvas.Fill([=](float x, float y) { return std::abs(PixelCanvas::CircleDistance(x, y, cx, cy, ring)) - line * 0.5f; }, trim, bounds);
+    canvas.Fill([=](float x, float y) { return std::abs(PixelCanvas::CircleDistance(x, y, cx, cy, ring)) - line * 0.5f; },
+                trim, bounds);
 }
 
 void PaintGlow(PixelCanvas& canvas, const PictureLook& look, Rect box) {
@@ -70,9 +75,9 @@ void PaintGlow(PixelCanvas& canvas, const PictureLook& look, Rect box) {
                      [=](float x, float y) {
                          const float t = std::clamp(std::hypot(x - c.x, y - c.y) / radius, 0.0f, 1.0f);
                          return WithAlpha(glow, 0.22f * (1.0f - t) * (1.0f - t));
-                     }, bounds);
+                     },
+                     bounds);
 }
-
 
 float RingDistance(float x, float y, Rect outer, float outerRadius, Rect inner, float innerRadius) {
     return std::max(PixelCanvas::RoundedRectDistance(x, y, outer, outerRadius),
@@ -98,31 +103,38 @@ void PaintRim(PixelCanvas& canvas, const PictureLook& look, bool body) {
         const Color bottom = Shade(look.bg, -0.42f);
         canvas.FillShape([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, inner, innerRadius); },
                          [=](float x, float y) {
-                             const Color base = PixelCanvas::Mix(top, bottom, std::clamp((y - inner.y) / inner.h, 0.0f, 1.0f));
+                             const Color base = PixelCanvas::Mix(top, bottom,
+                                                                 std::clamp((y - inner.y) / inner.h, 0.0f, 1.0f));
                              const float d = std::clamp(std::hypot(x - light.x, y - light.y) / (w * 0.8f), 0.0f, 1.0f);
                              return PixelCanvas::Mix(base, Shade(look.bg, 0.3f), 0.35f * (1.0f - d) * (1.0f - d));
-                         }, inner);
+                         },
+                         inner);
     }
     const Color dark = Shade(look.bg, -0.8f);
-    canvas.Fill([=](float x, float y) { return RingDistance(x, y, outer, radius, Inset(inner, -1.0f), innerRadius + 1.0f); },
+    canvas.Fill([=](float x,
+                    float y) { return RingDistance(x, y, outer, radius, Inset(inner, -1.0f), innerRadius + 1.0f); },
                 dark, outer);
     const Rect metal = Inset(outer, std::max(1.0f, rim * 0.18f));
     const float metalRadius = std::max(radius - rim * 0.18f, 1.0f);
     const Rect metalInner = Inset(inner, rim * 0.12f);
-    canvas.FillShape([=](float x, float y) { return RingDistance(x, y, metal, metalRadius, metalInner, innerRadius + rim * 0.12f); },
-                     VerticalGradient(Shade(look.fg, 0.35f), Shade(look.fg, -0.45f), metal.y, metal.y + metal.h), metal);
+    canvas.FillShape(
+        [=](float x, float y) { return RingDistance(x, y, metal, metalRadius, metalInner, innerRadius + rim * 0.12f); },
+        VerticalGradient(Shade(look.fg, 0.35f), Shade(look.fg, -0.45f), metal.y, metal.y + metal.h), metal);
     // A thin bright line along the rim's middle catches the light.
     const Rect shine = Inset(outer, rim * 0.5f);
     const float shineRadius = std::max(radius - rim * 0.5f, 1.0f);
     const float line = std::max(0.8f, rim * 0.09f);
-    canvas.Fill([=](float x, float y) { return std::abs(PixelCanvas::RoundedRectDistance(x, y, shine, shineRadius)) - line; },
+    canvas.Fill([=](float x,
+                    float y) { return std::abs(PixelCanvas::RoundedRectDistance(x, y, shine, shineRadius)) - line; },
                 WithAlpha(Shade(look.fg, 0.6f), 0.55f), outer);
     const float stud = rim * 0.62f;
-    for (const Vec2 c : {Vec2{outer.x + rim * 1.6f, outer.y + rim * 1.6f}, Vec2{outer.x + outer.w - rim * 1.6f, outer.y + rim * 1.6f},
-                         Vec2{outer.x + rim * 1.6f, outer.y + outer.h - rim * 1.6f},
-                         Vec2{outer.x + outer.w - rim * 1.6f, outer.y + outer.h - rim * 1.6f}}) {
+    for (const Vec2 c :
+         {Vec2{outer.x + rim * 1.6f, outer.y + rim * 1.6f}, Vec2{outer.x + outer.w - rim * 1.6f, outer.y + rim * 1.6f},
+          Vec2{outer.x + rim * 1.6f, outer.y + outer.h - rim * 1.6f},
+          Vec2{outer.x + outer.w - rim * 1.6f, outer.y + outer.h - rim * 1.6f}}) {
         const Rect bounds{c.x - stud - 2, c.y - stud - 2, stud * 2 + 4, stud * 2 + 4};
-        canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, c.x, c.y, stud + 1.0f); }, dark, bounds);
+        canvas.Fill([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, c.x, c.y, stud + 1.0f); }, dark,
+                    bounds);
         canvas.FillShape([=](float x, float y) { return PixelCanvas::CircleDistance(x, y, c.x, c.y, stud); },
                          VerticalGradient(Shade(look.fg, 0.55f), Shade(look.fg, -0.4f), c.y - stud, c.y + stud), bounds);
     }
@@ -147,7 +159,8 @@ void PaintBackdrop(PixelCanvas& canvas, const PictureLook& look) {
                          const float ey = (y / h - 0.5f) * 2.0f;
                          const float edge = std::clamp((std::hypot(ex, ey) - 0.7f) / 0.8f, 0.0f, 1.0f);
                          return PixelCanvas::Mix(lit, BLACK, 0.6f * edge);
-                     }, all);
+                     },
+                     all);
 }
 
 // A glossy pill for progress fills: lit from above, with a soft highlight along its top.
@@ -156,7 +169,8 @@ void PaintBar(PixelCanvas& canvas, const PictureLook& look) {
     const float h = static_cast<float>(canvas.Height());
     const Rect outer{0.5f, 0.5f, w - 1, h - 1};
     const float radius = (h - 1) * 0.5f;
-    canvas.Fill([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, outer, radius); }, Shade(look.fg, -0.6f), outer);
+    canvas.Fill([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, outer, radius); },
+                Shade(look.fg, -0.6f), outer);
     const Rect face = Inset(outer, std::max(1.0f, h * 0.08f));
     const float faceRadius = face.h * 0.5f;
     canvas.FillShape([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, face, faceRadius); },
@@ -164,7 +178,8 @@ void PaintBar(PixelCanvas& canvas, const PictureLook& look) {
                          const float t = std::clamp((y - face.y) / face.h, 0.0f, 1.0f);
                          return t < 0.5f ? PixelCanvas::Mix(Shade(look.fg, 0.3f), look.fg, t * 2.0f)
                                          : PixelCanvas::Mix(look.fg, Shade(look.fg, -0.35f), (t - 0.5f) * 2.0f);
-                     }, face);
+                     },
+                     face);
     const Rect gloss{face.x + faceRadius * 0.6f, face.y + face.h * 0.12f, face.w - faceRadius * 1.2f, face.h * 0.3f};
     canvas.Fill([=](float x, float y) { return PixelCanvas::RoundedRectDistance(x, y, gloss, gloss.h * 0.5f); },
                 WithAlpha(WHITE, 0.28f), gloss);
@@ -259,7 +274,8 @@ void PictureComposer::PaintIcon(PixelCanvas& canvas, const PictureLook& look, co
     const Color outline = Shade(look.bg, -0.7f);
     for (int dy = -stroke; dy <= stroke; ++dy) {
         for (int dx = -stroke; dx <= stroke; ++dx) {
-            if ((dx || dy) && dx * dx + dy * dy <= stroke * stroke + 1) canvas.DrawSilhouette(icon, x + dx, y + dy, outline);
+            if ((dx || dy) && dx * dx + dy * dy <= stroke * stroke + 1)
+                canvas.DrawSilhouette(icon, x + dx, y + dy, outline);
         }
     }
     canvas.Draw(icon, x, y);
@@ -282,7 +298,8 @@ PixelCanvas PictureComposer::Placeholder(int width, int height) {
                      [=](float x, float y) {
                          const bool band = static_cast<int>(std::floor((x + y) / stripe)) % 2 == 0;
                          return band ? Color{1.0f, 0.0f, 1.0f, 1.0f} : BLACK;
-                     }, all);
+                     },
+                     all);
     return canvas;
 }
 

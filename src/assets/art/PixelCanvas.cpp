@@ -51,7 +51,8 @@ void PixelCanvas::FillShape(const Distance& distance, const Paint& paint, Rect b
 }
 
 void PixelCanvas::Fill(const Distance& distance, Color color, Rect bounds) {
-    FillShape(distance, [color](float, float) { return color; }, bounds);
+    FillShape(
+        distance, [color](float, float) { return color; }, bounds);
 }
 
 void PixelCanvas::FlipVertically() {

@@ -36,12 +36,19 @@ std::vector<Job> PlanJobs(const RecipeBook& book) {
         for (const auto& clip : ClipNames::For(recipe)) {
             const int rate = book.sampleRate;
             const int variant = clip.variant;
-            jobs.push_back({"sfx", clip.name, rate, [&recipe, rate, variant] { return Synthesizer(rate).Render(recipe, variant); }, {}, 0, {}});
+            jobs.push_back({"sfx",
+                            clip.name,
+                            rate,
+                            [&recipe, rate, variant] { return Synthesizer(rate).Render(recipe, variant); },
+                            {},
+                            0,
+                            {}});
         }
     }
     for (const auto& recipe : book.music) {
         const int rate = recipe.sampleRate > 0 ? recipe.sampleRate : book.sampleRate;
-        jobs.push_back({"music", recipe.name, rate, [&recipe, rate] { return MusicRenderer(rate).Render(recipe); }, {}, 0, {}});
+        jobs.push_back(
+            {"music", recipe.name, rate, [&recipe, rate] { return MusicRenderer(rate).Render(recipe); }, {}, 0, {}});
     }
     return jobs;
 }
@@ -61,7 +68,8 @@ void RunJob(Job& job, const fs::path& out) {
 void RunAll(std::vector<Job>& jobs, const fs::path& out, unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     // Longest first, so one long song does not start last and hold everyone up.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.folder == "music" && b.folder != "music"; });
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const Job& a, const Job& b) { return a.folder == "music" && b.folder != "music"; });
     std::atomic<size_t> next{0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) RunJob(jobs[i], out);

@@ -34,7 +34,8 @@ bool ClipsFromJson(const json& document, const char* key, std::vector<AudioClipE
             error = std::string(key) + ": \"" + file + "\" is not a file inside the audio folder";
             return false;
         }
-        const double seconds = item.contains("seconds") && item["seconds"].is_number() ? item["seconds"].get<double>() : 0.0;
+        const double seconds = item.contains("seconds") && item["seconds"].is_number() ? item["seconds"].get<double>()
+                                                                                       : 0.0;
         out.push_back({item["name"].get<std::string>(), file, seconds});
     }
     return true;
@@ -57,7 +58,8 @@ std::optional<AudioIndex> AudioIndex::Parse(const std::string& text, std::string
         return std::nullopt;
     }
     AudioIndex index;
-    if (document.contains("sampleRate") && document["sampleRate"].is_number_integer()) index.sampleRate = document["sampleRate"].get<int>();
+    if (document.contains("sampleRate") && document["sampleRate"].is_number_integer())
+        index.sampleRate = document["sampleRate"].get<int>();
     if (!ClipsFromJson(document, "sfx", index.sfx, error) || !ClipsFromJson(document, "music", index.music, error)) {
         return std::nullopt;
     }

@@ -10,7 +10,7 @@ namespace delvyn {
 
 struct AudioClipEntry {
     std::string name;
-    std::string file;   // relative to the folder of index.json
+    std::string file;  // relative to the folder of index.json
     double seconds = 0.0;
 
     bool operator==(const AudioClipEntry&) const = default;

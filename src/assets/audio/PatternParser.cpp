@@ -89,7 +89,8 @@ std::optional<std::vector<PatternStep>> PatternParser::Parse(std::string_view te
         } else if (auto chord = ParseChord(token)) {
             step = *chord;
         } else {
-            error = "\"" + std::string(token) + "\" is not a note (like C4, F#3, Bb2), a chord (C3+E3+G3), \"-\", \".\" or \"x\"";
+            error = "\"" + std::string(token) +
+                    "\" is not a note (like C4, F#3, Bb2), a chord (C3+E3+G3), \"-\", \".\" or \"x\"";
             return std::nullopt;
         }
         steps.push_back(step);
@@ -101,8 +102,6 @@ std::optional<std::vector<PatternStep>> PatternParser::Parse(std::string_view te
     return steps;
 }
 
-float PatternParser::NoteFrequency(float midiNote) {
-    return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f);
-}
+float PatternParser::NoteFrequency(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
 
 }  // namespace delvyn

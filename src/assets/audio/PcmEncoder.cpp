@@ -14,7 +14,8 @@ void PcmEncoder::Normalize(std::vector<float>& samples, float peak) {
 }
 
 void PcmEncoder::FadeEdges(std::vector<float>& samples, int sampleRate) {
-    const size_t fade = std::min(samples.size() / 2, static_cast<size_t>(EDGE_FADE_SECONDS * static_cast<float>(sampleRate)));
+    const size_t fade = std::min(samples.size() / 2,
+                                 static_cast<size_t>(EDGE_FADE_SECONDS * static_cast<float>(sampleRate)));
     for (size_t i = 0; i < fade; ++i) {
         const float level = static_cast<float>(i) / static_cast<float>(fade);
         samples[i] *= level;

@@ -19,11 +19,9 @@ constexpr float MAX_FREQUENCY = 20000.0f;
 
 using KeyList = std::vector<std::string>;
 
-const KeyList VOICE_KEYS = {"wave", "gain", "duty", "adsr", "lowpass", "lowpassEnd", "highpass",
-                                  "highpassEnd", "fmRatio", "fmIndex", "vibratoRate", "vibratoDepth",
-                                  "unison", "detune"};
-const KeyList LAYER_KEYS = {"frequency", "frequencyEnd", "start", "length", "repeat", "every",
-                                  "pitchStep", "gainStep"};
+const KeyList VOICE_KEYS = {"wave",        "gain",    "duty",    "adsr",        "lowpass",      "lowpassEnd", "highpass",
+                            "highpassEnd", "fmRatio", "fmIndex", "vibratoRate", "vibratoDepth", "unison",     "detune"};
+const KeyList LAYER_KEYS = {"frequency", "frequencyEnd", "start", "length", "repeat", "every", "pitchStep", "gainStep"};
 const KeyList INSTRUMENT_KEYS = {"drum", "frequency", "frequencyEnd", "gate"};
 
 KeyList Keys(const KeyList& a, const KeyList& b) {
@@ -92,7 +90,8 @@ public:
         }
         const long long value = it->get<long long>();
         if (value < min || value > max) {
-            Fail(Join(path, key), std::to_string(value) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
+            Fail(Join(path, key),
+                 std::to_string(value) + " is outside " + std::to_string(min) + " to " + std::to_string(max));
             return fallback;
         }
         return static_cast<int>(value);
@@ -141,7 +140,8 @@ Envelope ReadEnvelope(FieldReader& reader, const json& object, const std::string
     auto it = object.find("adsr");
     if (it == object.end()) return envelope;
     const std::string where = Join(path, "adsr");
-    if (!it->is_array() || it->size() != 4 || !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
+    if (!it->is_array() || it->size() != 4 ||
+        !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
         reader.Fail(where, "expected [attack, decay, sustain, release] (four numbers)");
         return envelope;
     }
@@ -207,7 +207,8 @@ void ReadSound(FieldReader& reader, const std::string& name, const json& object,
     recipe.gain = reader.Number(object, path, "gain", recipe.gain, 0.0f, 1.0f);
     recipe.exact = reader.Bool(object, path, "exact", false);
     recipe.variants = reader.Integer(object, path, "variants", recipe.variants, 0, RecipeParser::MAX_VARIANTS);
-    if (recipe.variants == 0 && !recipe.exact) reader.Fail(Join(path, "variants"), "0 variants and not exact: no clip would be made");
+    if (recipe.variants == 0 && !recipe.exact)
+        reader.Fail(Join(path, "variants"), "0 variants and not exact: no clip would be made");
     recipe.pitchVariance = reader.Number(object, path, "pitchVariance", recipe.pitchVariance, 0.0f, 0.5f);
     recipe.seed = static_cast<uint32_t>(reader.Integer(object, path, "seed", 1, 0, 1 << 30));
     auto layers = object.find("layers");
@@ -217,7 +218,8 @@ void ReadSound(FieldReader& reader, const std::string& name, const json& object,
     }
     const float duration = std::max(recipe.duration, 0.01f);
     for (size_t i = 0; i < layers->size(); ++i) {
-        recipe.layers.push_back(ReadLayer(reader, (*layers)[i], Join(path, "layers[" + std::to_string(i) + "]"), duration));
+        recipe.layers.push_back(
+            ReadLayer(reader, (*layers)[i], Join(path, "layers[" + std::to_string(i) + "]"), duration));
     }
     out.push_back(std::move(recipe));
 }
@@ -229,7 +231,8 @@ Instrument ReadInstrument(FieldReader& reader, const json& object, const std::st
     instrument.drum = reader.Bool(object, path, "drum", false);
     instrument.drumFrequency = reader.Number(object, path, "frequency", 0.0f, 0.0f, MAX_FREQUENCY);
     instrument.drumFrequencyEnd = reader.Number(object, path, "frequencyEnd", 0.0f, 0.0f, MAX_FREQUENCY);
-    if (instrument.drum && instrument.drumFrequency <= 0.0f) reader.Fail(Join(path, "frequency"), "a drum needs its own frequency");
+    if (instrument.drum && instrument.drumFrequency <= 0.0f)
+        reader.Fail(Join(path, "frequency"), "a drum needs its own frequency");
     instrument.gate = reader.Number(object, path, "gate", instrument.gate, 0.05f, 1.0f);
     return instrument;
 }
@@ -243,7 +246,8 @@ void ExpandPlayEntry(FieldReader& reader, const std::string& entry, const std::s
     if (star != std::string::npos) {
         name = entry.substr(0, star);
         const std::string count = entry.substr(star + 1);
-        if (count.empty() || count.size() > 2 || !std::all_of(count.begin(), count.end(), ::isdigit) || std::stoi(count) < 1) {
+        if (count.empty() || count.size() > 2 || !std::all_of(count.begin(), count.end(), ::isdigit) ||
+            std::stoi(count) < 1) {
             reader.Fail(path, "\"" + entry + "\": a repeat is written name*N with N from 1 to 99");
             return;
         }
@@ -280,9 +284,10 @@ MusicTrack ReadTrack(FieldReader& reader, const json& object, const std::string&
     if (instrument != recipe.instruments.end() && !instrument->second.drum) {
         for (const auto& name : track.patterns) {
             const auto& steps = recipe.patterns.at(name);
-            if (std::any_of(steps.begin(), steps.end(), [](const PatternStep& s) { return s.kind == PatternStep::Kind::Hit; })) {
-                reader.Fail(Join(path, "play"), "pattern \"" + name + "\" has drum hits (x) but \"" + track.instrument +
-                                                    "\" is not a drum");
+            if (std::any_of(steps.begin(), steps.end(),
+                            [](const PatternStep& s) { return s.kind == PatternStep::Kind::Hit; })) {
+                reader.Fail(Join(path, "play"),
+                            "pattern \"" + name + "\" has drum hits (x) but \"" + track.instrument + "\" is not a drum");
                 break;
             }
         }
@@ -303,7 +308,8 @@ void ReadPatterns(FieldReader& reader, const json& object, MusicRecipe& recipe) 
             continue;
         }
         std::string error;
-        if (auto steps = PatternParser::Parse(item.value().get<std::string>(), error)) recipe.patterns[item.key()] = *steps;
+        if (auto steps = PatternParser::Parse(item.value().get<std::string>(), error))
+            recipe.patterns[item.key()] = *steps;
         else reader.Fail(where, error);
     }
 }
@@ -315,7 +321,8 @@ void ReadMusicBody(FieldReader& reader, const json& object, MusicRecipe& recipe)
     recipe.tail = reader.Number(object, "", "tail", recipe.tail, 0.0f, 10.0f);
     recipe.sampleRate = reader.Integer(object, "", "sampleRate", 0, 8000, 48000);
     recipe.seed = static_cast<uint32_t>(reader.Integer(object, "", "seed", 1, 0, 1 << 30));
-    if (auto echo = object.find("echo"); echo != object.end() && reader.Object(*echo, "echo", {"delay", "feedback", "mix"})) {
+    if (auto echo = object.find("echo");
+        echo != object.end() && reader.Object(*echo, "echo", {"delay", "feedback", "mix"})) {
         recipe.echo.delay = reader.Number(*echo, "echo", "delay", 0.0f, 0.0f, 2.0f);
         recipe.echo.feedback = reader.Number(*echo, "echo", "feedback", 0.0f, 0.0f, 0.9f);
         recipe.echo.mix = reader.Number(*echo, "echo", "mix", 0.0f, 0.0f, 1.0f);
@@ -371,7 +378,8 @@ bool RecipeParser::ParseSounds(const std::string& text, const std::string& sourc
     }
     std::vector<SoundRecipe> read;
     for (const auto& item : sounds->items()) {
-        const bool known = std::any_of(book.sounds.begin(), book.sounds.end(), [&](const SoundRecipe& s) { return s.name == item.key(); });
+        const bool known = std::any_of(book.sounds.begin(), book.sounds.end(),
+                                       [&](const SoundRecipe& s) { return s.name == item.key(); });
         if (known) reader.Fail(Join("sounds", item.key()), "a sound of this name was read before");
         ReadSound(reader, item.key(), item.value(), Join("sounds", item.key()), read);
     }
@@ -384,7 +392,9 @@ bool RecipeParser::ParseSounds(const std::string& text, const std::string& sourc
 bool RecipeParser::ParseMusic(const std::string& text, const std::string& source, RecipeBook& book) {
     FieldReader reader(source, errors);
     auto document = ParseJson(text, reader);
-    if (!document || !reader.Object(*document, "", {"name", "tempo", "gain", "tail", "sampleRate", "seed", "echo", "instruments", "patterns", "tracks"})) {
+    if (!document || !reader.Object(*document, "",
+                                    {"name", "tempo", "gain", "tail", "sampleRate", "seed", "echo", "instruments",
+                                     "patterns", "tracks"})) {
         return false;
     }
     MusicRecipe recipe;

@@ -25,13 +25,13 @@ struct Envelope {
 struct SynthVoice {
     Waveform wave = Waveform::Sine;
     float gain = 1.0f;
-    float duty = 0.5f;          // square waves: the share of the period spent high
+    float duty = 0.5f;  // square waves: the share of the period spent high
     Envelope envelope;
-    float lowpass = 0.0f;       // Hz; 0 leaves the sound unfiltered
-    float lowpassEnd = 0.0f;    // Hz the low-pass cutoff glides to; 0 keeps it still
+    float lowpass = 0.0f;     // Hz; 0 leaves the sound unfiltered
+    float lowpassEnd = 0.0f;  // Hz the low-pass cutoff glides to; 0 keeps it still
     float highpass = 0.0f;
     float highpassEnd = 0.0f;
-    float fmRatio = 0.0f;       // sine phase modulation at frequency x ratio; 0 is off
+    float fmRatio = 0.0f;  // sine phase modulation at frequency x ratio; 0 is off
     float fmIndex = 0.0f;
     float vibratoRate = 0.0f;   // Hz
     float vibratoDepth = 0.0f;  // semitones
@@ -45,19 +45,19 @@ struct SoundLayer {
     float frequency = 440.0f;
     float frequencyEnd = 0.0f;  // pitch sweep target; 0 keeps the pitch
     float start = 0.0f;
-    float length = 0.0f;        // 0: until the end of the sound
-    int repeat = 1;             // the layer sounds this many times...
-    float every = 0.0f;         // ...this many seconds apart,
-    float pitchStep = 0.0f;     // each time this many semitones higher,
-    float gainStep = 1.0f;      // and this much louder (below 1: softer).
+    float length = 0.0f;     // 0: until the end of the sound
+    int repeat = 1;          // the layer sounds this many times...
+    float every = 0.0f;      // ...this many seconds apart,
+    float pitchStep = 0.0f;  // each time this many semitones higher,
+    float gainStep = 1.0f;   // and this much louder (below 1: softer).
 };
 
 struct SoundRecipe {
     std::string name;
     float duration = 0.5f;
-    float gain = 0.8f;          // peak level of the finished clip, 0..1 of full scale
+    float gain = 0.8f;  // peak level of the finished clip, 0..1 of full scale
     int variants = 2;
-    bool exact = false;         // also write a clip named exactly `name`
+    bool exact = false;           // also write a clip named exactly `name`
     float pitchVariance = 0.05f;  // each variant's pitch differs by up to this share
     uint32_t seed = 1;
     std::vector<SoundLayer> layers;
@@ -76,23 +76,23 @@ struct Instrument {
 struct MusicTrack {
     std::string instrument;
     float gain = 1.0f;
-    int transpose = 0;              // semitones
+    int transpose = 0;  // semitones
     int stepsPerBeat = 2;
     std::vector<std::string> patterns;  // names of patterns played one after the other
 };
 
 struct Echo {
-    float delay = 0.0f;     // seconds; 0 is off
+    float delay = 0.0f;  // seconds; 0 is off
     float feedback = 0.0f;
     float mix = 0.0f;
 };
 
 struct MusicRecipe {
     std::string name;
-    float tempo = 100.0f;   // beats a minute
+    float tempo = 100.0f;  // beats a minute
     float gain = 0.8f;
-    float tail = 2.0f;      // seconds left after the last step for releases and echoes
-    int sampleRate = 0;     // 0: the book's; dark, muffled tracks may keep fewer samples
+    float tail = 2.0f;   // seconds left after the last step for releases and echoes
+    int sampleRate = 0;  // 0: the book's; dark, muffled tracks may keep fewer samples
     uint32_t seed = 1;
     Echo echo;
     std::map<std::string, Instrument> instruments;

@@ -70,7 +70,9 @@ float SweepRatio(float from, float to, size_t samples) {
 std::vector<Oscillator> MakeUnison(const SynthVoice& voice, NoiseSource& noise) {
     std::vector<Oscillator> stack(static_cast<size_t>(std::max(voice.unison, 1)));
     for (size_t i = 0; i < stack.size(); ++i) {
-        const float spread = stack.size() == 1 ? 0.0f : -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(stack.size() - 1);
+        const float spread = stack.size() == 1
+                                 ? 0.0f
+                                 : -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(stack.size() - 1);
         stack[i].ratio = std::pow(2.0f, spread * voice.detune / 1200.0f);
         stack[i].phase = stack.size() == 1 ? 0.0f : noise.NextUnit();
         stack[i].held = noise.NextSigned();

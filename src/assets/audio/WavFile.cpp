@@ -33,13 +33,13 @@ std::vector<uint8_t> WavFile::Encode(const std::vector<int16_t>& samples, int sa
     PutLittle(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    PutLittle(out, 16, 4);                                   // format chunk size
-    PutLittle(out, 1, 2);                                    // PCM
-    PutLittle(out, 1, 2);                                    // mono
+    PutLittle(out, 16, 4);  // format chunk size
+    PutLittle(out, 1, 2);   // PCM
+    PutLittle(out, 1, 2);   // mono
     PutLittle(out, static_cast<uint32_t>(sampleRate), 4);
     PutLittle(out, static_cast<uint32_t>(sampleRate) * 2, 4);  // bytes a second
-    PutLittle(out, 2, 2);                                    // bytes a frame
-    PutLittle(out, 16, 2);                                   // bits a sample
+    PutLittle(out, 2, 2);                                      // bytes a frame
+    PutLittle(out, 16, 2);                                     // bits a sample
     PutTag(out, "data");
     PutLittle(out, dataBytes, 4);
     for (int16_t s : samples) PutLittle(out, static_cast<uint16_t>(s), 2);

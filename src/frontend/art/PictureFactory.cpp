@@ -11,10 +11,12 @@ namespace delvyn {
 PictureFactory::PictureFactory(PictureBook pictureBook) : book(std::move(pictureBook)) {}
 
 PictureFactory PictureFactory::LoadDefault() {
-    return PictureFactory(PictureBook::LoadDefault([](const std::string& svg, int size) { return SvgRasterizer::Rasterize(svg, size); }));
+    return PictureFactory(
+        PictureBook::LoadDefault([](const std::string& svg, int size) { return SvgRasterizer::Rasterize(svg, size); }));
 }
 
-PictureFactory::PictureFactory(PictureFactory&& other) noexcept : book(std::move(other.book)), textures(std::move(other.textures)) {
+PictureFactory::PictureFactory(PictureFactory&& other) noexcept
+    : book(std::move(other.book)), textures(std::move(other.textures)) {
     other.textures.clear();
 }
 

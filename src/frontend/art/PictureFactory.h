@@ -30,9 +30,11 @@ public:
     SDL_Surface* CreateSurface(const std::string& name, int width, int height);
     // A cached texture; null only when the renderer itself fails. `opaque` (when given) gets the
     // texture's fully opaque band (OpaqueArea).
-    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name, int width, int height, SDL_Rect* opaque = nullptr);
+    SDL_Texture* Texture(SDL_Renderer* renderer, const std::string& name, int width, int height,
+                         SDL_Rect* opaque = nullptr);
     // The texture only when it is already made (no rasterising).
-    SDL_Texture* Cached(SDL_Renderer* renderer, const std::string& name, int width, int height, SDL_Rect* opaque = nullptr) const;
+    SDL_Texture* Cached(SDL_Renderer* renderer, const std::string& name, int width, int height,
+                        SDL_Rect* opaque = nullptr) const;
     // The made texture of this picture closest in size (the smallest larger one if any), or null.
     SDL_Texture* Closest(SDL_Renderer* renderer, const std::string& name, int width, int height) const;
     void ClearTextures();

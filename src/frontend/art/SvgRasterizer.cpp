@@ -48,8 +48,8 @@ SDL_Surface* SvgRasterizer::ToSurface(const PixelCanvas& canvas) {
     SDL_LockSurface(surface);
     auto* rows = static_cast<uint8_t*>(surface->pixels);
     for (int y = 0; y < canvas.Height(); ++y) {
-        std::memcpy(rows + static_cast<size_t>(y) * surface->pitch, &canvas.Bytes()[static_cast<size_t>(y) * canvas.Width() * 4],
-                    static_cast<size_t>(canvas.Width()) * 4);
+        std::memcpy(rows + static_cast<size_t>(y) * surface->pitch,
+                    &canvas.Bytes()[static_cast<size_t>(y) * canvas.Width() * 4], static_cast<size_t>(canvas.Width()) * 4);
     }
     SDL_UnlockSurface(surface);
     return surface;

@@ -43,7 +43,9 @@ Mix_Chunk* SoundClipLibrary::Chunk(const std::string& name) {
     if (auto it = chunks.find(name); it != chunks.end()) return it->second;
     const AudioClipEntry* entry = Find(name);
     Mix_Chunk* chunk = entry ? Mix_LoadWAV((folder + "/" + entry->file).c_str()) : nullptr;
-    if (!chunk) AddToLog("AUDIO: clip " + name + (entry ? std::string(" cannot be loaded: ") + Mix_GetError() : " does not exist"));
+    if (!chunk)
+        AddToLog("AUDIO: clip " + name +
+                 (entry ? std::string(" cannot be loaded: ") + Mix_GetError() : " does not exist"));
     chunks.emplace(name, chunk);
     return chunk;
 }

@@ -17,7 +17,8 @@ bool WorthMerging(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect grownA{a.x - 1, a.y - 1, a.w + 2, a.h + 2};
     if (SDL_HasIntersection(&grownA, &b)) return true;
     const SDL_Rect both = Union(a, b);
-    return static_cast<long long>(both.w) * both.h <= (static_cast<long long>(a.w) * a.h + static_cast<long long>(b.w) * b.h) * 5 / 4;
+    return static_cast<long long>(both.w) * both.h <=
+           (static_cast<long long>(a.w) * a.h + static_cast<long long>(b.w) * b.h) * 5 / 4;
 }
 
 }  // namespace

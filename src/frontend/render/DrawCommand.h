@@ -14,9 +14,9 @@ struct DrawCommand {
     SDL_Texture* texture = nullptr;  // Copy only
     SDL_Rect source{0, 0, 0, 0};     // Copy: the part of the texture; empty means all of it
     SDL_FRect target{0, 0, 0, 0};
-    double angle = 0.0;              // degrees, about the target's centre
+    double angle = 0.0;                   // degrees, about the target's centre
     SDL_Color color{255, 255, 255, 255};  // Copy: colour and alpha modulation; Fill: the colour
-    SDL_Rect opaque{0, 0, 0, 0};     // Copy: the texture's fully opaque band (follows from the texture)
+    SDL_Rect opaque{0, 0, 0, 0};          // Copy: the texture's fully opaque band (follows from the texture)
 
     friend bool operator==(const DrawCommand& a, const DrawCommand& b) {
         return a.kind == b.kind && a.texture == b.texture && a.source.x == b.source.x && a.source.y == b.source.y &&

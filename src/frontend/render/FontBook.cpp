@@ -11,7 +11,8 @@ std::string FontBook::RegularPath() { return ShippedData::Path(std::string("font
 
 std::string FontBook::BoldPath() { return ShippedData::Path(std::string("fonts/") + BOLD_FILE); }
 
-FontBook::FontBook(std::string regularPath, std::string bold) : regular(std::move(regularPath)), boldPath(std::move(bold)) {}
+FontBook::FontBook(std::string regularPath, std::string bold)
+    : regular(std::move(regularPath)), boldPath(std::move(bold)) {}
 
 FontBook::~FontBook() {
     for (auto& [key, font] : fonts) {

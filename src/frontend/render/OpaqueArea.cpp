@@ -21,7 +21,8 @@ SDL_Rect OpaqueArea::Of(SDL_Surface* surface) {
     if (SDL_LockSurface(surface) != 0) return none;
     const Uint32 alphaMask = surface->format->Amask;
     auto rowAt = [surface](int y) {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                               static_cast<size_t>(y) * surface->pitch);
     };
     // The widest run of opaque pixels in any row (the middle row wins ties: bands grow both ways).
     int bestLeft = 0, bestRight = 0, bestRow = -1;

@@ -9,7 +9,8 @@ bool RetainedFrame::SameCommands(const PlannedItem& now, const std::vector<DrawC
     if (now.count != before.count) return false;
     for (int i = 0; i < now.count; ++i) {
         if (commands[static_cast<size_t>(now.first) + static_cast<size_t>(i)] !=
-            lastCommands[static_cast<size_t>(before.first) + static_cast<size_t>(i)]) return false;
+            lastCommands[static_cast<size_t>(before.first) + static_cast<size_t>(i)])
+            return false;
     }
     return true;
 }

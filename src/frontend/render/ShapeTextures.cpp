@@ -10,10 +10,10 @@ namespace delvyn {
 namespace {
 
 struct Look {
-    float radius;      // corner radius in pixels
-    float rim;         // width of the bright rim
-    float top, bottom; // body brightness from top to bottom
-    bool highlight;    // a glossy band across the upper part
+    float radius;       // corner radius in pixels
+    float rim;          // width of the bright rim
+    float top, bottom;  // body brightness from top to bottom
+    bool highlight;     // a glossy band across the upper part
 };
 
 // Signed distance from a pixel centre to the edge of a rounded rectangle (negative inside).
@@ -80,7 +80,8 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Co
                 p[3] = Byte(v * 0.85f);
                 continue;
             }
-            const float d = RoundedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, fw, fh, look.radius);
+            const float d = RoundedDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, fw, fh,
+                                            look.radius);
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             if (coverage <= 0.0f) {
                 p[0] = p[1] = p[2] = p[3] = 0;
@@ -88,7 +89,7 @@ SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Co
             }
             float light = look.top + (look.bottom - look.top) * v;
             if (look.highlight && v < 0.45f) light = std::min(1.0f, light + 0.12f * (1.0f - v / 0.45f));
-            if (-d < outline) light *= 0.35f;                              // the dark outline
+            if (-d < outline) light *= 0.35f;                                   // the dark outline
             else if (look.rim > 0.0f && -d < outline + look.rim) light = 1.0f;  // the bright rim
             p[0] = static_cast<Uint8>(std::lround(rgb.r * light));
             p[1] = static_cast<Uint8>(std::lround(rgb.g * light));

@@ -23,7 +23,8 @@ public:
 
     // Null for "ui/rect" (drawn as a plain rectangle) and unknown shapes. rgb is the tint.
     // `opaque` (when given) gets the texture's fully opaque band (OpaqueArea).
-    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb, SDL_Rect* opaque = nullptr);
+    SDL_Texture* Texture(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb,
+                         SDL_Rect* opaque = nullptr);
     // Drops the textures no frame has asked for in KEEP_FRAMES frames.
     void EndFrame();
     // Forgets every texture (the device that held them was reset); they are painted again on demand.

@@ -96,7 +96,7 @@ KeyringRead AccountKeyFile::Read() const {
         AddToLog("Could not open the account file: " + std::string(std::strerror(errno)));
         return KeyringRead{StoredOutcome::Damaged, {}};
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() ||
         info.st_size > static_cast<off_t>(MAX_FILE_SIZE)) {
         AddToLog("Refusing the account file: it is not a small plain file owned by this user");

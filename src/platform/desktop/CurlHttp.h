@@ -41,9 +41,9 @@ private:
     static HttpResponse Finish(Transfer& transfer, int curlResult);
 
     std::string noProxy;
-    void* multi = nullptr;  // CURLM*
+    void* multi = nullptr;                                 // CURLM*
     std::map<void*, std::unique_ptr<Transfer>> transfers;  // by easy handle
-    std::vector<Answer> refused;  // requests refused before sending, answered at the next Poll
+    std::vector<Answer> refused;                           // requests refused before sending, answered at the next Poll
 };
 
 }  // namespace delvyn

@@ -78,7 +78,7 @@ std::unique_ptr<DeviceKey> DeviceKey::Load(const fs::path& file, bool& missing, 
         if (!missing) AddToLog("Could not open the device key file: " + ErrnoText());
         return nullptr;
     }
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
         AddToLog("Refusing the device key file: it is not a plain file owned by this user");
         return nullptr;

@@ -79,8 +79,7 @@ std::optional<std::string> SodiumSecureStore::Unseal(const std::string& key, con
 }
 
 std::optional<std::string> SodiumSecureStore::ReadSealed(const std::string& key, Generation generation) const {
-    SqliteStatement query =
-        db->Prepare(std::string("SELECT sealed FROM ") + TableOf(generation) + " WHERE key = ?1");
+    SqliteStatement query = db->Prepare(std::string("SELECT sealed FROM ") + TableOf(generation) + " WHERE key = ?1");
     if (!query.BindText(1, key)) return std::nullopt;
     const auto result = query.Step();
     if (result == SqliteStatement::StepResult::Error) {
@@ -123,7 +122,8 @@ bool SodiumSecureStore::SealedUnderAnotherKey() const {
 
 void SodiumSecureStore::MarkKey() {
     if (!deviceKey) return;
-    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current); check && Unseal(KEY_CHECK, *check)) {
+    if (std::optional<std::string> check = ReadSealed(KEY_CHECK, Generation::Current);
+        check && Unseal(KEY_CHECK, *check)) {
         return;
     }
     Set(KEY_CHECK, KEY_CHECK);

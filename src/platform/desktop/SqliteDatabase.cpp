@@ -70,8 +70,8 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenInMemory() {
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(handle, {}));
 }
 
-std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock,
-                                                                 bool* replaced, fs::path* aside) {
+std::shared_ptr<SqliteDatabase> SqliteDatabase::OpenWithRecovery(const fs::path& path, const Clock& clock, bool* replaced,
+                                                                 fs::path* aside) {
     std::string error;
     if (replaced) *replaced = false;
     if (aside) aside->clear();

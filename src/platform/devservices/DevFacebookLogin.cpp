@@ -12,8 +12,7 @@ void DevFacebookLogin::Initialize(std::function<void(bool ok)> done) {
     if (done) done(true);
 }
 
-void DevFacebookLogin::LogInWithReadPermissions(const std::vector<std::string>& permissions,
-                                                std::function<void()> done) {
+void DevFacebookLogin::LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> done) {
     userId = identities.For(SignInProvider::Facebook).userId;
     loggedIn = !userId.empty();
     granted = loggedIn ? permissions : std::vector<std::string>{};

@@ -12,8 +12,8 @@ namespace delvyn {
 
 namespace {
 
-constexpr SignInProvider PROVIDERS[] = {SignInProvider::Facebook, SignInProvider::GooglePlayGames,
-                                        SignInProvider::Apple, SignInProvider::GameCenter};
+constexpr SignInProvider PROVIDERS[] = {SignInProvider::Facebook, SignInProvider::GooglePlayGames, SignInProvider::Apple,
+                                        SignInProvider::GameCenter};
 
 std::string RandomHex(size_t bytes) {
     if (sodium_init() < 0) return "";

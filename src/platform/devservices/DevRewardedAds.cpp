@@ -32,7 +32,7 @@ Node& AddLabel(Node& parent, const std::string& name, const std::string& text, V
 }
 
 Node& AddButton(Node& parent, const std::string& name, const std::string& text, Vec2 size, Color tint,
-             std::function<void()> onTap) {
+                std::function<void()> onTap) {
     Node& node = parent.AddChild(name);
     node.SetSize(size);
     node.AddImage(BUTTON_SHAPE).tint = tint;

@@ -35,8 +35,7 @@ public:
     // Above every screen, popup and tutorial of the game: an ad covers the whole app.
     static constexpr int AD_LAYER = 850;
     static constexpr const char* GAME_NAME = "DELVYN";
-    static constexpr const char* COPY_TEXT =
-        "Flip the cards. Delve the depths.\nEvery card could be treasure or a trap.";
+    static constexpr const char* COPY_TEXT = "Flip the cards. Delve the depths.\nEvery card could be treasure or a trap.";
 
     DevRewardedAds(Scene& scene, const KeyValueStore& settings);
     DevRewardedAds(const DevRewardedAds&) = delete;

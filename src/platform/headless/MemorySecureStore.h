@@ -31,9 +31,7 @@ private:
     using Entries = std::map<std::string, Entry>;
 
     Entries& Of(Generation generation) { return generation == Generation::Current ? current : previous; }
-    const Entries& Of(Generation generation) const {
-        return generation == Generation::Current ? current : previous;
-    }
+    const Entries& Of(Generation generation) const { return generation == Generation::Current ? current : previous; }
 
     Entries current;
     Entries previous;

@@ -46,11 +46,13 @@ float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
 float ScriptedRandom::Value() { return Range(0.0f, 1.0f); }
 
 size_t ScriptedRandom::IntRollsTaken() const {
-    return static_cast<size_t>(std::count_if(rolls.begin(), rolls.end(), [](const Roll& r) { return r.kind == Kind::Int; }));
+    return static_cast<size_t>(
+        std::count_if(rolls.begin(), rolls.end(), [](const Roll& r) { return r.kind == Kind::Int; }));
 }
 
 size_t ScriptedRandom::FloatRollsTaken() const {
-    return static_cast<size_t>(std::count_if(rolls.begin(), rolls.end(), [](const Roll& r) { return r.kind == Kind::Float; }));
+    return static_cast<size_t>(
+        std::count_if(rolls.begin(), rolls.end(), [](const Roll& r) { return r.kind == Kind::Float; }));
 }
 
 }  // namespace delvyn

@@ -7,8 +7,7 @@ void ScriptedFacebook::Initialize(std::function<void(bool ok)> done) {
     if (done) done(initSucceeds);
 }
 
-void ScriptedFacebook::LogInWithReadPermissions(const std::vector<std::string>& permissions,
-                                                std::function<void()> done) {
+void ScriptedFacebook::LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void()> done) {
     ++logins;
     lastPermissions = permissions;
     loggedIn = loginSucceeds;

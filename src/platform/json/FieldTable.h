@@ -41,17 +41,16 @@ public:
     // A member of T (or of a base of T) under the given key. Adding a key that is already in
     // the table (ignoring case) replaces that field in place, so a kind can redefine a base key.
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    FieldTable& Add(std::string_view key, M C::*member) {
+    requires std::is_base_of_v<C, T> FieldTable& Add(std::string_view key, M C::*member) {
         return AddCustom(
-            key, [member](const nlohmann::json& in, T& out, JsonReadError& error) { return ReadValue(in, out.*member, error); },
+            key,
+            [member](const nlohmann::json& in, T& out, JsonReadError& error) { return ReadValue(in, out.*member, error); },
             [member](const T& value) { return WriteValue(value.*member); });
     }
 
     // A member read and written by its own codec.
     template <class M, class C>
-        requires std::is_base_of_v<C, T>
-    FieldTable& Add(std::string_view key, M C::*member, FieldCodec<M> codec) {
+    requires std::is_base_of_v<C, T> FieldTable& Add(std::string_view key, M C::*member, FieldCodec<M> codec) {
         return AddCustom(
             key,
             [member, read = std::move(codec.read)](const nlohmann::json& in, T& out, JsonReadError& error) {
@@ -62,8 +61,7 @@ public:
 
     // Every field of a base record's table, in its order.
     template <class B>
-        requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-    FieldTable& Include(const FieldTable<B>& base) {
+    requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>) FieldTable& Include(const FieldTable<B>& base) {
         for (const auto& field : base.Entries()) {
             AddCustom(
                 field.key,

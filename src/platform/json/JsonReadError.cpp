@@ -2,9 +2,7 @@
 
 namespace delvyn {
 
-void JsonReadError::Prepend(std::string_view piece) {
-    path.insert(0, piece);
-}
+void JsonReadError::Prepend(std::string_view piece) { path.insert(0, piece); }
 
 std::string JsonReadError::Text(std::string_view recordName) const {
     std::string where(recordName);

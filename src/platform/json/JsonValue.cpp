@@ -12,19 +12,13 @@ namespace delvyn {
 
 namespace {
 
-char AsciiLower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-std::string NumberText(const nlohmann::json& number) {
-    return number.dump();
-}
+std::string NumberText(const nlohmann::json& number) { return number.dump(); }
 
 // Non-finite numbers have no JSON form; a record holding one is written with 0 so that the
 // copy still reads back.
-double FiniteOrZero(double value) {
-    return std::isfinite(value) ? value : 0.0;
-}
+double FiniteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 
@@ -82,15 +76,13 @@ bool ReadWholeNumber(const nlohmann::json& in, long long minimum, long long maxi
 
 bool ReadValue(const nlohmann::json& in, int& out, JsonReadError& error) {
     long long value = 0;
-    if (!ReadWholeNumber(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value, error))
-        return false;
+    if (!ReadWholeNumber(in, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), value, error)) return false;
     out = static_cast<int>(value);
     return true;
 }
 
 bool ReadValue(const nlohmann::json& in, long long& out, JsonReadError& error) {
-    return ReadWholeNumber(in, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), out,
-                           error);
+    return ReadWholeNumber(in, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), out, error);
 }
 
 bool ReadValue(const nlohmann::json& in, double& out, JsonReadError& error) {
@@ -161,13 +153,9 @@ bool ReadValue(const nlohmann::json& in, nlohmann::ordered_json& out, JsonReadEr
     return true;
 }
 
-nlohmann::ordered_json WriteValue(int value) {
-    return value;
-}
+nlohmann::ordered_json WriteValue(int value) { return value; }
 
-nlohmann::ordered_json WriteValue(long long value) {
-    return value;
-}
+nlohmann::ordered_json WriteValue(long long value) { return value; }
 
 nlohmann::ordered_json WriteValue(float value) {
     if (!std::isfinite(value)) return 0.0;
@@ -178,28 +166,16 @@ nlohmann::ordered_json WriteValue(float value) {
     return widened;
 }
 
-nlohmann::ordered_json WriteValue(double value) {
-    return FiniteOrZero(value);
-}
+nlohmann::ordered_json WriteValue(double value) { return FiniteOrZero(value); }
 
-nlohmann::ordered_json WriteValue(bool value) {
-    return value;
-}
+nlohmann::ordered_json WriteValue(bool value) { return value; }
 
-nlohmann::ordered_json WriteValue(const std::string& value) {
-    return value;
-}
+nlohmann::ordered_json WriteValue(const std::string& value) { return value; }
 
-nlohmann::ordered_json WriteValue(DateTime value) {
-    return IsoDate::Format(value);
-}
+nlohmann::ordered_json WriteValue(DateTime value) { return IsoDate::Format(value); }
 
-nlohmann::ordered_json WriteValue(const nlohmann::json& value) {
-    return nlohmann::ordered_json(value);
-}
+nlohmann::ordered_json WriteValue(const nlohmann::json& value) { return nlohmann::ordered_json(value); }
 
-nlohmann::ordered_json WriteValue(const nlohmann::ordered_json& value) {
-    return value;
-}
+nlohmann::ordered_json WriteValue(const nlohmann::ordered_json& value) { return value; }
 
 }  // namespace delvyn

@@ -78,15 +78,14 @@ nlohmann::ordered_json WriteValue(const nlohmann::json& value);
 nlohmann::ordered_json WriteValue(const nlohmann::ordered_json& value);
 
 // Integral JSON number (or exact whole float) within [minimum, maximum].
-bool ReadWholeNumber(const nlohmann::json& in, long long minimum, long long maximum,
-                     long long& out, JsonReadError& error);
+bool ReadWholeNumber(const nlohmann::json& in, long long minimum, long long maximum, long long& out, JsonReadError& error);
 // Case-insensitive match of text against a name table; false when no name matches.
 template <class E>
 bool MatchEnumName(std::string_view text, std::span<const EnumName<E>> names, E& out);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool ReadValue(const nlohmann::json& in, E& out, JsonReadError& error) {
     using U = std::underlying_type_t<E>;
     if constexpr (NamedEnum<E>) {
@@ -106,8 +105,7 @@ bool ReadValue(const nlohmann::json& in, E& out, JsonReadError& error) {
 }
 
 template <class E>
-    requires std::is_enum_v<E>
-nlohmann::ordered_json WriteValue(E value) {
+requires std::is_enum_v<E> nlohmann::ordered_json WriteValue(E value) {
     return static_cast<long long>(static_cast<std::underlying_type_t<E>>(value));
 }
 

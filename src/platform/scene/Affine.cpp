@@ -25,8 +25,6 @@ bool Affine::Invert(Affine& out) const {
     return true;
 }
 
-float Affine::RotationDegrees() const {
-    return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>;
-}
+float Affine::RotationDegrees() const { return std::atan2(b, a) * 180.0f / std::numbers::pi_v<float>; }
 
 }  // namespace delvyn

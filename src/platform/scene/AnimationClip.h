@@ -16,16 +16,16 @@
 namespace delvyn {
 
 struct Keyframe {
-    float time = 0.0f;          // seconds from the clip's start
+    float time = 0.0f;  // seconds from the clip's start
     PropertyValue value;
-    Ease ease = Ease::Linear;   // the curve from the previous key to this one
+    Ease ease = Ease::Linear;  // the curve from the previous key to this one
 };
 
 struct ClipTrack {
-    std::string path;           // node below the animated one ("" = the animated node itself)
+    std::string path;  // node below the animated one ("" = the animated node itself)
     TweenProperty property = TweenProperty::Position;
-    bool relative = false;      // key values add to the property's value when the clip starts
-    std::vector<Keyframe> keys; // in time order
+    bool relative = false;       // key values add to the property's value when the clip starts
+    std::vector<Keyframe> keys;  // in time order
 };
 
 struct ClipEvent {

@@ -84,9 +84,7 @@ void Animator::SetParameter(std::string_view name, float value) {
 
 void Animator::SetBool(std::string_view parameter, bool value) { SetParameter(parameter, value ? 1.0f : 0.0f); }
 void Animator::SetFloat(std::string_view parameter, float value) { SetParameter(parameter, value); }
-void Animator::SetInteger(std::string_view parameter, int value) {
-    SetParameter(parameter, static_cast<float>(value));
-}
+void Animator::SetInteger(std::string_view parameter, int value) { SetParameter(parameter, static_cast<float>(value)); }
 
 bool Animator::GetBool(std::string_view parameter) const {
     const Parameter* p = FindParameter(parameter);

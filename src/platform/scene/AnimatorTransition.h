@@ -14,7 +14,7 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    std::string from;        // empty: from any state
+    std::string from;  // empty: from any state
     std::string to;
     std::string trigger;     // empty: taken on the conditions alone
     bool atClipEnd = false;  // only once the current clip has ended

@@ -19,8 +19,7 @@ const ClipLibrary::Factory* ClipLibrary::FindFactory(std::string_view name) cons
     return it == factories.end() || !it->second ? nullptr : &it->second;
 }
 
-std::optional<AnimationClip> ClipLibrary::Build(std::string_view clipSet, std::string_view state,
-                                                const Node& node) const {
+std::optional<AnimationClip> ClipLibrary::Build(std::string_view clipSet, std::string_view state, const Node& node) const {
     const Factory* factory = nullptr;
     if (!clipSet.empty()) {
         std::string scoped(clipSet);

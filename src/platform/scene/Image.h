@@ -8,10 +8,10 @@
 namespace delvyn {
 
 struct Image {
-    std::string sprite;     // key of the sprite in the sprite map; empty draws a tinted rectangle
-    Vec2 nativeSize;        // the sprite's own size in canvas pixels, when known
+    std::string sprite;  // key of the sprite in the sprite map; empty draws a tinted rectangle
+    Vec2 nativeSize;     // the sprite's own size in canvas pixels, when known
     Color tint = Color::White();
-    float fill = 1.0f;      // horizontal fill from the left, 0..1 (progress bars)
+    float fill = 1.0f;  // horizontal fill from the left, 0..1 (progress bars)
 };
 
 }  // namespace delvyn

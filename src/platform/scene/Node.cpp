@@ -158,9 +158,7 @@ std::string Node::Path() const {
 
 void Node::SetOpacity(float value) { opacity = std::clamp(value, 0.0f, 1.0f); }
 
-Affine Node::WorldTransform() const {
-    return parent ? ComposeWorld(parent->WorldTransform()) : LocalTransform();
-}
+Affine Node::WorldTransform() const { return parent ? ComposeWorld(parent->WorldTransform()) : LocalTransform(); }
 
 Rect Node::WorldRect() const {
     const Affine world = WorldTransform();

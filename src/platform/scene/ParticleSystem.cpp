@@ -70,9 +70,8 @@ double ParticleSystem::SecondsToNextEvent(float timeScale) const {
 }
 
 int ParticleSystem::BusyEmitters() const {
-    return static_cast<int>(std::count_if(emitters.begin(), emitters.end(), [](const ParticleEmitter* e) {
-        return e->IsEnabled() && e->IsBusy();
-    }));
+    return static_cast<int>(std::count_if(emitters.begin(), emitters.end(),
+                                          [](const ParticleEmitter* e) { return e->IsEnabled() && e->IsBusy(); }));
 }
 
 }  // namespace delvyn

@@ -40,9 +40,7 @@ Scene::~Scene() {
     root.reset();
 }
 
-const TextMeasurer& Scene::Measurer() const {
-    return textMeasurer ? *textMeasurer : FixedAdvanceMeasurer::Default();
-}
+const TextMeasurer& Scene::Measurer() const { return textMeasurer ? *textMeasurer : FixedAdvanceMeasurer::Default(); }
 
 // ---- input ----
 

@@ -9,7 +9,7 @@ namespace {
 
 struct Glyph {
     size_t run;
-    size_t begin;   // byte range in the run's text
+    size_t begin;  // byte range in the run's text
     size_t length;
     float advance;
     bool space;
@@ -32,10 +32,9 @@ std::vector<Glyph> Split(const std::vector<TextRun>& runs, const TextMeasurer& m
             const size_t length = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
             const char ch = text[i];
             const bool newline = ch == '\n';
-            const float advance =
-                newline ? 0.0f
-                        : measurer.Width(std::string_view(text).substr(i, length), runs[r].style.size,
-                                         runs[r].style.bold);
+            const float advance = newline ? 0.0f
+                                          : measurer.Width(std::string_view(text).substr(i, length), runs[r].style.size,
+                                                           runs[r].style.bold);
             glyphs.push_back({r, i, length, advance, ch == ' ' || ch == '\t', newline});
             i += length;
         }
@@ -104,8 +103,7 @@ TextLayout TextLayouter::Layout(const std::vector<TextRun>& runs, float wrapWidt
             lastSpace = SIZE_MAX;
             continue;
         }
-        const bool overflows = wrapWidth > 0.0f && !glyph.space && i > lineStart &&
-                               lineWidth + glyph.advance > wrapWidth;
+        const bool overflows = wrapWidth > 0.0f && !glyph.space && i > lineStart && lineWidth + glyph.advance > wrapWidth;
         if (overflows) {
             if (lastSpace != SIZE_MAX) {
                 size_t end = lastSpace;

@@ -132,7 +132,7 @@ private:
     // Property tweens.
     NodeHandle target;
     TweenProperty property = TweenProperty::Position;
-    PropertyValue goal;        // the target, or the change for relative tweens
+    PropertyValue goal;  // the target, or the change for relative tweens
     PropertyValue startValue;
     PropertyValue endValue;
     bool relative = false;

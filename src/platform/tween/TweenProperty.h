@@ -9,8 +9,12 @@ namespace delvyn {
 class Node;
 
 enum class TweenProperty {
-    Position, PositionX, PositionY,
-    Scale, ScaleX, ScaleY,
+    Position,
+    PositionX,
+    PositionY,
+    Scale,
+    ScaleX,
+    ScaleY,
     Rotation,
     Size,
     Opacity,
@@ -24,9 +28,9 @@ struct PropertyValue {
     float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 
     PropertyValue() = default;
-    PropertyValue(float x) : v{x, 0.0f, 0.0f, 0.0f} {}                         // NOLINT: implicit by design
-    PropertyValue(Vec2 p) : v{p.x, p.y, 0.0f, 0.0f} {}                           // NOLINT
-    PropertyValue(Color c) : v{c.r, c.g, c.b, c.a} {}                            // NOLINT
+    PropertyValue(float x) : v{x, 0.0f, 0.0f, 0.0f} {}  // NOLINT: implicit by design
+    PropertyValue(Vec2 p) : v{p.x, p.y, 0.0f, 0.0f} {}  // NOLINT
+    PropertyValue(Color c) : v{c.r, c.g, c.b, c.a} {}   // NOLINT
     PropertyValue(float x, float y, float z = 0.0f, float w = 0.0f) : v{x, y, z, w} {}
 
     PropertyValue operator+(const PropertyValue& o) const {

@@ -37,9 +37,7 @@ public:
     Tween& MoveY(Node& node, float y, float seconds) { return To(node, TweenProperty::PositionY, y, seconds); }
     Tween& Scale(Node& node, Vec2 to, float seconds) { return To(node, TweenProperty::Scale, to, seconds); }
     Tween& Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to, to}, seconds); }
-    Tween& Rotate(Node& node, float degrees, float seconds) {
-        return To(node, TweenProperty::Rotation, degrees, seconds);
-    }
+    Tween& Rotate(Node& node, float degrees, float seconds) { return To(node, TweenProperty::Rotation, degrees, seconds); }
     Tween& RotateBy(Node& node, float degrees, float seconds) {
         return By(node, TweenProperty::Rotation, degrees, seconds);
     }

@@ -137,8 +137,14 @@ TEST_F(SequenceTest, ASequenceMayStopItsOwnOwner) {
 TEST_F(SequenceTest, TimeScaleSlowsGameWaitsButNotRealtimeWaits) {
     Owner owner;
     bool game = false, real = false;
-    owner.StartSequence([](bool& g) -> Sequence { co_await Wait(1.0f); g = true; }(game));
-    owner.StartSequence([](bool& r) -> Sequence { co_await WaitRealtime(1.0f); r = true; }(real));
+    owner.StartSequence([](bool& g) -> Sequence {
+        co_await Wait(1.0f);
+        g = true;
+    }(game));
+    owner.StartSequence([](bool& r) -> Sequence {
+        co_await WaitRealtime(1.0f);
+        r = true;
+    }(real));
     engine.SetTimeScale(0.5f);
     Frame(1.0);
     EXPECT_TRUE(real);

@@ -37,7 +37,7 @@ protected:
 TEST_F(AccountKeyFileTest, WrittenOwnerOnlyAndReadBackTheSame) {
     EXPECT_EQ(keyring.Read().outcome, StoredOutcome::Absent);
     ASSERT_TRUE(keyring.Write(ACCOUNT));
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(stat(File().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 

@@ -16,7 +16,8 @@ namespace {
 using test::LoopbackHttpServer;
 
 LoopbackHttpServer::Reply Route(const LoopbackHttpServer::Received& request) {
-    if (request.target == "/assets") return {200, "{\"Version\":1}", {{"X-Delvyn-Test", "yes"}, {"Set-Thing", "a"}, {"set-thing", "b"}}};
+    if (request.target == "/assets")
+        return {200, "{\"Version\":1}", {{"X-Delvyn-Test", "yes"}, {"Set-Thing", "a"}, {"set-thing", "b"}}};
     if (request.target == "/players/sync") return {200, "synced:" + request.body, {}};
     if (request.target == "/silent") return {200, "", {}, true};
     return {404, "nope", {}};

@@ -48,7 +48,7 @@ TEST(DataFolderTest, PrepareCreatesMissingFoldersOwnerOnly) {
     const fs::path folder = temp / "a/b/delvyn";
     ASSERT_TRUE(DataFolder::Prepare(folder));
     for (const fs::path& made : {temp / "a", temp / "a/b", folder}) {
-        struct stat info{};
+        struct stat info {};
         ASSERT_EQ(stat(made.c_str(), &info), 0);
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u) << made;

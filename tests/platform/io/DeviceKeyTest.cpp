@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 mode_t Permissions(const fs::path& file) {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(stat(file.c_str(), &info), 0);
     return info.st_mode & 0777;
 }

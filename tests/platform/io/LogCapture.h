@@ -18,7 +18,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     bool Contains(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
     const std::vector<std::string>& Lines() const { return lines; }
     void Clear() { lines.clear(); }

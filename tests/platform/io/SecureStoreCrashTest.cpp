@@ -20,7 +20,8 @@ constexpr const char* KEY = "LOCAL_PLAYER";
 
 std::string Hash(const std::string& text) {
     unsigned char digest[crypto_generichash_BYTES];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr, 0);
+    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(text.data()), text.size(), nullptr,
+                       0);
     return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
 }
 

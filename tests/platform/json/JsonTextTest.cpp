@@ -63,7 +63,8 @@ TEST(JsonText, DepthLimitCountsTheContainersAroundEachValue) {
 
 TEST(JsonText, ReadsLongArraysOfObjectsWhole) {
     std::string text = "[";
-    for (int i = 0; i < 5000; ++i) text += (i ? "," : "") + std::string(R"({"ZoneID":)") + std::to_string(i) + R"(,"Stars":[1,2]})";
+    for (int i = 0; i < 5000; ++i)
+        text += (i ? "," : "") + std::string(R"({"ZoneID":)") + std::to_string(i) + R"(,"Stars":[1,2]})";
     text += "]";
     std::optional<Json> parsed = ParseJson(text);
     ASSERT_TRUE(parsed.has_value());

@@ -13,11 +13,10 @@ namespace delvyn::testing {
 enum class Kind { Enemy = 0, Treasure = 1, Bonfire = 2 };
 enum class Plain { Zero = 0, One = 1 };
 
-inline constexpr EnumName<Kind> KIND_NAMES[] = {
-    {"Enemy", Kind::Enemy}, {"Treasure", Kind::Treasure}, {"Bonfire", Kind::Bonfire}};
-inline std::span<const EnumName<Kind>> EnumNames(Kind) {
-    return KIND_NAMES;
-}
+inline constexpr EnumName<Kind> KIND_NAMES[] = {{"Enemy", Kind::Enemy},
+                                                {"Treasure", Kind::Treasure},
+                                                {"Bonfire", Kind::Bonfire}};
+inline std::span<const EnumName<Kind>> EnumNames(Kind) { return KIND_NAMES; }
 
 struct Card {
     int CardID = 0;

@@ -8,9 +8,7 @@
 namespace delvyn::testing {
 namespace {
 
-Json Parse(const char* text) {
-    return Json::parse(text);
-}
+Json Parse(const char* text) { return Json::parse(text); }
 
 TEST(RecordReader, MatchesKeysIgnoringCase) {
     for (const char* text : {R"({"CardID": 7})", R"({"cardID": 7})", R"({"cardid": 7})", R"({"CARDID": 7})"}) {
@@ -55,31 +53,29 @@ TEST_P(RecordReaderWrongType, FailsNamingRecordAndKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordReaderWrongType,
-    ::testing::Values(
-        WrongType{R"({"PlayerID": "7"})", "Profile.PlayerID: expected a number, got string"},
-        WrongType{R"({"playerid": null})", "Profile.PlayerID: expected a number, got null"},
-        WrongType{R"({"PlayerID": 3.5})", "Profile.PlayerID: expected a whole number, got 3.5"},
-        WrongType{R"({"PlayerID": 3000000000})", "Profile.PlayerID: number 3000000000 out of range"},
-        WrongType{R"({"PlayerID": -2147483649})", "Profile.PlayerID: number -2147483649 out of range"},
-        WrongType{R"({"Big": 1e30})", "Profile.Big: number 1e+30 out of range"},
-        WrongType{R"({"Ratio": "0.5"})", "Profile.Ratio: expected a number, got string"},
-        WrongType{R"({"Ratio": 1e300})", "Profile.Ratio: number 1e+300 out of range"},
-        WrongType{R"({"Flag": 1})", "Profile.Flag: expected true or false, got number"},
-        WrongType{R"({"Note": 5})", "Profile.Note: expected a string, got number"},
-        WrongType{R"({"PlayerName": false})", "Profile.PlayerName: expected a string, got boolean"},
-        WrongType{R"({"LastSync": "yesterday"})", "Profile.LastSync: not an ISO 8601 date: \"yesterday\""},
-        WrongType{R"({"LastSync": null})", "Profile.LastSync: expected a date string, got null"},
-        WrongType{R"({"Home": [1]})", "Profile.Home: expected an object, got array"},
-        WrongType{R"({"Home": {"ZoneID": "1"}})", "Profile.Home.ZoneID: expected a number, got string"},
-        WrongType{R"({"Zones": [{"ZoneID": 1}, {"ZoneType": "x"}]})",
-                  "Profile.Zones[1].ZoneType: expected a number, got string"},
-        WrongType{R"({"Zones": {"ZoneID": 1}})", "Profile.Zones: expected an array, got object"},
-        WrongType{R"({"Ids": [1, 2.5]})", "Profile.Ids[1]: expected a whole number, got 2.5"}));
+    ::testing::Values(WrongType{R"({"PlayerID": "7"})", "Profile.PlayerID: expected a number, got string"},
+                      WrongType{R"({"playerid": null})", "Profile.PlayerID: expected a number, got null"},
+                      WrongType{R"({"PlayerID": 3.5})", "Profile.PlayerID: expected a whole number, got 3.5"},
+                      WrongType{R"({"PlayerID": 3000000000})", "Profile.PlayerID: number 3000000000 out of range"},
+                      WrongType{R"({"PlayerID": -2147483649})", "Profile.PlayerID: number -2147483649 out of range"},
+                      WrongType{R"({"Big": 1e30})", "Profile.Big: number 1e+30 out of range"},
+                      WrongType{R"({"Ratio": "0.5"})", "Profile.Ratio: expected a number, got string"},
+                      WrongType{R"({"Ratio": 1e300})", "Profile.Ratio: number 1e+300 out of range"},
+                      WrongType{R"({"Flag": 1})", "Profile.Flag: expected true or false, got number"},
+                      WrongType{R"({"Note": 5})", "Profile.Note: expected a string, got number"},
+                      WrongType{R"({"PlayerName": false})", "Profile.PlayerName: expected a string, got boolean"},
+                      WrongType{R"({"LastSync": "yesterday"})", "Profile.LastSync: not an ISO 8601 date: \"yesterday\""},
+                      WrongType{R"({"LastSync": null})", "Profile.LastSync: expected a date string, got null"},
+                      WrongType{R"({"Home": [1]})", "Profile.Home: expected an object, got array"},
+                      WrongType{R"({"Home": {"ZoneID": "1"}})", "Profile.Home.ZoneID: expected a number, got string"},
+                      WrongType{R"({"Zones": [{"ZoneID": 1}, {"ZoneType": "x"}]})",
+                                "Profile.Zones[1].ZoneType: expected a number, got string"},
+                      WrongType{R"({"Zones": {"ZoneID": 1}})", "Profile.Zones: expected an array, got object"},
+                      WrongType{R"({"Ids": [1, 2.5]})", "Profile.Ids[1]: expected a whole number, got 2.5"}));
 
 TEST(RecordReader, AcceptsWholeFloatsForIntegersAndIntegersForFloats) {
     Profile profile;
-    ASSERT_TRUE(ReadRecord(Parse(R"({"PlayerID": 3.0, "Big": -9007199254740993, "Ratio": 2, "Precise": 7})"),
-                           profile));
+    ASSERT_TRUE(ReadRecord(Parse(R"({"PlayerID": 3.0, "Big": -9007199254740993, "Ratio": 2, "Precise": 7})"), profile));
     EXPECT_EQ(profile.PlayerID, 3);
     EXPECT_EQ(profile.Big, -9007199254740993LL);
     EXPECT_EQ(profile.Ratio, 2.0f);

@@ -39,8 +39,7 @@ TEST(DrawListTest, ListsVisibleDrawablesByLayerThenOrderThenTreeOrder) {
     clear.SetOpacity(0.0f);
     clear.AddChild("underClear").AddImage("x");
 
-    EXPECT_EQ(Names(scene.BuildDrawList()),
-              (std::vector<std::string>{"first", "background", "a", "b", "overlay", "top"}));
+    EXPECT_EQ(Names(scene.BuildDrawList()), (std::vector<std::string>{"first", "background", "a", "b", "overlay", "top"}));
     // Rebuilding reflects changes.
     overlay.SetSorting(0, 99);
     hidden.SetActive(true);

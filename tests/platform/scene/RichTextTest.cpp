@@ -50,14 +50,14 @@ TEST(RichTextParserTest, MalformedAndUnknownTagsStayAsText) {
         const char* source;
         const char* plain;
     } cases[] = {
-        {"a <color=#FFE40>b</color>", "a <color=#FFE40>b"},      // five digits: not a colour
-        {"<color=red>x", "<color=red>x"},                       // names are not understood
+        {"a <color=#FFE40>b</color>", "a <color=#FFE40>b"},  // five digits: not a colour
+        {"<color=red>x", "<color=red>x"},                    // names are not understood
         {"5 < 6 and <b>bold</b>", "5 < 6 and bold"},
         {"<size=big>x</size>", "<size=big>x"},
-        {"open <color=#FFE400", "open <color=#FFE400"},          // never closed
+        {"open <color=#FFE400", "open <color=#FFE400"},  // never closed
         {"<<color=#FFE400>x</color>", "<x"},
         {"<unknown>tag</unknown>", "<unknown>tag</unknown>"},
-        {"stray </color>close", "stray close"},                  // nothing open: dropped
+        {"stray </color>close", "stray close"},  // nothing open: dropped
         {"line<br>break", "line\nbreak"},
     };
     for (const auto& c : cases) {

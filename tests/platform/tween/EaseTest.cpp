@@ -6,10 +6,9 @@ namespace delvyn {
 namespace {
 
 constexpr Ease ALL_EASES[] = {
-    Ease::Linear,    Ease::InQuad,    Ease::OutQuad,     Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InSine,   Ease::OutSine,     Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo, Ease::InBack,    Ease::OutBack,     Ease::InOutBack, Ease::InBounce,   Ease::OutBounce,
-    Ease::InOutBounce, Ease::InElastic, Ease::OutElastic,
+    Ease::Linear,  Ease::InQuad,    Ease::OutQuad,   Ease::InOutQuad, Ease::InCubic,     Ease::OutCubic,  Ease::InOutCubic,
+    Ease::InSine,  Ease::OutSine,   Ease::InOutSine, Ease::InExpo,    Ease::OutExpo,     Ease::InOutExpo, Ease::InBack,
+    Ease::OutBack, Ease::InOutBack, Ease::InBounce,  Ease::OutBounce, Ease::InOutBounce, Ease::InElastic, Ease::OutElastic,
 };
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOneAndStaysThereOutsideTheRange) {

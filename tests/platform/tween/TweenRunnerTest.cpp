@@ -94,8 +94,8 @@ TEST_F(TweenRunnerTest, SequenceRunsInOrderAndFiresCallbacksInTimeOrderEvenInOne
             .OnComplete(Note("sequence"));
         EXPECT_FLOAT_EQ(seq.LoopSeconds(), 1.0f);
         for (int i = 0; i < 200 && tweens.ActiveCount() > 0; ++i) tweens.Advance(frame, frame);
-        EXPECT_EQ(log, (std::vector<std::string>{"early", "other moved", "moved", "after move", "faded", "end",
-                                                 "sequence"}));
+        EXPECT_EQ(log,
+                  (std::vector<std::string>{"early", "other moved", "moved", "after move", "faded", "end", "sequence"}));
         EXPECT_EQ(card.Position(), (Vec2{100, 0}));
         EXPECT_EQ(other.Position(), (Vec2{0, 100}));
         EXPECT_EQ(card.Opacity(), 0.0f);
@@ -136,9 +136,8 @@ TEST_F(TweenRunnerTest, RestartLoopsRepeatAndYoyoLoopsComeBack) {
 
 TEST_F(TweenRunnerTest, EndlessLoopsNeverCompleteAndReportTheirNextLoopEnd) {
     int loopsDone = 0;
-    const TweenId id = tweens.Scale(card, 1.2f, 0.4f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] {
-        ++loopsDone;
-    }).Id();
+    const TweenId id =
+        tweens.Scale(card, 1.2f, 0.4f).SetLoops(-1, LoopType::Yoyo).OnStepComplete([&] { ++loopsDone; }).Id();
     Frames(25, 0.1f);  // 2.5 s
     EXPECT_EQ(loopsDone, 6);
     EXPECT_TRUE(tweens.IsActive(id));

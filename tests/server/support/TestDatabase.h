@@ -15,9 +15,7 @@ namespace delvyn::backend::test {
 
 enum class StoreKind { Sqlite, Postgres };
 
-inline std::string StoreKindName(StoreKind kind) {
-    return kind == StoreKind::Sqlite ? "Sqlite" : "Postgres";
-}
+inline std::string StoreKindName(StoreKind kind) { return kind == StoreKind::Sqlite ? "Sqlite" : "Postgres"; }
 
 // Names the instances of a test parameterised over the stores.
 struct StoreKindNamer {

@@ -36,7 +36,8 @@ public:
             {SignInService::Facebook,
              std::make_shared<SignedTokenVerifier>(SignInService::Facebook, keys.publicKey, clock)},
             {SignInService::Apple, std::make_shared<SignedTokenVerifier>(SignInService::Apple, keys.publicKey, clock)}};
-        service = std::make_unique<BackendService>(std::move(settings), ContentDocument::FromFile(FixturePath("content.json")),
+        service = std::make_unique<BackendService>(std::move(settings),
+                                                   ContentDocument::FromFile(FixturePath("content.json")),
                                                    AccountStoreFactory::Open(databaseUrl), std::move(verifiers), clock,
                                                    log);
     }
@@ -57,8 +58,8 @@ public:
     }
 
     // A sync of the player's record with `changes`, and the sign-in proofs beside it when given.
-    BackendResponse Sync(const Player& player, const nlohmann::json& changes,
-                         const nlohmann::json& linkProofs = nullptr, const std::string& address = ADDRESS) {
+    BackendResponse Sync(const Player& player, const nlohmann::json& changes, const nlohmann::json& linkProofs = nullptr,
+                         const std::string& address = ADDRESS) {
         nlohmann::json record = player.record;
         record.update(changes);
         nlohmann::json body{{"player", record}};
