@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
+# Checks the layout, builds everything and runs every test: the unit and end-to-end suites (warnings as errors),
 # the server suite against SQLite and a throw-away PostgreSQL, the content check, the .deb package,
 # a bounded fuzz run of every fuzz target, the threaded tests under ThreadSanitizer, and the whole
 # suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -9,6 +9,12 @@ cd "$here"
 JOBS="${JOBS:-$(nproc)}"
 
 bash scripts/install-deps.sh
+
+echo "== layout (.clang-format)"
+if ! bash scripts/format.sh --check; then
+  echo "these files differ from .clang-format; run scripts/format.sh" >&2
+  exit 1
+fi
 
 echo "== build (warnings are errors)"
 cmake -S . -B build -G Ninja -DDELVYN_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
