@@ -18,7 +18,7 @@ int Rows(std::size_t tiles) {
 }  // namespace
 
 BeastSectionController::BeastSectionController(Node& parent, const BestiarySection& section,
-                                               PlayerController& playerService, std::function<void(int)> onTileTap)
+                                               PlayerController& playerService, const std::function<void(int)>& onTileTap)
     : dungeonID(section.DungeonID), players(playerService) {
     root = &parent.AddChild("section" + std::to_string(dungeonID));
     root->SetSize(WIDTH, TITLE_HEIGHT);
@@ -29,7 +29,8 @@ BeastSectionController::BeastSectionController(Node& parent, const BestiarySecti
     for (std::size_t i = 0; i < section.EnemyIDs.size(); ++i) {
         const bool leftSide = i % TILES_PER_ROW == 0;
         auto tile = std::make_unique<BeastTileController>(tileRows, section.EnemyIDs[i], leftSide, players, onTileTap);
-        const float y = TITLE_HEIGHT * 0.5f + ROW_SPACING * (0.5f + static_cast<float>(i / TILES_PER_ROW));
+        const std::size_t row = i / TILES_PER_ROW;  // whole rows
+        const float y = TITLE_HEIGHT * 0.5f + ROW_SPACING * (0.5f + static_cast<float>(row));
         tile->Root().SetPosition(leftSide ? -COLUMN_OFFSET : COLUMN_OFFSET, y);
         tiles.push_back(std::move(tile));
     }

@@ -28,7 +28,7 @@ public:
     static constexpr float LOCKED_HEIGHT = 200.0f;
 
     BeastSectionController(Node& parent, const BestiarySection& section, PlayerController& players,
-                           std::function<void(int)> onTileTap);
+                           const std::function<void(int)>& onTileTap);
     ~BeastSectionController();
 
     void Setup();

@@ -7,7 +7,7 @@
 namespace delvyn {
 
 BeastSelectMenuController::BeastSelectMenuController(Node& parent, const BestiaryMap& map, PlayerController& players,
-                                                     std::function<void(int)> onTileTap) {
+                                                     const std::function<void(int)>& onTileTap) {
     root = &parent.AddChild("bestiaryList");
     root->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     Node& listArea = root->AddChild("listArea");

@@ -24,7 +24,7 @@ public:
     static constexpr float VIEW_HEIGHT = 1250.0f;
 
     BeastSelectMenuController(Node& parent, const BestiaryMap& map, PlayerController& players,
-                              std::function<void(int)> onTileTap);
+                              const std::function<void(int)>& onTileTap);
     ~BeastSelectMenuController();
 
     void Setup();

@@ -55,8 +55,6 @@ DailyRewardEntryController::DailyRewardEntryController(Node& parent) {
     noneLeft.SetPosition(10, 40);
 }
 
-DailyRewardEntryController::~DailyRewardEntryController() = default;
-
 void DailyRewardEntryController::SetupDailyEntryController(std::function<void()> onTapped, DailyLoginController& dailies) {
     availableState->SetActive(false);
     noneLeftState->SetActive(false);

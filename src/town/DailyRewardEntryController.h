@@ -31,7 +31,7 @@ public:
     static constexpr float HEIGHT = 250.0f;
 
     explicit DailyRewardEntryController(Node& parent);
-    ~DailyRewardEntryController();
+    ~DailyRewardEntryController() = default;
 
     // Shows the reward on offer (or none left) and binds the watch button to `onTapped`.
     void SetupDailyEntryController(std::function<void()> onTapped, DailyLoginController& dailies);
