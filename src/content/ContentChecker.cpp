@@ -569,6 +569,7 @@ std::vector<ContentProblem> ContentChecker::Check(const Json& document) const {
     // A record that did not read is only partly filled: what else looks wrong in it follows from
     // the reading problem already reported.
     std::vector<std::string> unread;
+    unread.reserve(problems.size());
     for (const ContentProblem& problem : problems) unread.push_back(RecordPrefix(problem.path));
     for (ContentProblem& problem : CheckRecords(*content)) {
         bool follows = std::any_of(unread.begin(), unread.end(), [&](const std::string& prefix) {

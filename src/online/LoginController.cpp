@@ -156,7 +156,7 @@ void LoginController::LoginWithFacebook() {
                                            SignInIdentity token = facebook->AccessToken();
                                            Player posted;
                                            posted.FBID = token.userId;
-                                           PostServiceLogin(std::move(posted), token.proof);
+                                           PostServiceLogin(posted, token.proof);
                                        }));
 }
 
@@ -175,7 +175,7 @@ void LoginController::LoginWithGooglePlay() {
         SignInIdentity user = playGames->LocalUser();
         Player posted;
         posted.PlayGamesID = user.userId;
-        PostServiceLogin(std::move(posted), user.proof);
+        PostServiceLogin(posted, user.proof);
     }));
 }
 
@@ -193,7 +193,7 @@ void LoginController::LoginWithApple() {
             }
             Player posted;
             posted.AppleUserID = credential.userId;
-            PostServiceLogin(std::move(posted), credential.proof);
+            PostServiceLogin(posted, credential.proof);
         }));
 }
 
