@@ -28,13 +28,9 @@ int RoundToInt(float value) {
     float below = std::floor(value);
     // Exact: value and its floor are within one unit of each other.
     float fraction = value - below;
-    float rounded = below;
-    if (fraction > 0.5f) {
-        rounded = below + 1.0f;
-    } else if (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f) {
-        rounded = below + 1.0f;
-    }
-    return WholeToInt(rounded);
+    // Up past the half; on the half only to the even neighbour.
+    const bool up = fraction > 0.5f || (fraction == 0.5f && std::fmod(below, 2.0f) != 0.0f);
+    return WholeToInt(up ? below + 1.0f : below);
 }
 
 bool ChanceTest(int chance, Random& random) { return chance > random.Range(0, 100); }
