@@ -47,6 +47,7 @@ inline Player GrownPlayer(int zones = 120) {
     player.UnlockedTrinkets = CompactIntArray(trinkets);
     player.PurchasedCardBacks = CompactIntArray({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     std::vector<std::string> gifts;
+    gifts.reserve(60);
     for (int i = 0; i < 60; ++i) gifts.push_back("Seasonal Gift " + std::to_string(i));
     player.ClaimedGiftsList = CompactStringArray(gifts);
     player.FillInMissingKeys();

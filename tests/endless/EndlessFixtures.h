@@ -71,6 +71,7 @@ inline Json SmallEndless() {
 
 inline std::vector<std::string> ProblemTexts(const std::vector<ContentProblem>& problems) {
     std::vector<std::string> texts;
+    texts.reserve(problems.size());
     for (const ContentProblem& problem : problems) texts.push_back(problem.Text());
     return texts;
 }

@@ -21,6 +21,7 @@ CardBackSO Back(int id, int priority, int gems, CardBackRarity rarity = CardBack
 
 std::vector<int> Ids(const std::vector<CardBackListing>& listing) {
     std::vector<int> ids;
+    ids.reserve(listing.size());
     for (const auto& item : listing) ids.push_back(item.cardBack->cardBackID);
     return ids;
 }
