@@ -150,7 +150,7 @@ void GameflowController::DestroyCards() {
     ownedCards.clear();
 }
 
-bool GameflowController::Setup(const Zone& zone) {
+bool GameflowController::Setup(Zone zone) {  // NOLINT(performance-unnecessary-value-param)
     AssetStorage& catalogue = AssetStorage::Instance();
     std::shared_ptr<const Deck> deck = catalogue.GetDeckByID(zone.DeckID);
     std::vector<int> cards = deck ? deck->CardsList : std::vector<int>{};

@@ -87,7 +87,8 @@ public:
     int state = RunState::LaidOut;
 
     // False when the zone or its deck is unknown (nothing is laid out then).
-    bool Setup(const Zone& zone);
+    // By value: a replay lays out the current zone again, and the lay-out replaces it.
+    bool Setup(Zone zone);  // NOLINT(performance-unnecessary-value-param)
     void StartDungeon();
     void ContinueButton();
     void LeaveButton();
