@@ -18,7 +18,8 @@ delvyn_layer_check(delvyn_run "ui/RequireNode.h")
 delvyn_layer_check(delvyn_town "online/PlayerAccounts.h")
 delvyn_layer_check(delvyn_town "ads/BoostServices.h")
 delvyn_layer_check(delvyn_town "endless/EndlessContent.h")
-delvyn_layer_check(delvyn_endless "profile/PlayerController.h")
+delvyn_layer_check(delvyn_endless "run/EncounterCardController.h")
+delvyn_layer_check(delvyn_endless "online/OnlineServices.h")
 delvyn_layer_check(delvyn_tutorial "town/TownEvents.h")
 # What it may not: a header from a layer above.
 foreach(upward
@@ -32,7 +33,7 @@ foreach(upward
     "delvyn_ads;town/TownEvents.h"
     "delvyn_online;town/TownServices.h"
     "delvyn_content;endless/EndlessCard.h"
-    "delvyn_endless;shell/ShellServices.h"
+    "delvyn_run;endless/Runebook.h"
     "delvyn_endless;town/TownHooks.h"
     "delvyn_town;tutorial/DialogueController.h")
   list(GET upward 0 library)

@@ -60,11 +60,12 @@ delvyn_layer(delvyn_profile FOLDERS profile DEPENDS delvyn_content)
 delvyn_layer(delvyn_audio FOLDERS audio DEPENDS delvyn_content)
 delvyn_layer(delvyn_ui FOLDERS ui DEPENDS delvyn_content)
 delvyn_layer(delvyn_shell FOLDERS shell DEPENDS delvyn_ui delvyn_audio delvyn_profile delvyn_assets)
-# The endless dungeon's records, built-in content and its check.
-delvyn_layer(delvyn_endless FOLDERS endless DEPENDS delvyn_profile)
 delvyn_layer(delvyn_run FOLDERS run DEPENDS delvyn_shell)
 delvyn_layer(delvyn_ads FOLDERS ads DEPENDS delvyn_shell)
 delvyn_layer(delvyn_online FOLDERS online DEPENDS delvyn_shell delvyn_devservices delvyn_server_lib)
+# The endless dungeon: its records, built-in content and check, and the attempt itself, which
+# plays on the run's table and asks the backend for its leaderboard.
+delvyn_layer(delvyn_endless FOLDERS endless DEPENDS delvyn_run delvyn_online)
 delvyn_layer(delvyn_town FOLDERS town DEPENDS delvyn_run delvyn_online delvyn_ads delvyn_endless)
 # The shopkeepers' voices and the help page sit on the town and hear it through its events, so the
 # town's shops never wait on them.
