@@ -6,7 +6,17 @@
 namespace delvyn {
 
 BonusTileController::BonusTileController(Node& parent, const std::string& name)
-    : badge(DamageHealthEquipment::Build(parent, name)) {}
+    : badge(DamageHealthEquipment::Build(parent, name)) {
+    // The campaign badge prints its number over the icon; the tile sets the icon beside it instead.
+    for (const char* sideName : {"damageBadge", "healthBadge"}) {
+        Node& side = RequireNode(badge.Root(), sideName);
+        side.SetSize(70, 70);
+        side.SetPosition(-80, 0);
+        RequireNode(side, "valueText").SetPosition(110, 0);
+        RequireNode(side, "upArrow").SetPosition(200, 0);
+        RequireNode(side, "downArrow").SetPosition(200, 0);
+    }
+}
 
 void BonusTileController::Setup(LootType lootType, int value, Comparing comp) {
     shownType = lootType;

@@ -21,7 +21,7 @@ public:
     void Hide() { badge.Hide(); }
 
     Node& Root() const { return badge.Root(); }
-    bool IsShown() const { return badge.Root().ActiveSelf(); }
+    bool IsShown() const { return badge.Root().ActiveInHierarchy(); }
     // What the tile reads and which arrow it shows.
     const std::string& ValueText() const;
     bool UpShown() const;

@@ -13,14 +13,14 @@ EndlessShopEntryController::EndlessShopEntryController(Node& parent, const std::
     : looks(entryLooks), entry(&UiKit::Panel(parent, name, SIZE, UiPalette::PanelDark())) {
     handle = entry->Handle();
     entry->AddButton();
-    UiKit::Icon(*entry, "background", "", {PICTURE_SIZE + 40, PICTURE_SIZE + 40}).SetPosition(0, -30);
+    UiKit::Icon(*entry, "background", "", {190, 190}).SetPosition(0, -30);
     UiKit::Icon(*entry, "picture", "", {PICTURE_SIZE, PICTURE_SIZE}).SetPosition(0, -30);
     UiKit::Icon(*entry, "coinIcon", "icon_blue_coin", {40, 40}).SetPosition(-60, 100);
     Node& price = UiKit::Label(*entry, "priceText", "", {140, 44}, 32);
     price.SetPosition(20, 100);
     price.GetText()->SetColor(UiPalette::BlueCoin());
     Node& level = UiKit::Label(*entry, "levelText", "", {110, 36}, 26);
-    level.SetPosition(-55, -112);
+    level.SetPosition(-55, -114);
     level.GetText()->SetColor(UiPalette::Gold());
     UiKit::Icon(*entry, "equippedToken", "icon_equipped", {52, 52}).SetPosition(80, -105);
     entry->SetActive(false);

@@ -22,7 +22,7 @@ class SoundCues;
 class EndlessShopEntryController {
 public:
     static constexpr Vec2 SIZE{230, 270};
-    static constexpr float PICTURE_SIZE = 150.0f;
+    static constexpr float PICTURE_SIZE = 136.0f;
     static constexpr float RUNE_SCALE = 1.25f;
     static constexpr float GEAR_SCALE = 1.0f;
 

@@ -32,6 +32,13 @@ Node& BuildPage(Node& parent) {
     return page;
 }
 
+// The dark plate the number tile and the recharge time sit on.
+Node& BuildBox(Node& page, const char* name) {
+    Node& box = UiKit::Panel(page, name, {360, 100}, UiPalette::PanelDark());
+    box.SetPosition(0, 330);
+    return box;
+}
+
 Node& BuildBurst(Node& page) {
     Node& burst = UiKit::Icon(page, "burst", UiKit::CIRCLE, {420, 420});
     burst.SetPosition(EndlessShopMenuController::PICTURE_AT);
@@ -49,7 +56,7 @@ EndlessShopMenuController::EndlessShopMenuController(Node& parent, Services menu
     : services(menuServices),
       shop(owner),
       page(&BuildPage(parent)),
-      bonusTile(*page, "bonusTile"),
+      bonusTile(BuildBox(*page, "bonusBox"), "bonusTile"),
       burst(BuildBurst(*page)) {
     Build();
     page->SetActive(false);
@@ -60,19 +67,18 @@ void EndlessShopMenuController::Build() {
     UiKit::Icon(*page, "background", "", {frameSize, frameSize}).SetPosition(PICTURE_AT);
     UiKit::Icon(*page, "picture", "", {PICTURE_SIZE, PICTURE_SIZE}).SetPosition(PICTURE_AT);
     RequireNode(*page, "burst").SetAsLastSibling();
-    PageText(*page, "levelText", {PICTURE_AT.x - 130, PICTURE_AT.y - 210}, {160, 50}, 36, UiPalette::Gold());
+    PageText(*page, "levelText", {PICTURE_AT.x, PICTURE_AT.y + 215}, {200, 50}, 36, UiPalette::Gold());
     UiKit::Icon(*page, "equippedToken", "icon_equipped", {90, 90}).SetPosition(PICTURE_AT.x + 170, PICTURE_AT.y - 170);
-    PageText(*page, "nameText", {0, 50}, {860, 80}, 56, UiPalette::Gold());
-    PageText(*page, "descriptionText", {0, 170}, {860, 140}, 36);
-    UiKit::Icon(*page, "statusIcon", "", {70, 70}).SetPosition(-360, 170);
-    PageText(*page, "statusText", {40, 170}, {720, 100}, 36);
-    bonusTile.Root().SetPosition(0, 310);
-    Node& recharge = UiKit::Panel(*page, "rechargeBox", {360, 90}, UiPalette::PanelDark());
-    recharge.SetPosition(0, 310);
+    PageText(*page, "nameText", {0, 90}, {860, 80}, 56, UiPalette::Gold());
+    PageText(*page, "descriptionText", {0, 200}, {860, 140}, 36);
+    UiKit::Icon(*page, "statusIcon", "", {70, 70}).SetPosition(-360, 200);
+    PageText(*page, "statusText", {40, 200}, {720, 100}, 36);
+    bonusTile.Root().SetScale(1.3f);
+    Node& recharge = BuildBox(*page, "rechargeBox");
     UiKit::Icon(recharge, "icon", "icon_recharge", {60, 60}).SetPosition(-130, 0);
     UiKit::Label(recharge, "label", "", {250, 70}, 36).SetPosition(30, 0);
-    UiKit::Icon(*page, "coinIcon", "icon_blue_coin", {60, 60}).SetPosition(-70, 440);
-    PageText(*page, "priceText", {40, 440}, {200, 70}, 48, UiPalette::BlueCoin());
+    UiKit::Icon(*page, "coinIcon", "icon_blue_coin", {60, 60}).SetPosition(-70, 460);
+    PageText(*page, "priceText", {40, 460}, {200, 70}, 48, UiPalette::BlueCoin());
     for (const char* name : {"buyButton", "upgradeButton"}) {
         Node& button = UiKit::Button(*page, name, std::string(name) == "buyButton" ? "BUY" : "UPGRADE", BUTTON_SIZE,
                                      [this] { ShowBuyPopup(); });
@@ -108,7 +114,7 @@ void EndlessShopMenuController::ShowRune(const Rune& rune) {
     description.GetText()->SetText(rune.GetDescription());
     RequireNode(*page, "statusIcon").SetActive(false);
     RequireNode(*page, "statusText").SetActive(false);
-    bonusTile.Hide();
+    RequireNode(*page, "bonusBox").SetActive(false);
     RequireNode(*page, "rechargeBox").SetActive(true);
     RequireText(*page, "rechargeBox/label").SetText(std::to_string(rune.chargeTime) + " CARDS");
     RequireNode(*page, "equippedToken").SetActive(isEquippedRune);
@@ -132,6 +138,7 @@ void EndlessShopMenuController::ShowGear(const EndlessGear& gear) {
     RequireNode(*page, "descriptionText").SetActive(false);
     ShowStatus(gear.GetStatusID());
     const bool weapon = gear.IsWeapon();
+    RequireNode(*page, "bonusBox").SetActive(true);
     bonusTile.Setup(weapon ? LootType::Weapon : LootType::Armor,
                     weapon ? gear.GetDamage(services.lap) : gear.GetHealth(services.lap), offer.comparing);
     RequireNode(*page, "rechargeBox").SetActive(false);

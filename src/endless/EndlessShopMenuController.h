@@ -9,7 +9,7 @@
 //
 //   detailView
 //     background, picture, burst, levelText, equippedToken
-//     nameText, descriptionText, statusIcon, statusText, bonusTile, rechargeBox/{icon, label}
+//     nameText, descriptionText, statusIcon, statusText, bonusBox/bonusTile, rechargeBox/{icon, label}
 //     coinIcon, priceText, buyButton/label, upgradeButton/label
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ class StatusUtility;
 
 class EndlessShopMenuController {
 public:
-    static constexpr Vec2 PICTURE_AT{0, -200};
+    static constexpr Vec2 PICTURE_AT{90, -190};
     static constexpr float PICTURE_SIZE = 300.0f;
 
     struct Services {

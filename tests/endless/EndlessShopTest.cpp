@@ -110,6 +110,7 @@ TEST_F(EndlessShopTest, GearComparesWithWhatIsWornAndItsTileShowsThePlainNumber)
     ASSERT_TRUE(Shop().OpenOffer(0));
     const EndlessShopMenuController& page = Shop().Menu();
     EXPECT_EQ(page.Text("nameText"), "Iron Axe");
+    EXPECT_TRUE(page.Tile().IsShown());
     EXPECT_EQ(page.Tile().ValueText(), "12");
     EXPECT_FALSE(page.Tile().UpShown());
     EXPECT_FALSE(page.Tile().DownShown());
@@ -216,6 +217,7 @@ TEST_F(EndlessShopTest, AnUpgradeAsksForTheNewLevelAndTakesItQuietly) {
     EXPECT_TRUE(page.ButtonActive("upgradeButton"));
     EXPECT_EQ(page.Text("descriptionText"), "works 3 times");
     EXPECT_EQ(page.Text("rechargeBox/label"), "3 CARDS");
+    EXPECT_FALSE(page.Tile().IsShown()) << "a rune has no number tile";
     cues.clear();
     ASSERT_TRUE(Shop().Buy());
     EXPECT_EQ(confirm.ShownText(),
