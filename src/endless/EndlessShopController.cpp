@@ -235,7 +235,7 @@ void EndlessShopController::Leave() {
 // ---- the console's view ----
 
 EndlessShopController::View EndlessShopController::CurrentView() const {
-    if (!root->ActiveInHierarchy()) return View::Closed;
+    if (!root->ActiveInHierarchy() || services.slideOut.CurrentPage() != Page::EndlessShop) return View::Closed;
     return menu->IsShown() ? View::Detail : View::List;
 }
 

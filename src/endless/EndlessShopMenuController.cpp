@@ -213,7 +213,8 @@ void EndlessShopMenuController::Purchase(const EndlessShopOffer& bought) {
         shop.Cue("purchase");
         shop.BuyGear(gear);
         Setup(bought, false, bought.comparing, true, false);
-        Celebrate(gear->IsWeapon() ? "Equip_Weapon" : "Equip_Armor");
+        const bool armor = gear->loot && gear->loot->LootType == LootType::Armor;
+        Celebrate(armor ? "Equip_Armor" : "Equip_Weapon");
     } else if (const EndlessRune* rune = bought.RuneOffer(); rune && bought.isUpgrade) {
         Setup(bought, true, bought.comparing, true, true);
         shop.UpgradeRune(*rune);

@@ -55,6 +55,8 @@ TEST_F(EndlessShopTest, ASecondLapSellsOnlyGearAtRaisedPricesAndOffersWhatWasBou
     customer.coins = 500;
     OpenShop();
     BuyListed(0);
+    EXPECT_EQ(sounds.Count("Equip_Weapon"), 1);
+    EXPECT_EQ(sounds.Count("Equip_Armor"), 0);
     Shop().Back();
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"Spikes 1 @300"}) << "the axe is owned in this lap";
 
