@@ -26,8 +26,8 @@ int CeilShare(int numerator, int denominator) {
 }
 }  // namespace
 
-EndlessCardTrapController::EndlessCardTrapController(Node& sectionNode, Node& backdrop, TweenRunner& runner,
-                                                     Random& rolls, SoundCues& cues, const AssetStorage& content,
+EndlessCardTrapController::EndlessCardTrapController(Node& sectionNode, Node& backdrop, TweenRunner& runner, Random& rolls,
+                                                     SoundCues& cues, const AssetStorage& content,
                                                      const StatusUtility& statusIcons)
     : section(EndlessTrapSectionLayout::Build(sectionNode).Handle()),
       insertBackground(backdrop.Handle()),

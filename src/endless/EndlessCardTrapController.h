@@ -36,9 +36,9 @@ public:
 
     // A target still up, for headless players and the console.
     struct LiveTarget {
-        int index = 0;        // its place in the order the targets came up, from 0
-        Vec2 position;        // canvas pixels from the top-left corner
-        float scale = 0.0f;   // 0.8 when it appears, 0 when gone
+        int index = 0;       // its place in the order the targets came up, from 0
+        Vec2 position;       // canvas pixels from the top-left corner
+        float scale = 0.0f;  // 0.8 when it appears, 0 when gone
     };
 
     // Builds the section's look into `section` and attaches to it. `insertBackground` is the
@@ -62,8 +62,8 @@ public:
     DamageResult MakeResult() const;
 
     std::shared_ptr<const EndlessTrapCard> currentCard;
-    std::vector<bool> disarmedList;       // one per target reported, true when tapped in time
-    std::vector<Vec2> remainingLocations; // positions no target has taken yet
+    std::vector<bool> disarmedList;        // one per target reported, true when tapped in time
+    std::vector<Vec2> remainingLocations;  // positions no target has taken yet
 
 private:
     Sequence SpawnTargets(bool isTutorial);

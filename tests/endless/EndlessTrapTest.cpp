@@ -16,6 +16,8 @@
 #include "content/AssetStorage.h"
 #include "content/StatusUtility.h"
 #include "endless/EndlessLap.h"
+#include "endless/EndlessTrapAutomation.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Tween.h"
@@ -63,8 +65,9 @@ protected:
         EXPECT_TRUE(catalogue->LoadDocument(test::SmallContent()));
         random.SetStrict(true);
         card = &EncounterCardLayout::Build(scene->Root(), "card");
-        trap = std::make_unique<EndlessCardTrapController>(card->AddChild("trapArea"), *card->FindChild("insertBackground"),
-                                                           world.Get<TweenRunner>(), random, sounds, *catalogue, icons);
+        trap = std::make_unique<EndlessCardTrapController>(card->AddChild("trapArea"),
+                                                           *card->FindChild("insertBackground"), world.Get<TweenRunner>(),
+                                                           random, sounds, *catalogue, icons);
     }
 
     // Springs the trap; the outcome lands in `outcome`, and every report is counted.
@@ -80,7 +83,8 @@ protected:
     // Frame by frame, as the window would.
     void Run(double seconds) {
         world.MakeCurrent();
-        engine->RunFor(seconds, [this](double s) { clock.Advance(s); }, FRAME);
+        engine->RunFor(
+            seconds, [this](double s) { clock.Advance(s); }, FRAME);
     }
     // Taps the canvas where the target that came up index-th sits, as a finger would.
     void TapOnScreen(int index) {
@@ -294,6 +298,34 @@ TEST_F(EndlessTrapTest, SettingUpAgainClearsAnUnfinishedTrapWithoutAReport) {
     EXPECT_EQ(card->Find("trapArea/targets")->ChildCount(), 0u);
     Run(3.0);
     EXPECT_EQ(reports, 0) << "the old game's targets and timing are gone";
+}
+
+TEST_F(EndlessTrapTest, AHeadlessPlayerSeesTheLiveTargetsAndTapsThemByNumber) {
+    AutomationConsole console(*engine, *scene, settings, [this](double s) { clock.Advance(s); });
+    EndlessCardTrapController* inPlay = nullptr;
+    EndlessTrapAutomation::Register(console, [&inPlay] { return inPlay; });
+    const auto Answer = [&console](const std::string& line) { return nlohmann::json::parse(console.HandleLine(line)); };
+
+    EXPECT_EQ(Answer(R"({"cmd":"tapTrapTarget","index":0})")["error"], "No trap is being played.");
+    inPlay = trap.get();
+    random.PushInts({0, 0});
+    Spring(Trap(2, 12, POISON, 150, {{0, 0}, {60, 0}}));
+    Run(0.5);
+    const nlohmann::json state = EndlessTrapAutomation::State(*trap);
+    EXPECT_EQ(state["targetCount"], 2);
+    ASSERT_EQ(state["targets"].size(), 2u);
+    EXPECT_EQ(state["targets"][1]["index"], 1);
+    EXPECT_EQ(state["targets"][1]["x"], Scene::CANVAS_WIDTH / 2 + 60);
+    EXPECT_EQ(state["targets"][1]["y"], Scene::CANVAS_HEIGHT / 2);
+    EXPECT_NEAR(state["targets"][1]["scale"].get<float>(), EndlessTargetController::START_SCALE, 0.01f) << "just up";
+
+    EXPECT_EQ(Answer(R"({"cmd":"tapTrapTarget","index":1})")["ok"], true);
+    EXPECT_EQ(Answer(R"({"cmd":"tapTrapTarget","index":1})")["error"], "Trap target 1 is not up.");
+    EXPECT_EQ(Answer(R"({"cmd":"tapTrapTarget"})")["ok"], false);
+    EXPECT_EQ(EndlessTrapAutomation::State(*trap)["disarmed"], nlohmann::json::array({true}));
+    Run(1.0);
+    ASSERT_EQ(reports, 1);
+    EXPECT_EQ(outcome->damage, 6);
 }
 
 }  // namespace
