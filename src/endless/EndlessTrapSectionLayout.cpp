@@ -2,20 +2,17 @@
 
 #include "platform/Scene.h"
 #include "run/RunColors.h"
-#include "ui/UiKit.h"
 
 namespace delvyn {
 
 Node& EndlessTrapSectionLayout::Build(Node& section) {
     section.SetSize(WIDTH, HEIGHT);
 
-    // The damage sits where an enemy's would, so a trap reads like a foe: what it costs if missed.
+    // The damage sits on the card's plate where an enemy's would, so a trap reads like a foe: what
+    // it costs if missed, and the status it leaves.
     Node& area = section.AddChild("damageArea");
     area.SetPosition(0, DAMAGE_Y);
     area.SetSize(WIDTH, 110);
-    Node& plate = area.AddChild("plate");
-    plate.SetSize(300, 96);
-    plate.AddImage(UiKit::PANEL).tint = Color{0.05f, 0.04f, 0.06f, 0.7f};
     Node& icon = area.AddChild("damageIcon");
     icon.SetPosition(-80, 0);
     icon.SetSize(62, 62);

@@ -1,10 +1,10 @@
 #pragma once
 // The node tree of a trap card's section, laid over the card's face (EncounterCardLayout's size):
-// the plate with the trap's damage and the status it inflicts, and the layer the targets pop up
+// the trap's damage on the card's plate and the status it inflicts, and the layer the targets pop up
 // in, on top of everything else on the card so that nothing catches a tap meant for a target.
 //
 //   <section>
-//     damageArea/{plate, damageIcon, damageText, damageStatusIcon}
+//     damageArea/{damageIcon, damageText, damageStatusIcon}
 //     targets/target...
 #include "platform/scene/Node.h"
 #include "run/EncounterCardLayout.h"
