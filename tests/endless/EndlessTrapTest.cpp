@@ -159,6 +159,37 @@ TEST_F(EndlessTrapTest, TargetsComeUpDelayTimeApartAtFreePlacesAndShrinkWithASin
     EXPECT_EQ(ranges, (std::vector<int>{3, 2, 1})) << "each draw is from the places still free";
 }
 
+TEST_F(EndlessTrapTest, AsManyTargetsAsPlacesTakeEveryPlaceOnce) {
+    random.SetStrict(false);  // the seeded generator draws
+    std::vector<Vec2> places;
+    for (int i = 0; i < 9; ++i)
+        places.push_back({static_cast<float>(i % 3) * 100 - 100, static_cast<float>(i / 3) * 150 - 150});
+    Spring(Trap(9, 12, POISON, 150, places), true);
+    Run(9 * 0.5);
+    ASSERT_EQ(trap->LiveTargets().size(), 9u);
+    std::vector<std::pair<float, float>> used, all;
+    for (const auto& target : card->Find("trapArea/targets")->Children()) {
+        used.emplace_back(target->Position().x, target->Position().y);
+    }
+    for (const Vec2& place : places) all.emplace_back(place.x, place.y);
+    std::sort(used.begin(), used.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(used, all);
+}
+
+TEST_F(EndlessTrapTest, ATargetWithNoPlaceLeftCountsAsMissed) {
+    random.PushInts({0, 0});
+    Spring(Trap(3, 12, 0, 150, {{-60, 0}, {60, 0}}));
+    TapOnScreen(0);
+    Run(0.5);
+    TapOnScreen(1);
+    Run(0.5);
+    ASSERT_EQ(reports, 1) << "the game still ends";
+    EXPECT_EQ(trap->disarmedList, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(outcome->damage, 4);
+    EXPECT_EQ(outcome->points, 100);
+}
+
 TEST_F(EndlessTrapTest, EveryTargetTappedInTimeDisarmsTheTrapForTheFullScore) {
     random.PushInts({0, 0, 0});
     Spring(Trap(3, 12, POISON, 150));
