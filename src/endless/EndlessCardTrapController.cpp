@@ -60,8 +60,8 @@ void EndlessCardTrapController::Setup(std::shared_ptr<const EndlessTrapCard> car
     Node* face = section.Get();
     if (!face) return;
     RequireText(*face, "damageArea/damageText").SetText(std::to_string(trapDamage));
-    if (currentCard->statusID > 0) {
-        if (auto status = catalogue.GetStatusByID(currentCard->statusID)) damageStatus.SetSpriteByType(status->StatusType);
+    if (auto status = catalogue.GetStatusByID(currentCard->statusID)) {  // none for 0 or less
+        damageStatus.SetSpriteByType(status->StatusType);
     } else {
         damageStatus.RemoveStatusSprite();
     }
