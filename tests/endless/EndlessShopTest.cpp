@@ -282,6 +282,21 @@ TEST_F(EndlessShopTest, TheShopkeeperGreetsOncePerGameAndTheCheckpointIsLeftOnce
     EXPECT_EQ(left, 2);
 }
 
+TEST_F(EndlessShopTest, TapsOnTheCanvasOpenAnOfferAndGoBack) {
+    phase.shopLoot = {Gear("axe", 3, 100), RuneOffer(RuneType::Nimble, 1, 150)};
+    OpenShop();
+    const std::string shopPath = "shell/slideOut/content/endlessShop/";
+    shell.Tap(shopPath + "listView/entries/offer1");
+    EXPECT_EQ(Shop().CurrentView(), View::Detail);
+    EXPECT_EQ(Shop().Menu().Text("nameText"), "Nimble 1");
+    EXPECT_EQ(sounds.Count("Generic_Button"), 1);
+    shell.Tap(shopPath + "backButton");
+    EXPECT_EQ(Shop().CurrentView(), View::List);
+    shell.Tap(shopPath + "backButton");
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(sounds.Count("Generic_Button"), 3);
+}
+
 TEST_F(EndlessShopTest, TheFirstShopOfTheFirstAttemptStartsItsTutorialOnce) {
     int started = 0;
     Node* pointedAt = nullptr;
