@@ -19,8 +19,9 @@ EndlessActiveRuneController::EndlessActiveRuneController(Node& parent, Vec2 posi
 void EndlessActiveRuneController::Draw(const Runebook& book) {
     const auto& working = book.CurrentlyActiveRunes();
     for (int i = 0; i < SLOTS; ++i) {
-        const PlayerRune* rune =
-            i < static_cast<int>(working.size()) ? book.GetEquippedPlayerRuneByType(working[static_cast<size_t>(i)]) : nullptr;
+        const PlayerRune* rune = i < static_cast<int>(working.size())
+                                     ? book.GetEquippedPlayerRuneByType(working[static_cast<size_t>(i)])
+                                     : nullptr;
         slots[static_cast<size_t>(i)]->Draw(rune);
     }
 }

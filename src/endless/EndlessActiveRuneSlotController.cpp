@@ -11,7 +11,8 @@
 namespace delvyn {
 
 namespace {
-constexpr float GLOW_OPACITY = 0.6f;
+constexpr float GLOW_OPACITY = 0.45f;
+constexpr float SPARKLE_OPACITY = 0.4f;
 }  // namespace
 
 EndlessActiveRuneSlotController::EndlessActiveRuneSlotController(Node& parent, int index) {
@@ -22,9 +23,14 @@ EndlessActiveRuneSlotController::EndlessActiveRuneSlotController(Node& parent, i
     chargingPicture = &UiKit::Icon(*slot, "chargingPicture", "", {SIZE, SIZE});
     picture = &UiKit::Icon(*slot, "picture", "", {SIZE, SIZE});
     activeGlow = &UiKit::Icon(*slot, "activeGlow", "", {SIZE * 1.1f, SIZE * 1.1f});
-    usesText = &UiKit::Label(*slot, "usesText", "", {SIZE, 50}, 40);
-    usesText->SetPosition(SIZE * 0.32f, SIZE * 0.38f);
-    usesText->GetText()->SetColor(UiPalette::Text());
+    activeGlow->SetOpacity(SPARKLE_OPACITY);
+    // The uses left, on a badge at the rune's corner.
+    usesText = &UiKit::Icon(*slot, "usesText", UiKit::CIRCLE, {SIZE * 0.46f, SIZE * 0.46f});
+    usesText->SetPosition(SIZE * 0.38f, SIZE * 0.38f);
+    usesText->GetImage()->tint = UiPalette::PanelDark();
+    RichText& uses = usesText->AddText();
+    uses.SetFontSize(SIZE * 0.3f);
+    uses.SetColor(UiPalette::Text());
     slot->SetActive(false);
 }
 

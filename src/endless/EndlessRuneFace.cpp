@@ -9,7 +9,10 @@ namespace delvyn {
 
 namespace {
 constexpr float GLOW_SCALE = 1.3f;
-constexpr float GLOW_OPACITY = 0.6f;
+constexpr float GLOW_OPACITY = 0.45f;
+// The sparkle lies over the rune's picture; the picture must still read through it.
+constexpr float SPARKLE_OPACITY = 0.4f;
+const Color COUNT_BACKING{0.0f, 0.0f, 0.0f, 0.55f};
 }  // namespace
 
 EndlessRuneFace::EndlessRuneFace(Node& node) : face(node) {
@@ -18,8 +21,13 @@ EndlessRuneFace::EndlessRuneFace(Node& node) : face(node) {
     outerGlow->SetOpacity(GLOW_OPACITY);
     picture = &UiKit::Icon(face, "picture", "", size);
     activeGlow = &UiKit::Icon(face, "activeGlow", "", {size.x * 1.1f, size.y * 1.1f});
-    chargeText = &UiKit::Label(face, "chargeText", "", {size.x, size.y * 0.5f}, size.y * 0.4f);
-    chargeText->GetText()->SetColor(UiPalette::Parchment());
+    activeGlow->SetOpacity(SPARKLE_OPACITY);
+    // The count sits on a dark disc so it reads over the grey charging picture.
+    chargeText = &UiKit::Icon(face, "chargeText", UiKit::CIRCLE, {size.x * 0.62f, size.y * 0.62f});
+    chargeText->GetImage()->tint = COUNT_BACKING;
+    RichText& count = chargeText->AddText();
+    count.SetFontSize(size.y * 0.36f);
+    count.SetColor(UiPalette::Parchment());
     Draw(nullptr);
 }
 

@@ -22,7 +22,7 @@ void EndlessRuneHighlightButtonController::Draw(const Runebook& book) {
     const auto& owned = book.EquippedRunes();
     for (int i = 0; i < HIGHLIGHTS; ++i) {
         highlights[static_cast<size_t>(i)]->Draw(i < static_cast<int>(owned.size()) ? &owned[static_cast<size_t>(i)]
-                                                                                     : nullptr);
+                                                                                    : nullptr);
     }
 }
 

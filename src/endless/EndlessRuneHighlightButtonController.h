@@ -27,9 +27,7 @@ public:
     void Draw(const Runebook& book);
 
     Node& Root() const { return *row; }
-    const EndlessRuneHighlightController& Highlight(int index) const {
-        return *highlights[static_cast<size_t>(index)];
-    }
+    const EndlessRuneHighlightController& Highlight(int index) const { return *highlights[static_cast<size_t>(index)]; }
 
 private:
     Node* row;

@@ -42,8 +42,9 @@ public:
     static constexpr float SLIDE_SECONDS = 0.3f;
     // How long the opened book settles before its tutorial starts.
     static constexpr float TUTORIAL_DELAY = 0.5f;
-    // Where the row of working runes sits on the table, above the player's card.
-    static constexpr Vec2 ACTIVE_ROW_POSITION{0.0f, 120.0f};
+    // Where the row of working runes sits on the table: under the top bar, above the pile (the
+    // endless screen may move ActiveRow().Root() where its layout wants it).
+    static constexpr Vec2 ACTIVE_ROW_POSITION{0.0f, -560.0f};
 
     struct Parts {
         Runebook& book;

@@ -12,9 +12,8 @@ namespace {
 constexpr float FACE_SHARE = 0.74f;
 
 Node& BuildSlot(Node& parent, int index) {
-    Node& slot = UiKit::Panel(parent, "runeSlot" + std::to_string(index), {EndlessRuneslotController::SIZE,
-                                                                            EndlessRuneslotController::SIZE},
-                              UiPalette::PanelDark());
+    Node& slot = UiKit::Panel(parent, "runeSlot" + std::to_string(index),
+                              {EndlessRuneslotController::SIZE, EndlessRuneslotController::SIZE}, UiPalette::PanelDark());
     Node& face = slot.AddChild("face");
     face.SetSize(EndlessRuneslotController::SIZE * FACE_SHARE, EndlessRuneslotController::SIZE * FACE_SHARE);
     return slot;

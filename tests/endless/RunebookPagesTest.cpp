@@ -77,8 +77,9 @@ protected:
         button = &UiKit::Icon(*table, "runebookButton", UiKit::CIRCLE, {140, 140});
         button->SetPosition(380, 560);
         button->AddButton();
-        runebook = std::make_unique<EndlessRunebookController>(EndlessRunebookController::Parts{
-            book, *table, *button, sounds, events, settings, [this] { return attempts; }});
+        runebook = std::make_unique<EndlessRunebookController>(
+            EndlessRunebookController::Parts{book, *table, *button, sounds, events, settings,
+                                             [this] { return attempts; }});
         book.Setup();
         Record();
     }
@@ -121,9 +122,7 @@ protected:
     const Node& SlotPart(int slot, const char* part) const {
         return *runebook->Slot(slot).Root().Find(std::string("face/") + part);
     }
-    std::string PageText(const char* name) const {
-        return runebook->Page().Details().FindChild(name)->GetText()->Text();
-    }
+    std::string PageText(const char* name) const { return runebook->Page().Details().FindChild(name)->GetText()->Text(); }
     const Node& RowPart(int slot, const char* part) const {
         return *runebook->ActiveRow().Slot(slot).Root().FindChild(part);
     }
@@ -202,7 +201,8 @@ TEST_F(RunebookPagesTest, TheRuneTappedInItsSlotShowsOnThePageWithItsDetailsAndS
     ASSERT_TRUE(runebook->Page().Details().ActiveSelf());
     EXPECT_EQ(PageText("chargeTimeText"), "3");
     EXPECT_EQ(PageText("nameText"), "DEEP VEILSTEP");
-    EXPECT_EQ(PageText("descriptionText"), "Each of the next 2 enemy blows has a 40% chance to pass straight through you.");
+    EXPECT_EQ(PageText("descriptionText"),
+              "Each of the next 2 enemy blows has a 40% chance to pass straight through you.");
     EXPECT_EQ(PageText("levelText"), "LVL 2");
     EXPECT_EQ(PageText("stateText"), "READY");
     EXPECT_EQ(runebook->Page().RuneNode().Find("face/picture")->GetImage()->sprite, "rune_veilstep");
