@@ -29,6 +29,7 @@
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"
+#include "ui/PopupStack.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -54,6 +55,7 @@ public:
     explicit RunebookScene(const EndlessContent& content) {
         WorldBuilder build(world, {clock, random, settings});
         build.WithEngine();
+        build.WithPopups();
         engine = &build.GetEngine();
         engine->SetClampDelta(false);
         scene = &build.GetScene();
@@ -64,7 +66,8 @@ public:
         button.SetPosition(330, 560);
         button.AddButton();
         runebook = std::make_unique<EndlessRunebookController>(
-            EndlessRunebookController::Parts{book, table, button, sounds, events, settings, [] { return 1; }});
+            EndlessRunebookController::Parts{book, table, button, sounds, events, settings, PopupStack::In(world),
+                                             [] { return 1; }});
         book.Setup();
         for (RuneType type : {RuneType::Invisibility, RuneType::Spikes, RuneType::Regeneration}) {
             if (auto loot = content.runes.GetRuneByLevelAndType(type, type == RuneType::Invisibility ? 2 : 1)) {

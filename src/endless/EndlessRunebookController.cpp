@@ -6,6 +6,7 @@
 #include "endless/Runebook.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "ui/PopupStack.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -63,6 +64,7 @@ EndlessRunebookController::EndlessRunebookController(Parts parts)
       sounds(parts.sounds),
       events(parts.events),
       settings(parts.settings),
+      popups(parts.popups),
       endlessAttempts(std::move(parts.endlessAttempts)) {
     Build(parts.parent);
     changedHeard = book.changed.Connect([this] { Redraw(); });
@@ -126,6 +128,7 @@ void EndlessRunebookController::SlideUp() {
     sounds.Play("Paper_Slide_Down", 5);
     root->SetActive(true);
     root->SetAsLastSibling();
+    popups.Push(*root, [this] { SlideDown(); });
     root->GetAnimator()->SetBool("show", true);
     shownSlot = -1;
     page->Draw(nullptr);
@@ -143,6 +146,7 @@ void EndlessRunebookController::SlideDown() {
     if (!open) return;
     open = false;
     StopAllSequences();
+    popups.Pop(*root);
     sounds.Play("Paper_Slide_Up", 4);
     Animator& animator = *root->GetAnimator();
     animator.SetBool("show", false);

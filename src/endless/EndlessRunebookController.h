@@ -30,6 +30,7 @@ namespace delvyn {
 
 class KeyValueStore;
 class Node;
+class PopupStack;
 class Runebook;
 class SoundCues;
 struct EndlessEvents;
@@ -53,6 +54,7 @@ public:
         SoundCues& sounds;
         EndlessEvents& events;
         KeyValueStore& settings;
+        PopupStack& popups;  // the open book is the top popup: the back key closes it
         // The player's "Endless Attempts" so far (0 during the first attempt).
         std::function<int()> endlessAttempts;
     };
@@ -104,6 +106,7 @@ private:
     SoundCues& sounds;
     EndlessEvents& events;
     KeyValueStore& settings;
+    PopupStack& popups;
     std::function<int()> endlessAttempts;
 
     Node* root = nullptr;

@@ -23,6 +23,7 @@
 #include "platform/headless/MemoryKeyValueStore.h"
 #include "platform/headless/SeededRandom.h"
 #include "support/RecordingSoundCues.h"
+#include "ui/PopupStack.h"
 #include "ui/UiKit.h"
 
 namespace delvyn::test {
@@ -69,6 +70,7 @@ protected:
     RunebookPagesTest() {
         WorldBuilder build(world, {clock, random, settings});
         build.WithEngine();
+        build.WithPopups();
         engine = &build.GetEngine();
         engine->SetClampDelta(false);
         scene = &build.GetScene();
@@ -78,7 +80,7 @@ protected:
         button->SetPosition(380, 560);
         button->AddButton();
         runebook = std::make_unique<EndlessRunebookController>(
-            EndlessRunebookController::Parts{book, *table, *button, sounds, events, settings,
+            EndlessRunebookController::Parts{book, *table, *button, sounds, events, settings, PopupStack::In(world),
                                              [this] { return attempts; }});
         book.Setup();
         Record();
@@ -347,6 +349,14 @@ TEST_F(RunebookPagesTest, TheButtonOpensTheBookAndATapOutsideClosesIt) {
     EXPECT_EQ(sounds.Count("Paper_Slide_Up"), 1);
     Run(EndlessRunebookController::SLIDE_SECONDS + 0.05);
     EXPECT_FALSE(runebook->Root().ActiveSelf()) << "hidden once it has slid away";
+
+    // The back key closes the open book too.
+    Open();
+    ASSERT_TRUE(PopupStack::In(world).Back());
+    Run(EndlessRunebookController::SLIDE_SECONDS + 0.05);
+    EXPECT_FALSE(runebook->IsOpen());
+    EXPECT_FALSE(runebook->Root().ActiveSelf());
+    EXPECT_EQ(PopupStack::In(world).Size(), 0u);
 
     // While the attempt plays a card the button cannot be tapped, and the console is refused too.
     button->GetButton()->interactable = false;
