@@ -16,6 +16,7 @@
 #include "endless/Runebook.h"
 #include "endless/RunebookAutomation.h"
 #include "endless/SpikesRune.h"
+#include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
@@ -222,6 +223,16 @@ TEST_F(RunebookPagesTest, TheRuneTappedInItsSlotShowsOnThePageWithItsDetailsAndS
     Tap(runebook->Slot(4).Root());
     EXPECT_EQ(runebook->ShownSlot(), 1);
     EXPECT_EQ(PageText("nameText"), "THORNWALL");
+
+    // Upgraded in a shop while on the page: the new level, ready again.
+    auto briar = Thornwall();
+    briar->displayName = "Briar Bastion";
+    briar->level = 2;
+    ASSERT_TRUE(book.UpgradePlayerRune(briar));
+    EXPECT_EQ(PageText("nameText"), "BRIAR BASTION");
+    EXPECT_EQ(PageText("levelText"), "LVL 2");
+    EXPECT_EQ(PageText("stateText"), "READY");
+    EXPECT_FALSE(runebook->Page().RuneNode().Find("face/activeGlow")->ActiveSelf());
 }
 
 TEST_F(RunebookPagesTest, OnlyAReadyRuneOnThePageActivatesAndItSoundsItsOwnCue) {
@@ -327,6 +338,12 @@ TEST_F(RunebookPagesTest, TheGlowsBesideTheButtonLightOnlyForReadyRunes) {
     EXPECT_FALSE(glows.Highlight(0).Root().ActiveSelf());
     ASSERT_TRUE(glows.Highlight(2).Root().ActiveSelf());
     EXPECT_EQ(glows.Highlight(2).Root().GetImage()->tint, Hex("#C8102E"));
+
+    // A colour that does not read leaves the glow's colour as it was.
+    auto unreadable = MakeRune<MarkOfLifeRune>("Lifemark", "rune_lifemark", 1, 1, 3, "pink");
+    ASSERT_TRUE(book.AddPlayerRune(unreadable));
+    ASSERT_TRUE(glows.Highlight(3).Root().ActiveSelf());
+    EXPECT_EQ(glows.Highlight(3).Root().GetImage()->tint, Color::White());
 }
 
 TEST_F(RunebookPagesTest, TheButtonOpensTheBookAndATapOutsideClosesIt) {
@@ -469,7 +486,11 @@ TEST_F(RunebookPagesTest, TheConsoleReadsTheRunesAndActivatesOneByKindOrSlot) {
         EXPECT_EQ(answer["error"], refusal.error) << refusal.request.dump();
     }
 
-    const nlohmann::json activated = RunebookAutomation::Activate(*runebook, {{"kind", "Invisibility"}});
+    // Through the console as a headless player sends it.
+    AutomationConsole console(*engine, *scene, settings, [this](double step) { clock.Advance(step); });
+    RunebookAutomation::Register(console, *runebook);
+    const nlohmann::json activated = nlohmann::json::parse(
+        console.HandleLine(R"({"cmd":"activateRune","kind":"Invisibility"})"));
     ASSERT_TRUE(activated["ok"].get<bool>()) << activated.dump();
     EXPECT_EQ(activated["runebook"]["active"], nlohmann::json::array({"Spikes", "Invisibility"}));
     EXPECT_FALSE(activated["runebook"]["open"].get<bool>()) << "closed again as it was found";
