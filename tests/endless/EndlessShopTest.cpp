@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "endless/EndlessShopAutomation.h"
+#include "endless/EndlessShopServices.h"
+#include "platform/AutomationConsole.h"
 #include "endless/EndlessShopWorld.h"
 
 namespace delvyn::test {
@@ -341,6 +343,29 @@ TEST_F(EndlessShopTest, TheConsoleReadsTheOffersAndBuysOne) {
     EXPECT_EQ(customer.coins, 150);
     EXPECT_EQ(EndlessShopAutomation::BuyOffer(Shop(), confirm, {{"index", 7}})["ok"], false);
     EXPECT_EQ(EndlessShopAutomation::Shop(Shop(), {{"open", "x"}})["ok"], false);
+}
+
+TEST_F(EndlessShopTest, TheShopBuiltForTheWorldAnswersTheConsoleAndOpensInTheSlideOutPage) {
+    auto& console = world.Add<AutomationConsole>(*shell.engine, *shell.scene, shell.settings,
+                                                 [this](double seconds) { shell.clock.Advance(seconds); });
+    EndlessShopController& built = AddEndlessShopServices(world, EndlessShopAttempt{customer, runebook, lap, runes, sounds,
+                                                                                    events, [] { return 1; }});
+    EXPECT_EQ(world.Get<SlideOutScreenController>().Menu(SlideOutMenu::EndlessShop), &built.Root());
+
+    auto ask = [&](const std::string& line) { return nlohmann::json::parse(console.HandleLine(line)); };
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","open":0})")["ok"], false) << "nothing to open while the shop is shut";
+    phase.shopLoot = {RuneOffer(RuneType::Spikes, 1, 100)};
+    customer.coins = 100;
+    built.Open(phase, [this] { ++left; });
+    shell.Run(1.0);
+    EXPECT_EQ(world.Get<SlideOutScreenController>().CurrentPage(), Page::EndlessShop);
+    EXPECT_EQ(ask(R"({"cmd":"state"})")["endlessShop"]["view"], "list");
+    nlohmann::json bought = ask(R"({"cmd":"buyOffer","index":0})");
+    EXPECT_EQ(bought["bought"], true);
+    EXPECT_EQ(bought["page"]["buyActive"], false);
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","back":true})")["view"], "list");
+    ask(R"({"cmd":"endlessShop","back":true})");
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace
