@@ -299,6 +299,33 @@ TEST_F(EndlessShopTest, TapsOnTheCanvasOpenAnOfferAndGoBack) {
     EXPECT_EQ(sounds.Count("Generic_Button"), 3);
 }
 
+TEST_F(EndlessShopTest, ALongListScrollsWithinItsWindowAndShowsOnlyWholeRows) {
+    for (int i = 0; i < 20; ++i) phase.shopLoot.push_back(Gear("axe" + std::to_string(i), 3, 100 + i));
+    OpenShop();
+    auto shownEntries = [this] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < Shop().Entries().size(); ++i) {
+            if (Shop().Entries()[i]->Root().ActiveSelf()) shown.push_back(i);
+        }
+        return shown;
+    };
+    ASSERT_EQ(Shop().Entries().size(), 20u);
+    EXPECT_EQ(shownEntries().size(), 12u) << "three of the five rows fit";
+    EXPECT_EQ(shownEntries().front(), 0u);
+
+    Shop().Scroll(-10000.0f);
+    EXPECT_EQ(shownEntries().size(), 12u);
+    EXPECT_EQ(shownEntries().front(), 8u) << "dragged to the end, the last three rows show";
+    EXPECT_EQ(shownEntries().back(), 19u);
+    Shop().Scroll(10000.0f);
+    EXPECT_EQ(Shop().ScrollOffset(), 0.0f) << "never above the first row";
+
+    Shop().Scroll(-10000.0f);
+    ASSERT_TRUE(Shop().OpenOffer(19));
+    Shop().Back();
+    EXPECT_EQ(shownEntries().back(), 19u) << "back from a page, the list stays where it was";
+}
+
 TEST_F(EndlessShopTest, TheFirstShopOfTheFirstAttemptStartsItsTutorialOnce) {
     int started = 0;
     Node* pointedAt = nullptr;
@@ -363,6 +390,7 @@ TEST_F(EndlessShopTest, TheShopBuiltForTheWorldAnswersTheConsoleAndOpensInTheSli
     nlohmann::json bought = ask(R"({"cmd":"buyOffer","index":0})");
     EXPECT_EQ(bought["bought"], true);
     EXPECT_EQ(bought["page"]["buyActive"], false);
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","scroll":"up"})")["ok"], false);
     EXPECT_EQ(ask(R"({"cmd":"endlessShop","back":true})")["view"], "list");
     ask(R"({"cmd":"endlessShop","back":true})");
     EXPECT_EQ(left, 1);
