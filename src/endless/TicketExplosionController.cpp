@@ -10,9 +10,9 @@ namespace delvyn {
 
 namespace {
 constexpr float TICKET_SIZE = 96.0f;
-constexpr float SPREAD = 84.0f;        // between neighbouring tickets
-constexpr float FAN_DEGREES = 12.0f;   // each ticket leans a little further out
-constexpr float FAN_DROP = 10.0f;      // and sits a little lower, like a fanned hand
+constexpr float SPREAD = 84.0f;       // between neighbouring tickets
+constexpr float FAN_DEGREES = 12.0f;  // each ticket leans a little further out
+constexpr float FAN_DROP = 10.0f;     // and sits a little lower, like a fanned hand
 }  // namespace
 
 TicketExplosionController::TicketExplosionController(Node& parent) {

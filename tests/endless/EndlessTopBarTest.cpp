@@ -53,11 +53,11 @@ protected:
 
 TEST_F(EndlessTopBarTest, CoinsCountInTenStepsWithThousandsSeparatorsAndRoundDown) {
     bar.CountCoins(1000, 250);
-    EXPECT_EQ(CoinSteps(), (std::vector<std::string>{"1,000", "1,025", "1,050", "1,075", "1,100", "1,125", "1,150", "1,175",
-                                                     "1,200", "1,225", "1,250"}));
+    EXPECT_EQ(CoinSteps(), (std::vector<std::string>{"1,000", "1,025", "1,050", "1,075", "1,100", "1,125", "1,150",
+                                                     "1,175", "1,200", "1,225", "1,250"}));
     bar.CountCoins(1250, -7);  // a purchase: tenths of -7, each shown rounded down
-    EXPECT_EQ(CoinSteps(), (std::vector<std::string>{"1,250", "1,249", "1,248", "1,247", "1,246", "1,245", "1,244",
-                                                     "1,243"}));
+    EXPECT_EQ(CoinSteps(),
+              (std::vector<std::string>{"1,250", "1,249", "1,248", "1,247", "1,246", "1,245", "1,244", "1,243"}));
 }
 
 TEST_F(EndlessTopBarTest, ACoinChangeOfZeroShowsTheSameNumberThroughout) {
