@@ -30,7 +30,8 @@ EndlessHelpPopupController::EndlessHelpPopupController(Scene& scene, PopupStack&
     Node& body = PopupLayout::Label(panel, "bodyText", BODY_TEXT, -10, 36);
     body.SetSize(body.Size().x, 1150);
     body.GetText()->SetColor(UiPalette::Text());
-    PopupLayout::Button(panel, "closeButton", "CLOSE", 0, 660, [this] { Close(); }, 360);
+    PopupLayout::Button(
+        panel, "closeButton", "CLOSE", 0, 660, [this] { Close(); }, 360);
 }
 
 void EndlessHelpPopupController::Show() {

@@ -42,7 +42,8 @@ EndlessLeaderboardController::EndlessLeaderboardController(Scene& scene, Service
 
     currentPlayerLabel = &PopupLayout::Label(*panel, "currentPlayerLabel", "YOUR RANK", CURRENT_Y - 100, 36);
     currentPlayerLabel->GetText()->SetColor(UiPalette::Parchment());
-    PopupLayout::Button(*panel, "backButton", "BACK", 0, BACK_Y, [this] { BackButton(); }, 360);
+    PopupLayout::Button(
+        *panel, "backButton", "BACK", 0, BACK_Y, [this] { BackButton(); }, 360);
     Clear();
 }
 

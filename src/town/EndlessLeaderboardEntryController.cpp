@@ -20,8 +20,7 @@ constexpr float RANK_X_CENTRE = 70.0f;  // the medals sit where the rank number 
 constexpr Color PLACE_COLORS[3] = {{1.0f, 0.80f, 0.33f, 1.0f}, {0.78f, 0.80f, 0.84f, 1.0f}, {0.80f, 0.50f, 0.25f, 1.0f}};
 
 Node& Place(Node& row, int place) {
-    Node& medal = UiKit::Panel(row, "topPlace" + std::to_string(place), {PLACE_SIZE, PLACE_SIZE},
-                               PLACE_COLORS[place - 1]);
+    Node& medal = UiKit::Panel(row, "topPlace" + std::to_string(place), {PLACE_SIZE, PLACE_SIZE}, PLACE_COLORS[place - 1]);
     medal.GetImage()->sprite = UiKit::CIRCLE;
     medal.SetPosition(LEFT + RANK_X_CENTRE, 0);
     UiKit::Label(medal, "label", std::to_string(place), {PLACE_SIZE, PLACE_SIZE}, 46)
@@ -82,7 +81,9 @@ void EndlessLeaderboardEntryController::PlaceName(float x, float width) {
     nameText->SetPosition(LEFT + x + width * 0.5f, 0);
 }
 
-float EndlessLeaderboardEntryController::NameX() const { return nameText->Position().x - nameText->Size().x * 0.5f - LEFT; }
+float EndlessLeaderboardEntryController::NameX() const {
+    return nameText->Position().x - nameText->Size().x * 0.5f - LEFT;
+}
 
 int EndlessLeaderboardEntryController::TopPlaceShown() const {
     for (int i = 0; i < 3; ++i) {

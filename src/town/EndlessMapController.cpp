@@ -19,10 +19,11 @@ EndlessMapController::EndlessMapController(Node& endlessMap, EndlessLeaderboardC
                                            EndlessHelpPopupController& helpPopup, SoundCues& cues)
     : leaderboard(board), help(helpPopup), sounds(cues) {
     Node& frame = RequireNode(endlessMap, "frame");
-    leaderboardButton = &UiKit::Button(frame, "leaderboardButton", "LEADERBOARD", {340, 100},
+    leaderboardButton = &UiKit::Button(frame, "leaderboardButton", "LEADERBOARD", {420, 100},
                                        [this] { LeaderboardButton(); });
-    leaderboardButton->SetPosition(-BUTTON_X + 40.0f, BUTTON_Y);
-    helpButton = &UiKit::Button(frame, "helpButton", "?", {100, 100}, [this] { HelpButton(); }, UiPalette::ButtonMuted());
+    leaderboardButton->SetPosition(-BUTTON_X + 60.0f, BUTTON_Y);
+    helpButton = &UiKit::Button(
+        frame, "helpButton", "?", {100, 100}, [this] { HelpButton(); }, UiPalette::ButtonMuted());
     helpButton->SetPosition(BUTTON_X + 100.0f, BUTTON_Y);
 }
 

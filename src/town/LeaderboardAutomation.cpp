@@ -43,12 +43,9 @@ json LeaderboardAutomation::State(World& world) {
         GenericErrorController* messages = world.TryGet<GenericErrorController>();
         if (messages && messages->IsShowing()) error = messages->Message();
     }
-    return {{"open", board->IsShowing()},
-            {"loading", board->Loading()},
-            {"failed", board->Failed()},
-            {"error", error},
-            {"rows", std::move(rows)},
-            {"currentPlayer", own ? Row(*own) : json(nullptr)}};
+    return {{"open", board->IsShowing()}, {"loading", board->Loading()},
+            {"failed", board->Failed()},  {"error", error},
+            {"rows", std::move(rows)},    {"currentPlayer", own ? Row(*own) : json(nullptr)}};
 }
 
 }  // namespace delvyn

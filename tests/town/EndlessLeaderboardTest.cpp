@@ -50,9 +50,9 @@ protected:
             return true;
         };
         board = std::make_unique<EndlessLeaderboardController>(
-            *shell.scene, EndlessLeaderboardController::Services{server, *shell.players, cardBacks,
-                                                                 PopupStack::In(shell.world), sounds, nullptr,
-                                                                 openNamePopup});
+            *shell.scene,
+            EndlessLeaderboardController::Services{server, *shell.players, cardBacks, PopupStack::In(shell.world), sounds,
+                                                   nullptr, openNamePopup});
     }
 
     void Answer(HttpResponse response) {
@@ -75,9 +75,8 @@ TEST_F(EndlessLeaderboardTest, TheAnswerFillsTheBoardInRankOrderAndThePlayersOwn
     EXPECT_EQ(http.Requests()[0].body, R"({"playerID":31})");
 
     const int back = OtherCardBack();
-    Answer(ScriptedHttp::Answer(200, R"({"top50":[)" + Listed(9, "Bram", 90000, back) + "," +
-                                         Listed(4, "Cato", 50000, 0) + "," + Listed(31, "Old Name", 100, 0) +
-                                         R"(],"currentPlayerRank":2})"));
+    Answer(ScriptedHttp::Answer(200, R"({"top50":[)" + Listed(9, "Bram", 90000, back) + "," + Listed(4, "Cato", 50000, 0) +
+                                         "," + Listed(31, "Old Name", 100, 0) + R"(],"currentPlayerRank":2})"));
     EXPECT_FALSE(board->Loading());
     EXPECT_FALSE(board->Failed());
     ASSERT_EQ(board->Entries().size(), 3u);
