@@ -7,7 +7,6 @@
 #include "online/CredentialStore.h"
 #include "online/Server.h"
 #include "platform/headless/ScriptedHttp.h"
-#include "platform/scene/ParticleSystem.h"
 #include "run/CardBackSO.h"
 #include "run/CardBackUtility.h"
 #include "shell/ShellTestWorld.h"
@@ -50,9 +49,8 @@ protected:
             return true;
         };
         board = std::make_unique<EndlessLeaderboardController>(
-            *shell.scene,
-            EndlessLeaderboardController::Services{server, *shell.players, cardBacks, PopupStack::In(shell.world), sounds,
-                                                   nullptr, openNamePopup});
+            *shell.scene, EndlessLeaderboardController::Services{server, *shell.players, cardBacks,
+                                                                 PopupStack::In(shell.world), sounds, openNamePopup});
     }
 
     void Answer(HttpResponse response) {
