@@ -161,6 +161,29 @@ TEST_F(EndlessLeaderboardTest, OnlyTheLatestOpeningsAnswerFillsTheBoard) {
     EXPECT_EQ(board->Entries()[0]->NameText(), "Fresh");
 }
 
+TEST_F(EndlessLeaderboardTest, ALongBoardShowsTheRowsInItsWindowAndScrollsWithinItsLength) {
+    board->Setup();
+    std::string listed;
+    for (int i = 1; i <= 12; ++i) listed += (i > 1 ? "," : "") + Listed(100 + i, "P" + std::to_string(i), 1000 - i, 0);
+    Answer(ScriptedHttp::Answer(200, R"({"top50":[)" + listed + R"(],"currentPlayerRank":40})"));
+    ASSERT_EQ(board->Entries().size(), 12u);
+    auto shownRows = [this] {
+        std::vector<int> ranks;
+        for (const auto& entry : board->Entries()) {
+            if (entry->Root().ActiveSelf()) ranks.push_back(entry->Rank());
+        }
+        return ranks;
+    };
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    board->ScrollList(-EndlessLeaderboardController::ROW_SPACING * 2);  // dragged up by two rows
+    EXPECT_EQ(shownRows(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
+    board->ScrollList(-EndlessLeaderboardController::ROW_SPACING * 40);
+    EXPECT_EQ(shownRows(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12})) << "no further than the last row";
+    board->ScrollList(EndlessLeaderboardController::ROW_SPACING * 40);
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(board->CurrentPlayerRow()->Rank(), 41);
+}
+
 class LeaderboardEntryTest : public testing::Test {
 protected:
     test::ShellTestWorld shell;
