@@ -210,8 +210,11 @@ TEST_F(LeaderboardEntryTest, FromFourthPlaceTheRankIsWrittenAndTheNameMovesByHow
     EXPECT_FLOAT_EQ(entry.NameX(), E::STARTING_X_NAME + fourth);
     EXPECT_FLOAT_EQ(entry.NameWidth(), E::NAME_WIDTH - fourth) << "narrowed by as much as it moved";
 
+    const float fourthWidth = entry.RankWidth();
     entry.Setup(1234, ScoreLeaderboard{1, "Bram", 10, 0}, back);
     EXPECT_EQ(entry.RankText(), "1234.");
+    // The test measurer gives every character the same advance: five of them on one line, not wrapped.
+    EXPECT_FLOAT_EQ(entry.RankWidth(), fourthWidth * 2.5f);
     const float far = entry.RankWidth() - E::STARTING_RANK_WIDTH;
     EXPECT_GT(far, 0.0f) << "a number wider than the usual one pushes the name right";
     EXPECT_FLOAT_EQ(entry.NameX(), E::STARTING_X_NAME + far);
