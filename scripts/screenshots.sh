@@ -445,7 +445,7 @@ def tutorial_step():
 def tutorial_portal():
     """Tapped on to the step that lifts the wishing portal above the dimming."""
     for _ in range(3):
-        tap("tutorial/overlay", 0.6)
+        tap(send({"cmd": "state"})["tutorial"]["moveOnTap"], 0.6)
     targets = send({"cmd": "state"})["tutorial"].get("targets", [])
     if not any(target["path"] == "town/portalButton" for target in targets):
         raise RuntimeError("the portal is not lifted")

@@ -37,6 +37,8 @@ json TutorialAutomation::State(const TutorialPopupController& tutorials) {
     out["bubbleUpper"] = step->isBubbleUpper;
     out["overlayAdvances"] = step->isOverlayActive;
     out["overlay"] = tutorials.Overlay().Path();
+    const Node* moveOn = tutorials.MoveOnButton();
+    out["moveOnTap"] = moveOn ? json(moveOn->Path()) : json(nullptr);
     json targets = json::array();
     for (const Node* node : tutorials.LiftedObjects()) targets.push_back(Target(*node));
     out["targets"] = std::move(targets);

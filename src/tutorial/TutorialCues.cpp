@@ -82,15 +82,14 @@ void TutorialCues::FirstTime(std::string_view key, Node* target) {
 // ---- The endless dungeon ----
 
 void TutorialCues::ListenToEndless(EndlessEvents& events) {
-    connections.push_back(
-        events.firstTimeInEndless.Connect([this](const std::vector<Node*>& topBar, Node& runebook) {
-            if (!FirstAttempt()) return;
-            // An attempt left without a death or a flight does not count: its walk-throughs come again.
-            for (const char* key : {OPENED_RUNEBOOK_FIRST, TRAP_FIRST, GLOW_FIRST, SHOP_FIRST}) settings.SetInt(key, 0);
-            std::vector<Tutorial> steps = TutorialSequences::FirstTimeInEndless(topBar, runebook);
-            if (steps.empty()) AddToLog("The endless walk-through needs the top bar's nine objects.");
-            tutorials.Start("FirstTimeInEndless", std::move(steps));
-        }));
+    connections.push_back(events.firstTimeInEndless.Connect([this](const std::vector<Node*>& topBar, Node& runebook) {
+        if (!FirstAttempt()) return;
+        // An attempt left without a death or a flight does not count: its walk-throughs come again.
+        for (const char* key : {OPENED_RUNEBOOK_FIRST, TRAP_FIRST, GLOW_FIRST, SHOP_FIRST}) settings.SetInt(key, 0);
+        std::vector<Tutorial> steps = TutorialSequences::FirstTimeInEndless(topBar, runebook);
+        if (steps.empty()) AddToLog("The endless walk-through needs the top bar's nine objects.");
+        tutorials.Start("FirstTimeInEndless", std::move(steps));
+    }));
     connections.push_back(events.firstRunebook.Connect([this](const std::vector<Node*>& book) {
         if (!FirstAttempt() || !KeyUnset(OPENED_RUNEBOOK_FIRST)) return;
         std::vector<Tutorial> steps = TutorialSequences::FirstRunebook(book);

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialPopupController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Scene.h"
 #include "platform/scene/Button.h"
@@ -27,12 +28,15 @@ constexpr Vec2 UPPER_BUBBLE{90.0f, -480.0f};
 constexpr Vec2 LOWER_BUBBLE{90.0f, 480.0f};
 constexpr float SQUEEZED = 0.85f;
 
-Node& Bubble(Node& parent, const char* name, Vec2 at) {
+Node& Bubble(Node& parent, const char* name, Vec2 at, std::function<void()> onTap) {
     Node& bubble = UiKit::Panel(parent, name, BUBBLE_SIZE, UiPalette::Parchment());
+    // The bubble is part of the dimming: where the dimming moves the walk on, so does the bubble,
+    // which stays free to tap when lifted objects cover the middle of the screen.
+    bubble.AddButton(std::move(onTap));
     bubble.SetPosition(at);
     bubble.SetSorting(ShellDrawOrder::TUTORIAL_LAYER, TutorialPopupController::GUIDE_ORDER);
-    Node& text = UiKit::Label(bubble, "text", "",
-                              {BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING}, FONT_SIZE);
+    Node& text = UiKit::Label(bubble, "text", "", {BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING},
+                              FONT_SIZE);
     text.GetText()->SetColor(INK);
     bubble.SetActive(false);
     return bubble;
@@ -64,8 +68,8 @@ void TutorialPopupController::Build(Scene& scene) {
     figure->SetSorting(ShellDrawOrder::TUTORIAL_LAYER, GUIDE_ORDER);
     vozur = &UiKit::Icon(*figure, "vozur", VOZUR_PICTURE, FIGURE_SIZE);
     deziv = &UiKit::Icon(*figure, "deziv", DEZIV_PICTURE, FIGURE_SIZE);
-    upperBubble = &Bubble(*root, "upperBubble", UPPER_BUBBLE);
-    lowerBubble = &Bubble(*root, "lowerBubble", LOWER_BUBBLE);
+    upperBubble = &Bubble(*root, "upperBubble", UPPER_BUBBLE, [this] { MoveToNextStep(); });
+    lowerBubble = &Bubble(*root, "lowerBubble", LOWER_BUBBLE, [this] { MoveToNextStep(); });
     ShowCharacter();
     root->SetActive(false);
 }
@@ -90,7 +94,8 @@ void TutorialPopupController::MoveToNextStep() {
     if (currentTutorials.empty()) return;
     if (shown && shown->sequence == sequenceNumber && shown->index == currentTutorialIndex) ++currentTutorialIndex;
     const bool inside = currentTutorialIndex < currentTutorials.size();
-    if (inside && currentTutorialIndex > 0 && shown && SameHighlights(shown->step, currentTutorials[currentTutorialIndex])) {
+    if (inside && currentTutorialIndex > 0 && shown &&
+        SameHighlights(shown->step, currentTutorials[currentTutorialIndex])) {
         needsVisualReset = false;
     } else {
         needsVisualReset = true;
@@ -138,7 +143,7 @@ void TutorialPopupController::SetupCurrentTutorial() {
     lowerBubble->SetActive(!step.isBubbleUpper);
     figure->SetParent(step.isUpper ? *upperSpot : *lowerSpot);
     if (needsVisualReset) Lift(step);
-    overlay->GetButton()->interactable = step.isOverlayActive;
+    for (Node* tappable : {overlay, upperBubble, lowerBubble}) tappable->GetButton()->interactable = step.isOverlayActive;
     root->SetActive(true);
 }
 
@@ -171,6 +176,11 @@ void TutorialPopupController::DropLifted() {
         else node->InheritSorting();
     }
     lifted.clear();
+}
+
+Node* TutorialPopupController::MoveOnButton() const {
+    if (!shown || !shown->step.isOverlayActive) return nullptr;
+    return shown->step.isBubbleUpper ? upperBubble : lowerBubble;
 }
 
 std::vector<Node*> TutorialPopupController::LiftedObjects() const {

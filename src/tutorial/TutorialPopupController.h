@@ -27,9 +27,9 @@ public:
     static constexpr const char* ROOT_NAME = "tutorial";
     static constexpr const char* VOZUR_PICTURE = "guide_vozur";
     static constexpr const char* DEZIV_PICTURE = "guide_deziv";
-    static constexpr int LIFTED_ORDER = 5;      // the first lifted object; the next ones above it
-    static constexpr int PARTICLE_ORDER = 50;   // lifted effects, above the lifted objects
-    static constexpr int GUIDE_ORDER = 100;     // the guide and its bubbles, above everything lifted
+    static constexpr int LIFTED_ORDER = 5;        // the first lifted object; the next ones above it
+    static constexpr int PARTICLE_ORDER = 50;     // lifted effects, above the lifted objects
+    static constexpr int GUIDE_ORDER = 100;       // the guide and its bubbles, above everything lifted
     static constexpr float SQUEEZE_HALF = 0.15f;  // seconds to the bubble swap's turning point
 
     explicit TutorialPopupController(Scene& scene);
@@ -62,6 +62,8 @@ public:
     std::vector<Node*> LiftedObjects() const;
     Node& Root() const { return *root; }
     Node& Overlay() const { return *overlay; }
+    // The bubble on show when a tap on it (or on the dimming) moves the walk on; null otherwise.
+    Node* MoveOnButton() const;
     // A sequence ended after its last step was moved on, by its name.
     Signal<const std::string&> sequenceEnded;
 

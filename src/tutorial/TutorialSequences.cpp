@@ -40,8 +40,7 @@ std::vector<NodeHandle> Range(const std::vector<Node*>& nodes, size_t first, siz
     return handles;
 }
 
-Tutorial Step(std::string text, Pose pose, std::vector<NodeHandle> objects = {},
-              std::vector<NodeHandle> particles = {}) {
+Tutorial Step(std::string text, Pose pose, std::vector<NodeHandle> objects = {}, std::vector<NodeHandle> particles = {}) {
     Tutorial step;
     step.tutorialText = std::move(text);
     step.isOverlayActive = pose.overlay;
@@ -56,8 +55,7 @@ Tutorial Step(std::string text, Pose pose, std::vector<NodeHandle> objects = {},
 
 std::vector<Tutorial> TutorialSequences::FirstTimeInTown(Node& portal, Node& sparkles, Node& lines) {
     return {
-        Step("WHOA! A HUMAN! QUITE THE RARE SIGHT HERE, ESPECIALLY ONE LOOKING SO LOST AND BEDRAGGLED.",
-             ON_LOWER_UPPER),
+        Step("WHOA! A HUMAN! QUITE THE RARE SIGHT HERE, ESPECIALLY ONE LOOKING SO LOST AND BEDRAGGLED.", ON_LOWER_UPPER),
         Step("VOZUR VUVURODOVA -- MIMIC, MERCHANT, AND TOWN GUIDE, AT YOUR SERVICE! WELCOME TO VEVOD IDER!",
              ON_LOWER_UPPER),
         Step("SO YOU WANT TO BECOME A DELVYN?\nHEH HEH HEH... BOLD, VERY BOLD!\nCOME ALONG, I'LL SHOW YOU AROUND.",
@@ -76,8 +74,8 @@ std::vector<Tutorial> TutorialSequences::FirstTimeDungeonSelect(const std::vecto
         Step("THE PORTAL SHOWS YOU CLUES ABOUT A ZONE. IN THIS ZONE YOU'LL FIND 2 ENEMY CARDS, 1 LOOT CARD, AND 1 "
              "REST CARD.",
              ON_LOWER_UPPER, Handles({portal})),
-        Step("NOW TAP THE PORTAL TO JUMP IN! I'LL TAG ALONG THIS TIME TO SHOW YOU THE ROPES. LET'S GO!",
-             OFF_LOWER_UPPER, Handles({portal})),
+        Step("NOW TAP THE PORTAL TO JUMP IN! I'LL TAG ALONG THIS TIME TO SHOW YOU THE ROPES. LET'S GO!", OFF_LOWER_UPPER,
+             Handles({portal})),
     };
 }
 
@@ -97,8 +95,7 @@ std::vector<Tutorial> TutorialSequences::FirstTimeInDungeon(const std::vector<No
              Handles({damage, health})),
         Step("IF YOU HAD A TRINKET, IT WOULD GO HERE.\nTRINKETS GIVE YOU DIFFERENT BUFFS THAT ARE ALWAYS HELPFUL.",
              ON_UPPER_LOWER, Handles({trinket})),
-        Step("THIS BUTTON OPENS YOUR QUEST MENU. COMPLETE QUESTS FOR COINS AND GEMS.", ON_UPPER_LOWER,
-             Handles({quest})),
+        Step("THIS BUTTON OPENS YOUR QUEST MENU. COMPLETE QUESTS FOR COINS AND GEMS.", ON_UPPER_LOWER, Handles({quest})),
         Step("USE POTIONS TO PREP FOR BATTLE BEFORE YOU FLIP A CARD. YOU CAN'T DRINK POTIONS WHILE YOU'RE IN COMBAT!",
              ON_UPPER_LOWER, Handles({potions})),
         Step("TAP THE DECK OR THE DARE BUTTON TO FLIP A CARD. GET THROUGH THE WHOLE DECK OF CARDS TO COMPLETE THE "
@@ -118,25 +115,26 @@ std::vector<Tutorial> TutorialSequences::FirstEnemy(Node* expSection) {
 }
 
 std::vector<Tutorial> TutorialSequences::FirstLoot(Node* loot) {
-    return {Step("LOOT CARDS GIVE YOU LOOT AND COINS.\nIF YOU'RE DEFEATED YOU LOSE THESE!", ON_LOWER_UPPER,
-                 Handles({loot}))};
+    return {
+        Step("LOOT CARDS GIVE YOU LOOT AND COINS.\nIF YOU'RE DEFEATED YOU LOSE THESE!", ON_LOWER_UPPER, Handles({loot}))};
 }
 
 std::vector<Tutorial> TutorialSequences::FirstRest(Node* health) {
-    return {
-        Step("REST CARDS WILL REFILL SOME OF YOUR HEALTH, UP TO YOUR MAX!", ON_UPPER_UPPER, Handles({health}))};
+    return {Step("REST CARDS WILL REFILL SOME OF YOUR HEALTH, UP TO YOUR MAX!", ON_UPPER_UPPER, Handles({health}))};
 }
 
 std::vector<Tutorial> TutorialSequences::FirstCompleteDungeon(Node* flee) {
-    return {Step("OH! YOU SURVIVED? I MEAN....YOU DID IT! YOU COMPLETED THE ZONE! LET'S COLLECT YOUR LOOT AND HEAD "
-                 "BACK TO TOWN.",
-                 OFF_UPPER_LOWER, Handles({flee}))};
+    return {
+        Step("OH! YOU SURVIVED? I MEAN....YOU DID IT! YOU COMPLETED THE ZONE! LET'S COLLECT YOUR LOOT AND HEAD "
+             "BACK TO TOWN.",
+             OFF_UPPER_LOWER, Handles({flee}))};
 }
 
 std::vector<Tutorial> TutorialSequences::FirstLootScreen() {
-    return {Step("NOW YOU CAN EQUIP OR SELL ANY LOOT YOU'VE COLLECTED. COMPARE IT TO YOUR EQUIPPED GEAR AND MAKE "
-                 "YOUR CHOICE!",
-                 ON_UPPER_LOWER)};
+    return {
+        Step("NOW YOU CAN EQUIP OR SELL ANY LOOT YOU'VE COLLECTED. COMPARE IT TO YOUR EQUIPPED GEAR AND MAKE "
+             "YOUR CHOICE!",
+             ON_UPPER_LOWER)};
 }
 
 std::vector<Tutorial> TutorialSequences::FirstTimeBack(const std::vector<Node*>& townSigns,
@@ -164,9 +162,10 @@ std::vector<Tutorial> TutorialSequences::FirstGolden() {
 }
 
 std::vector<Tutorial> TutorialSequences::AllGolden() {
-    return {Step("HEY DELVYN! YOU EARNED A SPECIAL CARD BACK FOR FINDING ALL THE GOLD ENEMIES! VISIT ME IN TOWN TO GET "
-                 "IT!",
-                 ON_UPPER_LOWER)};
+    return {
+        Step("HEY DELVYN! YOU EARNED A SPECIAL CARD BACK FOR FINDING ALL THE GOLD ENEMIES! VISIT ME IN TOWN TO GET "
+             "IT!",
+             ON_UPPER_LOWER)};
 }
 
 std::vector<Tutorial> TutorialSequences::FirstTimeInEndless(const std::vector<Node*>& topBar, Node& runebook) {

@@ -28,8 +28,8 @@ TutorialCues::PlayerView ViewOf(PlayerController& players) {
 void AddTutorialServices(World& world) {
     TutorialPopupController& tutorials = world.Add<TutorialPopupController>(world.Get<Scene>());
     world.Get<Engine>().AddSystem(world.Add<FrameSystemOf<TutorialPopupController>>(tutorials));
-    TutorialCues& cues =
-        world.Add<TutorialCues>(tutorials, world.Get<KeyValueStore>(), ViewOf(world.Get<PlayerController>()));
+    TutorialCues& cues = world.Add<TutorialCues>(tutorials, world.Get<KeyValueStore>(),
+                                                 ViewOf(world.Get<PlayerController>()));
     cues.ListenToTown(world.Get<TownEvents>());
     cues.ListenToRun(world.Get<RunEvents>());
     if (EndlessEvents* endless = world.TryGet<EndlessEvents>()) cues.ListenToEndless(*endless);

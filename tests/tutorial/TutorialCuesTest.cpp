@@ -35,7 +35,8 @@ public:
         cues.reset();
         tutorials = std::make_unique<TutorialPopupController>(scene);
         cues = std::make_unique<TutorialCues>(*tutorials, settings,
-                                              TutorialCues::PlayerView{[this] { return level; }, [this] { return attempts; }});
+                                              TutorialCues::PlayerView{[this] { return level; },
+                                                                       [this] { return attempts; }});
         cues->ListenToTown(town);
         cues->ListenToRun(run);
         cues->ListenToEndless(endless);
@@ -78,7 +79,8 @@ TEST_F(TutorialCuesTest, EachCampaignMomentStartsItsWalkThroughForALevelOnePlaye
         {[](TutorialCuesTest& t) { t.town.firstTimeBack.Emit(t.First(3), t.First(1)); }, "FirstTimeBack"},
         {[](TutorialCuesTest& t) { t.town.firstDungeonSelect.Emit(t.First(3)); }, "FirstTimeDungeonSelect"},
         {[](TutorialCuesTest& t) { t.run.dungeonTutorialStarted.Emit(t.First(8)); }, "FirstTimeInDungeon"},
-        {[](TutorialCuesTest& t) { t.run.firstTime.Emit(GameflowController::FIRST_TIME_ENEMY, t.nodes[0]); }, "FirstEnemy"},
+        {[](TutorialCuesTest& t) { t.run.firstTime.Emit(GameflowController::FIRST_TIME_ENEMY, t.nodes[0]); },
+         "FirstEnemy"},
         {[](TutorialCuesTest& t) { t.run.firstTime.Emit(GameflowController::FIRST_TIME_LOOT, t.nodes[0]); }, "FirstLoot"},
         {[](TutorialCuesTest& t) { t.run.firstTime.Emit(GameflowController::FIRST_TIME_REST, t.nodes[0]); }, "FirstRest"},
         {[](TutorialCuesTest& t) { t.run.firstTime.Emit(GameflowController::FIRST_TIME_COMPLETE, t.nodes[0]); },

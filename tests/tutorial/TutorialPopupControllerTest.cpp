@@ -75,7 +75,8 @@ TEST_F(TutorialPopupControllerTest, TheDimmingMovesOnAtItsTurningPointAndTheLast
     tutorials.Advance(0.0f, TutorialPopupController::SQUEEZE_HALF);
     EXPECT_EQ(Words(), "TWO");
 
-    TapEmptyCorner();
+    ASSERT_NE(tutorials.MoveOnButton(), nullptr);
+    TapOn(*tutorials.MoveOnButton());  // the bubble moves on as the dimming does
     Swap();
     EXPECT_FALSE(tutorials.IsRunning());
     EXPECT_FALSE(tutorials.Root().ActiveInHierarchy());
@@ -91,6 +92,8 @@ TEST_F(TutorialPopupControllerTest, OnlyTheLiftedObjectTakesTapsAndDrawsAsBefore
 
     TapOn(*shop);
     TapEmptyCorner();
+    TapOn(*tutorials.Root().Find("lowerBubble"));
+    EXPECT_EQ(tutorials.MoveOnButton(), nullptr);
     EXPECT_TRUE(taps.empty());
     EXPECT_EQ(tutorials.CurrentIndex(), 0u) << "a step without the dimming's tap waits for its screen";
     TapOn(*portal);
