@@ -20,12 +20,15 @@ constexpr Color INK{0.16f, 0.11f, 0.08f, 1.0f};
 constexpr Vec2 BUBBLE_SIZE{780.0f, 330.0f};
 constexpr float BUBBLE_PADDING = 40.0f;
 constexpr float FONT_SIZE = 40.0f;
-constexpr Vec2 FIGURE_SIZE{300.0f, 300.0f};
-// The guide stands at a side of the screen; its bubble leans to the other side.
-constexpr Vec2 UPPER_SPOT{-360.0f, -610.0f};
-constexpr Vec2 LOWER_SPOT{-360.0f, 700.0f};
-constexpr Vec2 UPPER_BUBBLE{90.0f, -480.0f};
-constexpr Vec2 LOWER_BUBBLE{90.0f, 480.0f};
+constexpr Vec2 FIGURE_SIZE{240.0f, 240.0f};
+// The guide stands in a corner of the screen; its bubble leans to the other side.
+constexpr Vec2 UPPER_SPOT{-410.0f, -790.0f};
+constexpr Vec2 LOWER_SPOT{-410.0f, 790.0f};
+// How far a bubble may move off its spot, in steps, to keep clear of what is lifted.
+constexpr float BUBBLE_STEP = 20.0f;
+constexpr float SCREEN_MARGIN = 10.0f;
+constexpr Vec2 UPPER_BUBBLE{110.0f, -480.0f};
+constexpr Vec2 LOWER_BUBBLE{110.0f, 480.0f};
 constexpr float SQUEEZED = 0.85f;
 
 Node& Bubble(Node& parent, const char* name, Vec2 at, std::function<void()> onTap) {
@@ -34,7 +37,7 @@ Node& Bubble(Node& parent, const char* name, Vec2 at, std::function<void()> onTa
     // which stays free to tap when lifted objects cover the middle of the screen.
     bubble.AddButton(std::move(onTap));
     bubble.SetPosition(at);
-    bubble.SetSorting(ShellDrawOrder::TUTORIAL_LAYER, TutorialPopupController::GUIDE_ORDER);
+    bubble.SetSorting(ShellDrawOrder::TUTORIAL_LAYER, TutorialPopupController::BUBBLE_ORDER);
     Node& text = UiKit::Label(bubble, "text", "", {BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING},
                               FONT_SIZE);
     text.GetText()->SetColor(INK);
@@ -143,6 +146,7 @@ void TutorialPopupController::SetupCurrentTutorial() {
     lowerBubble->SetActive(!step.isBubbleUpper);
     figure->SetParent(step.isUpper ? *upperSpot : *lowerSpot);
     if (needsVisualReset) Lift(step);
+    PlaceBubble(bubble, step.isBubbleUpper ? UPPER_BUBBLE : LOWER_BUBBLE);
     for (Node* tappable : {overlay, upperBubble, lowerBubble}) tappable->GetButton()->interactable = step.isOverlayActive;
     root->SetActive(true);
 }
@@ -189,6 +193,36 @@ std::vector<Node*> TutorialPopupController::LiftedObjects() const {
         if (Node* node = saved.node.Get()) nodes.push_back(node);
     }
     return nodes;
+}
+
+// The bubble keeps to its spot unless it would cover a lifted object: then it moves up or down to
+// the nearest place clear of them all (or stays, when there is none).
+void TutorialPopupController::PlaceBubble(Node& bubble, Vec2 spot) const {
+    std::vector<Rect> covered;
+    for (const Node* node : LiftedObjects()) {
+        const Rect rect = node->WorldRect();
+        if (rect.w > 0.0f && rect.h > 0.0f) covered.push_back(rect);
+    }
+    const float halfHeight = BUBBLE_SIZE.y * 0.5f;
+    const float left = Scene::CANVAS_WIDTH * 0.5f + spot.x - BUBBLE_SIZE.x * 0.5f;
+    const float right = left + BUBBLE_SIZE.x;
+    auto clear = [&](float centreY) {
+        const float top = Scene::CANVAS_HEIGHT * 0.5f + centreY - halfHeight;
+        const float bottom = top + BUBBLE_SIZE.y;
+        if (top < SCREEN_MARGIN || bottom > Scene::CANVAS_HEIGHT - SCREEN_MARGIN) return false;
+        return std::none_of(covered.begin(), covered.end(), [&](const Rect& r) {
+            return r.x < right && r.x + r.w > left && r.y < bottom && r.y + r.h > top;
+        });
+    };
+    bubble.SetPosition(spot);
+    for (float shift = 0.0f; shift <= Scene::CANVAS_HEIGHT; shift += BUBBLE_STEP) {
+        for (float y : {spot.y - shift, spot.y + shift}) {
+            if (clear(y)) {
+                bubble.SetPosition(spot.x, y);
+                return;
+            }
+        }
+    }
 }
 
 bool TutorialPopupController::SameHighlights(const Tutorial& a, const Tutorial& b) {

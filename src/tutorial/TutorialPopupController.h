@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Signal.h"
+#include "platform/scene/Vec2.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialCharacter.h"
 
@@ -27,9 +28,12 @@ public:
     static constexpr const char* ROOT_NAME = "tutorial";
     static constexpr const char* VOZUR_PICTURE = "guide_vozur";
     static constexpr const char* DEZIV_PICTURE = "guide_deziv";
-    static constexpr int LIFTED_ORDER = 5;        // the first lifted object; the next ones above it
-    static constexpr int PARTICLE_ORDER = 50;     // lifted effects, above the lifted objects
-    static constexpr int GUIDE_ORDER = 100;       // the guide and its bubbles, above everything lifted
+    static constexpr int LIFTED_ORDER = 5;     // the first lifted object; the next ones above it
+    static constexpr int PARTICLE_ORDER = 50;  // lifted effects, above the lifted objects
+    // The guide stands under what it lifts, so it never hides it; its bubble reads above them all
+    // and keeps clear of them where the screen has room.
+    static constexpr int GUIDE_ORDER = 1;
+    static constexpr int BUBBLE_ORDER = 100;
     static constexpr float SQUEEZE_HALF = 0.15f;  // seconds to the bubble swap's turning point
 
     explicit TutorialPopupController(Scene& scene);
@@ -88,6 +92,7 @@ private:
     void EndSequence();
     void ShowCharacter();
     void SetBubbleScale(float scale);
+    void PlaceBubble(Node& bubble, Vec2 spot) const;
     static bool SameHighlights(const Tutorial& a, const Tutorial& b);
 
     std::vector<Tutorial> currentTutorials;

@@ -140,6 +140,23 @@ TEST_F(TutorialPopupControllerTest, ASequenceStartedWhileAStepShowsWaitsForThatS
     EXPECT_EQ(ended, std::vector<std::string>{"Second"});
 }
 
+TEST_F(TutorialPopupControllerTest, TheBubbleKeepsClearOfWhatIsLiftedAndTheGuideStandsUnderIt) {
+    Node& card = Button("card", {0, 480});  // right where the lower bubble would stand
+    card.SetSize(600, 300);
+    tutorials.Start("Walk", {Step("LOOK HERE", true, {&card}), Step("AND NOW NOWHERE", true)});
+    const Rect bubble = tutorials.Root().Find("lowerBubble")->WorldRect();
+    const Rect lifted = card.WorldRect();
+    EXPECT_TRUE(bubble.y + bubble.h <= lifted.y || bubble.y >= lifted.y + lifted.h)
+        << "bubble " << bubble.y << "+" << bubble.h << ", card " << lifted.y << "+" << lifted.h;
+    EXPECT_GE(bubble.y, 0.0f);
+    EXPECT_LE(bubble.y + bubble.h, Scene::CANVAS_HEIGHT);
+    EXPECT_LT(tutorials.Root().Find("lowerSpot/character")->EffectiveOrder(), card.EffectiveOrder());
+
+    tutorials.MoveToNextStep();
+    Swap();
+    EXPECT_FLOAT_EQ(tutorials.Root().Find("lowerBubble")->Position().y, 480.0f) << "back on its spot";
+}
+
 TEST_F(TutorialPopupControllerTest, MovingOnWithoutASequenceDoesNothing) {
     tutorials.MoveToNextStep();
     Swap();
