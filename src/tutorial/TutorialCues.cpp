@@ -26,8 +26,6 @@ bool TutorialCues::Beginner() const { return player.level && player.level() == 1
 
 bool TutorialCues::FirstAttempt() const { return player.endlessAttempts && player.endlessAttempts() == 0; }
 
-bool TutorialCues::KeyUnset(const char* key) const { return settings.GetInt(key, 0) == 0; }
-
 // ---- The town ----
 
 void TutorialCues::ListenToTown(TownEvents& events) {
@@ -91,21 +89,21 @@ void TutorialCues::ListenToEndless(EndlessEvents& events) {
         tutorials.Start("FirstTimeInEndless", std::move(steps));
     }));
     connections.push_back(events.firstRunebook.Connect([this](const std::vector<Node*>& book) {
-        if (!FirstAttempt() || !KeyUnset(OPENED_RUNEBOOK_FIRST)) return;
+        if (!FirstAttempt()) return;
         std::vector<Tutorial> steps = TutorialSequences::FirstRunebook(book);
         if (steps.empty()) AddToLog("The runebook's walk-through needs its ten objects.");
         tutorials.Start(FIRST_RUNEBOOK, std::move(steps));
     }));
     connections.push_back(events.firstTrap.Connect([this](Node& card) {
-        if (FirstAttempt() && KeyUnset(TRAP_FIRST)) tutorials.Start(FIRST_TRAP, TutorialSequences::FirstTrap(card));
+        if (FirstAttempt()) tutorials.Start(FIRST_TRAP, TutorialSequences::FirstTrap(card));
     }));
     connections.push_back(events.firstGlow.Connect([this](Node& glow, Node& infinity) {
-        if (!FirstAttempt() || !KeyUnset(GLOW_FIRST)) return;
+        if (!FirstAttempt()) return;
         settings.SetInt(GLOW_FIRST, 1);
         tutorials.Start("FirstGlow", TutorialSequences::FirstGlow(glow, infinity));
     }));
     connections.push_back(events.firstShop.Connect([this](Node& shopkeeper) {
-        if (!FirstAttempt() || !KeyUnset(SHOP_FIRST)) return;
+        if (!FirstAttempt()) return;
         settings.SetInt(SHOP_FIRST, 1);
         tutorials.Start("FirstShopTutorial", TutorialSequences::FirstShop(shopkeeper));
     }));

@@ -2,10 +2,12 @@
 // Hears the moments the town, the campaign run and the endless dungeon announce and starts or
 // moves on the guide's walk-throughs for the players they are meant for: the campaign ones for a
 // player at level 1, the endless ones only while the player has no endless attempt behind them (the
-// golden-enemy news goes to everyone). The town and the run keep their own first-time keys; the
-// endless first-attempt keys are kept here: cleared when a first attempt starts, and each written
-// when its walk-through starts (the glow, the shop) or ends (the trap, the runebook). A World
-// service, built with the tutorial layer; the player's level and attempts are read when asked.
+// golden-enemy news goes to everyone). The screens decide when a moment is a first (they read the
+// first-time keys before they announce it); the keys are written here too, as the walk-throughs
+// get to them, so a game closed halfway shows again only what was not reached: the endless keys
+// are cleared when a first attempt starts, the glow's and the shop's written as their walk-throughs
+// start, the trap's and the runebook's as theirs end. A World service, built with the tutorial
+// layer; the player's level and attempts are read when asked.
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,7 +47,6 @@ public:
 private:
     bool Beginner() const;
     bool FirstAttempt() const;
-    bool KeyUnset(const char* key) const;
     void Ended(const std::string& sequence);
 
     TutorialPopupController& tutorials;

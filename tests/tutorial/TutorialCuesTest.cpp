@@ -1,7 +1,7 @@
 // Which moments start which walk-through, for whom, and what the device remembers: the campaign
 // ones only for a level-1 player, the endless ones only before the first endless attempt counts,
-// each endless one once per first attempt, its key written when the walk-through starts or, for
-// the trap and the runebook, when it ends, so a game closed halfway shows it again.
+// each endless key written when its walk-through starts or, for the trap and the runebook, when it
+// ends, so a game closed halfway leaves it unwritten and the screen announces it again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -167,30 +167,27 @@ TEST_F(TutorialCuesTest, TheFirstAttemptWalksFromTheTopBarIntoTheRunebookAndClos
     TapThrough();
     EXPECT_EQ(tutorials->LiftedObjects(), std::vector<Node*>{nodes[1]}) << "the first slot, waiting for its tap";
 
-    Launch();  // closed with the book open: it is shown again
+    Launch();  // closed with the book open: the key is unwritten, so the book announces it again
+    EXPECT_EQ(settings.GetInt(TutorialCues::OPENED_RUNEBOOK_FIRST, 0), 0);
     endless.firstRunebook.Emit(First(10));
     EXPECT_EQ(Running(), "FirstRunebook");
     Finish();
     EXPECT_EQ(settings.GetInt(TutorialCues::OPENED_RUNEBOOK_FIRST, 0), 1);
-    endless.firstRunebook.Emit(First(10));
-    EXPECT_FALSE(tutorials->IsRunning());
 }
 
 TEST_F(TutorialCuesTest, TheGlowAndTheShopAreRememberedAsTheyStartAndTheTrapAsItsGameEnds) {
     endless.firstGlow.Emit(*nodes[0], *nodes[1]);
-    endless.firstShop.Emit(*nodes[2]);
-    endless.firstTrap.Emit(*nodes[3]);
     EXPECT_EQ(settings.GetInt(TutorialCues::GLOW_FIRST, 0), 1);
-    EXPECT_EQ(settings.GetInt(TutorialCues::SHOP_FIRST, 0), 1);
-    EXPECT_EQ(settings.GetInt(TutorialCues::TRAP_FIRST, 0), 0);
-
-    Launch();  // closed halfway: the trap is told about again, the glow and the shop are not
-    endless.firstGlow.Emit(*nodes[0], *nodes[1]);
     endless.firstShop.Emit(*nodes[2]);
-    EXPECT_FALSE(tutorials->IsRunning());
+    EXPECT_EQ(settings.GetInt(TutorialCues::SHOP_FIRST, 0), 1);
     endless.firstTrap.Emit(*nodes[3]);
-    EXPECT_EQ(Running(), "FirstTrap");
+    EXPECT_EQ(Running(), "FirstTrap") << "the latest moment's walk-through is the one set up";
+
+    Launch();  // closed with the trap's game under way: its key is still unwritten
+    EXPECT_EQ(settings.GetInt(TutorialCues::TRAP_FIRST, 0), 0);
+    endless.firstTrap.Emit(*nodes[3]);
     endless.tutorialStepDone.Emit();  // the trap game is over
+    EXPECT_FALSE(tutorials->IsRunning());
     EXPECT_EQ(settings.GetInt(TutorialCues::TRAP_FIRST, 0), 1);
 
     // The next first attempt (the last one was left without a death or a flight) clears them all.
