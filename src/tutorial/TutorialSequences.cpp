@@ -89,6 +89,8 @@ std::vector<Tutorial> TutorialSequences::FirstTimeInDungeon(const std::vector<No
     Node* dare = targets[5];
     Node* flee = targets[6];
     Node* trinket = targets[7];
+    // The deck's button draws nothing: the cards it covers are lifted with it, when the run has them.
+    Node* deckCards = targets.size() > DUNGEON_TARGETS ? targets[DUNGEON_TARGETS] : nullptr;
     return {
         Step("WELCOME TO VADODADIR EZEDED,\nYOUR FIRST DUNGEON!", ON_LOWER_UPPER),
         Step("THESE ARE YOUR ATTACK POWER AND HEALTH. THEY'LL INCREASE IF YOU EQUIP BETTER GEAR.", ON_UPPER_LOWER,
@@ -100,12 +102,12 @@ std::vector<Tutorial> TutorialSequences::FirstTimeInDungeon(const std::vector<No
              ON_UPPER_LOWER, Handles({potions})),
         Step("TAP THE DECK OR THE DARE BUTTON TO FLIP A CARD. GET THROUGH THE WHOLE DECK OF CARDS TO COMPLETE THE "
              "ZONE.",
-             ON_UPPER_UPPER, Handles({dare, deck})),
+             ON_UPPER_UPPER, Handles({dare, deck}), Handles({deckCards})),
         Step("FLEEING TAKES YOU BACK TO TOWN WITH YOUR EXP AND LOOT. BUT REMEMBER, YOU CAN'T FLEE WHILE FIGHTING AN "
              "ENEMY!",
              ON_UPPER_LOWER, Handles({flee})),
         Step("LET'S GET STARTED! I'LL STILL BE AROUND TO HELP OUT DURING YOUR FIRST DUNGEON DIVE.", OFF_UPPER_UPPER,
-             Handles({dare, deck})),
+             Handles({dare, deck}), Handles({deckCards})),
     };
 }
 

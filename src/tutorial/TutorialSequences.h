@@ -20,7 +20,7 @@ public:
 
     static std::vector<Tutorial> FirstTimeInTown(Node& portal, Node& sparkles, Node& lines);
     static std::vector<Tutorial> FirstTimeDungeonSelect(const std::vector<Node*>& highlights);
-    // damage, health, quest, potions, deck, dare, flee, trinket.
+    // damage, health, quest, potions, deck, dare, flee, trinket (and the deck's cards, lifted with the deck).
     static std::vector<Tutorial> FirstTimeInDungeon(const std::vector<Node*>& targets);
     static std::vector<Tutorial> FirstEnemy(Node* expSection);
     static std::vector<Tutorial> FirstLoot(Node* loot);

@@ -116,9 +116,11 @@ TEST_F(TutorialCuesTest, TheScreensMoveTheWalkThroughOnThroughTheirStepSignals) 
     town.tutorialStepDone.Emit();
     EXPECT_FALSE(tutorials->IsRunning());
 
-    run.dungeonTutorialStarted.Emit(First(8));
+    run.dungeonTutorialStarted.Emit(First(9));
     TapThrough();
     EXPECT_EQ(tutorials->CurrentIndex(), 7u);
+    EXPECT_EQ(tutorials->LiftedObjects(), (std::vector<Node*>{nodes[5], nodes[4], nodes[8]}))
+        << "dare, the deck's button and the deck's cards";
     run.tutorialStepDone.Emit();
     EXPECT_FALSE(tutorials->IsRunning()) << "dare ends the first dungeon's walk-through";
 }
