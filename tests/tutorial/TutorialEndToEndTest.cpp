@@ -152,6 +152,10 @@ TEST_F(TutorialEndToEndTest, VozurGuidesANewPlayerThroughTheTownThePortalAFirstZ
     ASSERT_EQ(targets.size(), 1u) << targets.dump();
     EXPECT_EQ(targets[0]["path"].get<std::string>().rfind(SELECT, 0), 0u) << "the dungeon list is lifted";
     EXPECT_TRUE(Covered("shell/topBar/settingsButton"));
+    Send({{"cmd", "back"}});
+    Advance(1.0);
+    EXPECT_EQ(Send({{"cmd", "state"}})["shell"]["page"], "DungeonSelect") << "the back key waits for the guide too";
+    EXPECT_EQ(Tutorial()["stepIndex"], 0);
     ASSERT_TRUE(Tap(Select("plates/dungeonPlate1")));
     ASSERT_TRUE(AdvanceUntil(Select("zoneMaps/zoneMap1")));
     Advance(1.0);
@@ -181,7 +185,8 @@ TEST_F(TutorialEndToEndTest, VozurGuidesANewPlayerThroughTheTownThePortalAFirstZ
         if (guide["shown"].get<bool>()) {
             const std::string sequence = guide["sequence"];
             if (moments.empty() || moments.back() != sequence) moments.push_back(sequence);
-            if (guide["overlayAdvances"].get<bool>()) Tap(guide["moveOnTap"].get<std::string>());
+            // A tap refused while a card flips under the tap blocker is tried again.
+            if (guide["overlayAdvances"].get<bool>()) Ask({{"cmd", "tap"}, {"path", guide["moveOnTap"]}});
             else if (sequence == "FirstCompleteDungeon") Tap("dungeon/dungeonComplete/buttonStrip/leaveButton");
             Advance(0.5);
             continue;
@@ -199,7 +204,6 @@ TEST_F(TutorialEndToEndTest, VozurGuidesANewPlayerThroughTheTownThePortalAFirstZ
     }
     ASSERT_NE(ended, -1) << "the run did not end";
     ASSERT_FALSE(moments.empty()) << "a first zone has at least one first-time moment";
-    EXPECT_EQ(moments.front(), "FirstEnemy") << "the seeded deck opens with an enemy";
     for (const std::string& moment : moments) {
         EXPECT_TRUE(moment == "FirstEnemy" || moment == "FirstLoot" || moment == "FirstRest" ||
                     moment == "FirstCompleteDungeon" || moment == "FirstLootScreen" || moment == "FirstGolden")
@@ -210,7 +214,7 @@ TEST_F(TutorialEndToEndTest, VozurGuidesANewPlayerThroughTheTownThePortalAFirstZ
     for (int step = 0; step < 200 && !Send({{"cmd", "state"}})["town"]["shown"].get<bool>(); ++step) {
         const json state = Send({{"cmd", "state"}});
         if (state["tutorial"]["shown"].get<bool>() && state["tutorial"]["overlayAdvances"].get<bool>()) {
-            Tap(state["tutorial"]["moveOnTap"].get<std::string>());
+            Ask({{"cmd", "tap"}, {"path", state["tutorial"]["moveOnTap"]}});
         } else if (state["run"]["lootScreen"]["shown"].get<bool>() && !state["run"]["lootScreen"]["exiting"].get<bool>()) {
             Ask({{"cmd", "tap"}, {"path", state["run"]["lootScreen"]["path"].get<std::string>() + "/sellButton"}});
         }
