@@ -1,10 +1,14 @@
 #include "app/GameApp.h"
 
+#include "app/ClosedEndlessCheckpoint.h"
 #include "app/DeviceStorage.h"
 #include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
+#include "app/QuietEndlessCounters.h"
 #include "app/WorldBuilder.h"
 #include "audio/SoundCues.h"
+#include "endless/EndlessGameflowController.h"
+#include "endless/EndlessServices.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
@@ -65,15 +69,26 @@ void GameApp::BuildServices() {
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
     build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts).WithDialogue();
+    EndlessGameflowController& endless = BuildEndless(flow, panels);
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),
                  world.Get<DungeonZoneSelectController>().GetPortal(), world.Get<EquippedLootController>(),
-                 accounts.linkOffer});
+                 accounts.linkOffer, &endless});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {
         world.Get<NewLandingPageController>().SetTownSetup([this] { placeholder->ShowTown(); });
     }
+}
+
+// The endless top bar and shop are not in the game yet: the attempt counts quietly and passes its
+// checkpoints. They are built here, between the endless player and the attempt, when they are.
+EndlessGameflowController& GameApp::BuildEndless(GameFlow& flow, RunPanels& panels) {
+    SoundCues& sounds = world.Get<SoundCues>();
+    EndlessCounters& counters = world.Add<QuietEndlessCounters>();
+    AddEndlessPlayer(world, sounds, counters);
+    EndlessCheckpoint& checkpoint = world.Add<ClosedEndlessCheckpoint>();
+    return AddEndlessTable(world, {sounds, flow, panels, counters, checkpoint, &flow});
 }
 
 void GameApp::BuildOnlineServices() {

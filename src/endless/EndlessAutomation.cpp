@@ -92,8 +92,7 @@ json PlayerState(const EndlessPlayerController& player) {
 void EndlessAutomation::Register(AutomationConsole& console, EndlessGameflowController& gameflow,
                                  ShellRequests* requests) {
     console.AddStateProvider("endless", [&gameflow] { return State(gameflow); });
-    console.AddCommand("startEndless",
-                       [&gameflow, requests](const json&) { return StartEndless(gameflow, requests); });
+    console.AddCommand("startEndless", [&gameflow, requests](const json&) { return StartEndless(gameflow, requests); });
     console.AddCommand("dare", [&gameflow](const json&) { return Tap(gameflow, true); });
     console.AddCommand("flee", [&gameflow](const json&) { return Tap(gameflow, false); });
 }

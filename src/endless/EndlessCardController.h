@@ -29,6 +29,12 @@ public:
     static constexpr float DEATH_ANIMATION_SECONDS = 0.3f;
     static constexpr float DEATH_HIDE_SECONDS = 0.2f;
     static constexpr int CARD_BACK_SORTING_LAYER = 10;
+    // The campaign's card pictures the endless cards wear where their records name none.
+    static constexpr const char* ENEMY_FRAME = "base_enemy";
+    static constexpr const char* REST_FRAME = "base_rest";
+    static constexpr const char* CHEST_FRAME = "base_chest";
+    static constexpr const char* INSERT = "insert_duvezor";
+    static constexpr const char* INSERT_BACKGROUND = "insertbg_duvezor";
 
     struct Parts {
         SoundCues& sounds;
@@ -80,7 +86,8 @@ public:
 private:
     void ShowSection(const char* shown);
     void ShowPicture(const char* part, const std::string& key);
-    void ShowBorder(const std::string& key);
+    void ShowBorder(const std::string& key, const std::string& campaignFrame);
+    void ShowInsert(const std::string& insert, const std::string& background);
     Sequence HideAfter(float seconds);
     Sequence Die();
 

@@ -72,16 +72,17 @@ EndlessGameflowController::~EndlessGameflowController() { StopAllSequences(); }
 
 // ---------------------------------------------------------------- the attempt
 
+bool EndlessGameflowController::HasContent() {
+    if (content) return true;
+    std::string error = "no campaign content";
+    if (const auto& document = catalogue.GetContent())
+        content = EndlessContent::Load(EndlessContent::ShippedPath(), *document, error);
+    if (!content) DebugLog::Developer("ENDLESS: " + error);
+    return content != nullptr;
+}
+
 bool EndlessGameflowController::Setup() {
-    if (!content) {
-        std::string error = "no campaign content";
-        if (const auto& document = catalogue.GetContent())
-            content = EndlessContent::Load(EndlessContent::ShippedPath(), *document, error);
-        if (!content) {
-            DebugLog::Developer("ENDLESS: " + error);
-            return false;
-        }
-    }
+    if (!HasContent()) return false;
     StopAllSequences();
     counters.ResetTopBar();
     death.ResetDeath();
@@ -102,11 +103,14 @@ bool EndlessGameflowController::Setup() {
     return true;
 }
 
-bool EndlessGameflowController::FirstAttempt() {
-    return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS) == 0;
-}
+bool EndlessGameflowController::FirstAttempt() { return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS) == 0; }
 
 void EndlessGameflowController::StartDungeon() {
+    // Nothing was laid out (the content did not read): straight back.
+    if (!inAttempt) {
+        exits.ReturnToTown();
+        return;
+    }
     panels.SlideTopBarDown();
     if (FirstAttempt()) {
         for (const char* key : {OPENED_RUNEBOOK_FIRST, TRAP_FIRST, GLOW_FIRST, SHOP_FIRST}) settings.SetInt(key, 0);
@@ -253,8 +257,7 @@ void EndlessGameflowController::UpdateGlow() {
 
 void EndlessGameflowController::AfterCard() {
     ++cardsEnded;
-    SetPhaseState(currentDeckIndex < PileSize() ? CombatPhaseStates::WaitingForPlayerInput
-                                                : CombatPhaseStates::Ending);
+    SetPhaseState(currentDeckIndex < PileSize() ? CombatPhaseStates::WaitingForPlayerInput : CombatPhaseStates::Ending);
 }
 
 // ---------------------------------------------------------------- cards

@@ -79,6 +79,8 @@ public:
     // The attempt's content; when none is given, Setup reads the shipped file against the catalogue.
     void SetContent(std::shared_ptr<const EndlessContent> endlessContent) { content = std::move(endlessContent); }
     const EndlessContent* Content() const { return content.get(); }
+    // Whether there is content to play, reading the shipped file the first time it is asked.
+    bool HasContent();
 
     // Prepares a fresh attempt (the portal calls it while the screen is faded). False when there
     // is no content to play.

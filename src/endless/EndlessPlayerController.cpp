@@ -24,9 +24,7 @@ namespace delvyn {
 namespace {
 int Ceil(double value) { return static_cast<int>(std::ceil(value)); }
 
-WeaponType WeaponOf(const EndlessGear* gear) {
-    return gear && gear->loot ? gear->loot->WeaponType : WeaponType::None;
-}
+WeaponType WeaponOf(const EndlessGear* gear) { return gear && gear->loot ? gear->loot->WeaponType : WeaponType::None; }
 }  // namespace
 
 EndlessPlayerController::EndlessPlayerController(Parts parts)

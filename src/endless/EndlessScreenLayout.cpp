@@ -81,8 +81,8 @@ void BuildChoiceButtons(Node& screen) {
 void BuildEndingPanels(Node& screen) {
     Node& death = Part(screen, "playerDeath", 0, EndlessScreenLayout::PLAYER_CARD_Y, 440, 500);
     Picture(death, "deathMark", 0, -40, 320, 320, "death_mark").AddAnimator();
-    Label(death, "defeatText", 0, EndlessScreenLayout::DECK_Y - EndlessScreenLayout::PLAYER_CARD_Y, 1000, 200,
-          "DEFEATED", 120, UiPalette::Danger());
+    Label(death, "defeatText", 0, EndlessScreenLayout::DECK_Y - EndlessScreenLayout::PLAYER_CARD_Y, 1000, 200, "DEFEATED",
+          120, UiPalette::Danger());
     Node& fled = Part(screen, "fled", 0, EndlessScreenLayout::DECK_Y, 1080, 300);
     Node& fledText = Label(fled, "fledText", 0, 0, 1080, 240, "FLED", 120, UiPalette::Parchment());
     fledText.AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.6f};

@@ -23,27 +23,36 @@
 
 namespace delvyn {
 
-EndlessGameflowController& AddEndlessServices(World& world, EndlessServiceParts parts) {
+EndlessPlayerController& AddEndlessPlayer(World& world, SoundCues& sounds, EndlessCounters& counters) {
     Node& screen = EndlessScreenLayout::Build(world.Get<Scene>().Root());
-    AssetStorage& catalogue = world.Get<AssetStorage>();
-    Random& random = world.Get<Random>();
-    PlayerController& players = world.Get<PlayerController>();
     EndlessLap& lap = world.Add<EndlessLap>();
-    Runebook& runebook = world.Add<Runebook>();
-    EndlessEvents& events = world.Add<EndlessEvents>();
+    world.Add<Runebook>();
+    world.Add<EndlessEvents>();
     EndlessPlayerCardController& card = world.Add<EndlessPlayerCardController>(screen);
-    EndlessPlayerController& player = world.Add<EndlessPlayerController>(EndlessPlayerController::Parts{
-        card, parts.counters, lap, catalogue, random, parts.sounds, players,
-        world.TryGet<OnTopAnimationsController>()});
+    return world.Add<EndlessPlayerController>(
+        EndlessPlayerController::Parts{card, counters, lap, world.Get<AssetStorage>(), world.Get<Random>(), sounds,
+                                       world.Get<PlayerController>(), world.TryGet<OnTopAnimationsController>()});
+}
+
+EndlessGameflowController& AddEndlessTable(World& world, EndlessTableParts parts) {
+    EndlessPlayerCardController& card = world.Get<EndlessPlayerCardController>();
+    Node& screen = *card.Card().Parent();
+    AssetStorage& catalogue = world.Get<AssetStorage>();
     EndlessEndingPanels& endings = world.Add<EndlessEndingPanels>(screen, world.Get<RunEvents>(), parts.sounds);
     EndlessGameflowController& gameflow = world.Add<EndlessGameflowController>(EndlessGameflowController::Parts{
-        screen, lap, player, card, runebook, parts.counters, parts.checkpoint, events, endings.death, endings.fled,
-        parts.sounds, parts.panels, parts.exits, players, world.Get<KeyValueStore>(), catalogue,
-        EndlessCardController::Parts{parts.sounds, catalogue, random, world.TryGet<CardBackUtility>(),
+        screen, world.Get<EndlessLap>(), world.Get<EndlessPlayerController>(), card, world.Get<Runebook>(), parts.counters,
+        parts.checkpoint, world.Get<EndlessEvents>(), endings.death, endings.fled, parts.sounds, parts.panels, parts.exits,
+        world.Get<PlayerController>(), world.Get<KeyValueStore>(), catalogue,
+        EndlessCardController::Parts{parts.sounds, catalogue, world.Get<Random>(), world.TryGet<CardBackUtility>(),
                                      world.TryGet<ParticleSystem>()}});
     if (AutomationConsole* console = world.TryGet<AutomationConsole>())
         EndlessAutomation::Register(*console, gameflow, parts.requests);
     return gameflow;
+}
+
+EndlessGameflowController& AddEndlessServices(World& world, EndlessTableParts parts) {
+    AddEndlessPlayer(world, parts.sounds, parts.counters);
+    return AddEndlessTable(world, parts);
 }
 
 }  // namespace delvyn

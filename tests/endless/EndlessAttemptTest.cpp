@@ -67,7 +67,8 @@ TEST_F(EndlessAttemptTest, OnlyTheFirstAttemptGrantsTheTestRuneAndStartsScratche
     players.SetStat(PlayerStatistics::ENDLESS_ATTEMPTS, 0);
     for (const char* key : {"OPENED_RUNEBOOK_FIRST", "TRAP_FIRST", "GLOW_FIRST", "SHOP_FIRST"}) settings.SetInt(key, 1);
     int tutorials = 0;
-    Connection listening = world.Get<EndlessEvents>().firstTimeInEndless.Connect([&](const std::vector<Node*>&, Node&) { ++tutorials; });
+    Connection listening = world.Get<EndlessEvents>().firstTimeInEndless.Connect(
+        [&](const std::vector<Node*>&, Node&) { ++tutorials; });
     auto content = Content({MakeCombat({MakeRest(10), MakeRest(10)})});
     auto spikes = std::make_shared<Rune>();
     spikes->runeType = RuneType::Spikes;
