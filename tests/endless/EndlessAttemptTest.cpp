@@ -2,6 +2,8 @@
 // first attempt and the choice buttons.
 #include "EndlessTableWorld.h"
 #include "endless/EndlessEvents.h"
+#include "endless/RegenerationRune.h"
+#include "endless/RestBoostRune.h"
 
 namespace delvyn::test {
 namespace {
@@ -112,6 +114,42 @@ TEST_F(EndlessAttemptTest, ChoiceButtonsTakeTapsExactlyWhileTheTableWaits) {
     ASSERT_TRUE(Dare());
     EXPECT_EQ(table.CurrentDeckIndex(), 0);
     EXPECT_EQ(table.GetCurrentRun(), 1);
+}
+
+TEST_F(EndlessAttemptTest, CampfireHealsMoreUnderRestBoostAndChestCoinsCountOnTheBar) {
+    auto chestFirst = MakeCombat({MakeChest(300)});
+    chestFirst->decks.push_back(EndlessDeck{{MakeRest(0)}});
+    Start(Content({MakeCombat({MakeRest(20)}), chestFirst}));
+    auto boost = MakeRune<RestBoostRune>(RuneType::RestBoost, 1, 2);
+    boost->boostPercent = 50.0f;
+    Activate(boost);
+    hero.currentHealth = 50;
+
+    ASSERT_TRUE(Dare());
+    EXPECT_EQ(hero.currentHealth, 80) << "20 and half of it again";
+    EXPECT_EQ(card.HealthText(), "80");
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::RestBoost)->CurrentState, PlayerRuneState::Charging);
+
+    ASSERT_EQ(table.CurrentCard()->Type(), EndlessCardType::Chest);
+    ASSERT_TRUE(Dare());
+    EXPECT_EQ(hero.currentCoins, 300);
+    EXPECT_NE(std::find(counters.calls.begin(), counters.calls.end(), "coins(0,300)"), counters.calls.end());
+}
+
+TEST_F(EndlessAttemptTest, RegenerationAtFullHealthSpendsItsChargeWithoutHealing) {
+    Start(Content({MakeCombat({MakeRest(0), MakeRest(0), MakeRest(0)})}));
+    auto regeneration = MakeRune<RegenerationRune>(RuneType::Regeneration, 2, 1);
+    regeneration->healthPerCard = 15;
+    Activate(regeneration);
+
+    ASSERT_TRUE(Dare());
+    EXPECT_EQ(hero.currentHealth, 100);
+    EXPECT_EQ(sounds.Count("Rest"), 0);
+    EXPECT_EQ(runebook.GetActivePlayerRuneByType(RuneType::Regeneration)->RemainingTurns, 1);
+    hero.currentHealth = 60;
+    ASSERT_TRUE(Dare());
+    EXPECT_EQ(hero.currentHealth, 75);
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::Regeneration)->CurrentState, PlayerRuneState::Charging);
 }
 
 }  // namespace
