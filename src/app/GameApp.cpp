@@ -1,6 +1,5 @@
 #include "app/GameApp.h"
 
-#include "app/ClosedEndlessCheckpoint.h"
 #include "app/DeviceStorage.h"
 #include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
@@ -9,6 +8,7 @@
 #include "audio/SoundCues.h"
 #include "endless/EndlessGameflowController.h"
 #include "endless/EndlessServices.h"
+#include "endless/EndlessShopController.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
@@ -81,14 +81,14 @@ void GameApp::BuildServices() {
     }
 }
 
-// The endless top bar and shop are not in the game yet: the attempt counts quietly and passes its
-// checkpoints. They are built here, between the endless player and the attempt, when they are.
+// The shop is built between the endless player it serves and the attempt that opens it. The
+// endless top bar is not in the game yet: until it is, the attempt counts quietly.
 EndlessGameflowController& GameApp::BuildEndless(GameFlow& flow, RunPanels& panels) {
     SoundCues& sounds = world.Get<SoundCues>();
     EndlessCounters& counters = world.Add<QuietEndlessCounters>();
     AddEndlessPlayer(world, sounds, counters);
-    EndlessCheckpoint& checkpoint = world.Add<ClosedEndlessCheckpoint>();
-    return AddEndlessTable(world, {sounds, flow, panels, counters, checkpoint, &flow});
+    EndlessShopController& shop = AddEndlessShopServices(world, EndlessShopSide(world, sounds));
+    return AddEndlessTable(world, {sounds, flow, panels, counters, shop, &flow});
 }
 
 void GameApp::BuildOnlineServices() {

@@ -11,8 +11,9 @@
 
 namespace delvyn {
 
-EndlessCardController::EndlessCardController(Node& cardNode, Parts parts)
+EndlessCardController::EndlessCardController(Node& cardNode, Parts cardParts)
     : node(&cardNode),
+      parts(cardParts),
       sounds(parts.sounds),
       catalogue(parts.catalogue),
       cardBacks(parts.cardBacks),
@@ -25,6 +26,7 @@ EndlessCardController::EndlessCardController(Node& cardNode, Parts parts)
 
 EndlessCardController::~EndlessCardController() {
     StopAllSequences();
+    trap.reset();
     NodeHandle handle = node->Handle();
     if (Node* alive = handle.Get()) alive->Destroy();
 }
@@ -90,9 +92,18 @@ void EndlessCardController::Setup(std::shared_ptr<const EndlessCard> card, const
             ShowSection("trapArea");
             ShowPicture("mainPicture", endlessCard->overrideSprite);
             ShowBorder("card_enemy_border", ENEMY_FRAME);
-            ShowInsert(INSERT, std::dynamic_pointer_cast<const EndlessTrapCard>(endlessCard)->backgroundSprite);
+            ShowInsert(INSERT, INSERT_BACKGROUND);
+            if (!trap)
+                trap = std::make_unique<EndlessCardTrapController>(TrapSection(), RequireNode(*node, "insertBackground"),
+                                                                   parts.tweens, parts.random, sounds, catalogue,
+                                                                   parts.statusIcons);
+            trap->Setup(std::dynamic_pointer_cast<const EndlessTrapCard>(endlessCard), lap);
             break;
     }
+}
+
+void EndlessCardController::StartTrapTargets(bool isTutorial, EndlessCardTrapController::Report report) {
+    if (trap) trap->StartTrapTargets(isTutorial, std::move(report));
 }
 
 Node& EndlessCardController::TrapSection() const { return RequireNode(*node, "trapArea"); }

@@ -108,13 +108,8 @@ Node& EndlessScreenLayout::Build(Node& parent) {
 
 Node& EndlessScreenLayout::BuildCard(Node& deck, const std::string& name) {
     Node& card = EncounterCardLayout::Build(deck, name);
-    Node& trap = Part(card, "trapArea", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT);
-    Picture(trap, "damageIcon", -140, EncounterCardLayout::INSERT_Y, 62, 62, "icon_damage");
-    Label(trap, "damageText", -52, EncounterCardLayout::INSERT_Y, 100, 80, "0", EncounterCardLayout::NUMBER_FONT_SIZE,
-          UiPalette::Text(), TextAlign::Left);
-    Picture(trap, "damageStatusIcon", 60, EncounterCardLayout::INSERT_Y, 52, 52).SetActive(false);
-    Part(trap, "targets", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT);
-    trap.SetActive(false);
+    // The trap's game fills it (EndlessTrapSectionLayout) when the card is a trap.
+    Part(card, "trapArea", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT).SetActive(false);
     return card;
 }
 

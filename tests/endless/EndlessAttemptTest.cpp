@@ -1,7 +1,9 @@
 // An endless attempt from the portal's delivery to the town: laps, shops, the two endings, the
 // first attempt and the choice buttons.
 #include "EndlessTableWorld.h"
+#include "endless/EndlessCardTrapController.h"
 #include "endless/EndlessEvents.h"
+#include "endless/EndlessTrapCard.h"
 #include "endless/RegenerationRune.h"
 #include "endless/RestBoostRune.h"
 
@@ -151,6 +153,53 @@ TEST_F(EndlessAttemptTest, RegenerationAtFullHealthSpendsItsChargeWithoutHealing
     EXPECT_EQ(hero.currentHealth, 75);
     EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::Regeneration)->CurrentState, PlayerRuneState::Charging);
 }
+
+struct TrapCase {
+    int tapped;
+    int healthAfter;
+    int scoreAfter;
+    bool poisoned;
+};
+
+class EndlessTrapCardTest : public EndlessAttemptTest, public testing::WithParamInterface<TrapCase> {};
+
+// 12 damage over three targets: every one tapped kills the card for its score; one missed deals
+// the untapped third (4) and the trap's poison, and scores nothing.
+TEST_P(EndlessTrapCardTest, TheShareTappedInTimeDecidesDamageStatusAndScore) {
+    auto trap = std::make_shared<EndlessTrapCard>();
+    trap->cardType = EndlessCardType::Trap;
+    trap->damage = 12;
+    trap->statusID = 5;
+    trap->scoreValue = 150;
+    trap->targetTime = 1.0f;
+    trap->delayTime = 0.2f;
+    trap->targetCount = 3;
+    trap->targetPositions = {{0, 0}, {50, 50}, {-50, 50}};
+    auto phase = MakeCombat({trap});
+    phase->decks.push_back(EndlessDeck{{MakeRest(0)}});
+    Start(Content({phase}));
+
+    table.TapDare();
+    for (int index = 0; index < GetParam().tapped; ++index) {
+        ASSERT_TRUE(RunUntil([&] {
+            const EndlessCardTrapController* game = table.CurrentTrap();
+            if (!game) return false;
+            for (const auto& target : game->LiveTargets())
+                if (target.index == index) return true;
+            return false;
+        }));
+        ASSERT_TRUE(table.CurrentTrap()->TapTarget(index));
+    }
+    ASSERT_TRUE(UntilChoice());
+    EXPECT_EQ(hero.currentHealth, GetParam().healthAfter);
+    EXPECT_EQ(hero.currentScore, GetParam().scoreAfter);
+    EXPECT_EQ(hero.GetAppliedStatusByType(StatusType::Poison) != nullptr, GetParam().poisoned);
+    EXPECT_EQ(table.GetTrapState(), EndlessGameflowController::TrapState::Flyoff);
+    EXPECT_EQ(table.CurrentDeckIndex(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endless, EndlessTrapCardTest,
+                         testing::Values(TrapCase{3, 100, 150, false}, TrapCase{2, 96, 0, true}));
 
 }  // namespace
 }  // namespace delvyn::test

@@ -19,11 +19,12 @@ namespace {
 
 using nlohmann::json;
 
-// A chest, a campfire, a checkpoint of 4 tickets and a pile that is never finished.
+// A chest, a campfire, a checkpoint of 4 tickets selling an axe, and a pile that is never finished.
 Json ShortDungeon() {
     return Json::parse(R"({
       "gear": [{"key": "blade", "gearID": 1, "cost": 0, "overrideAttack": 12},
-               {"key": "coat", "gearID": 2, "cost": 0, "overrideHealth": 100}],
+               {"key": "coat", "gearID": 2, "cost": 0, "overrideHealth": 100},
+               {"key": "axe", "gearID": 3, "cost": 100, "overrideAttack": 20}],
       "startingWeapon": "blade", "startingArmor": "coat",
       "runes": [{"cost": 300, "rune": {"runeType": "Spikes", "level": 1, "displayName": "Thornwall",
                  "description": "{0} damage to the next {1} enemies", "duration": 2, "chargeTime": 3,
@@ -33,7 +34,7 @@ Json ShortDungeon() {
       "phases": [
         {"phaseType": "Combat", "decks": [{"cards": [{"cardType": "Chest", "overrideSprite": "chest_hollow_crate", "coins": 300, "scoreValue": 40}]}]},
         {"phaseType": "Combat", "decks": [{"cards": [{"cardType": "Rest", "overrideSprite": "rest_peat_fire", "healAmount": 10, "scoreValue": 25}]}]},
-        {"phaseType": "Shop", "tickets": 4, "shopLoot": []},
+        {"phaseType": "Shop", "tickets": 4, "shopLoot": [{"gear": "axe"}]},
         {"phaseType": "Combat", "decks": [{"cards": [{"cardType": "Rest", "overrideSprite": "rest_peat_fire", "healAmount": 10},
                                                      {"cardType": "Rest", "overrideSprite": "rest_peat_fire", "healAmount": 10}]}]}
       ]
@@ -68,13 +69,24 @@ TEST_F(EndlessConsoleTest, AnAttemptFromTheTownThroughACheckpointToAFlightReward
     EXPECT_FALSE(Ok(Send({{"cmd", "dare"}}))) << "no table to dare on";
     ASSERT_TRUE(Ok(Send({{"cmd", "startEndless"}})));
     bool fled = false;
+    bool bought = false;
     for (int step = 0; step < 200 && !fled; ++step) {
-        const json table = Endless();
-        if (table["choiceTakesTap"].get<bool>()) {
+        const json state = Send({{"cmd", "state"}});
+        const json& table = state["endless"];
+        if (state["endlessShop"]["view"] != "closed") {
+            if (!bought) {
+                const json answer = Send({{"cmd", "buyOffer"}, {"index", 0}});
+                ASSERT_TRUE(answer.value("bought", false)) << answer.dump();
+                bought = true;
+            } else {
+                ASSERT_TRUE(Ok(Send({{"cmd", "endlessShop"}, {"back", true}})));
+            }
+        } else if (table["choiceTakesTap"].get<bool>()) {
             if (table["phaseIndex"] == 3) {
                 EXPECT_EQ(table["tickets"], 4);
                 EXPECT_EQ(table["score"], 65);
-                EXPECT_EQ(table["blueCoins"], 300);
+                EXPECT_EQ(table["blueCoins"], 200) << "300 found, 100 paid for the axe";
+                EXPECT_EQ(table["player"]["weapon"], "axe");
                 EXPECT_EQ(table["pileSize"], 2);
                 ASSERT_TRUE(Ok(Send({{"cmd", "flee"}})));
                 fled = true;
@@ -84,7 +96,7 @@ TEST_F(EndlessConsoleTest, AnAttemptFromTheTownThroughACheckpointToAFlightReward
         }
         Advance(0.5);
     }
-    ASSERT_TRUE(fled);
+    ASSERT_TRUE(fled) << Send({{"cmd", "state"}})["endless"].dump() << Send({{"cmd", "state"}})["endlessShop"].dump();
     ASSERT_TRUE(Ok(Send({{"cmd", "advance"}, {"until", "town/innButton"}, {"limit", 30.0}})));
     EXPECT_FALSE(Endless()["inAttempt"].get<bool>());
 
