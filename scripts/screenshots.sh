@@ -420,15 +420,46 @@ def endless_choice(limit=30.0):
     return False
 def endless_table():
     """From the town into the endless dungeon, one card dared."""
-    for popup in ("giftPopup",):
+    for popup in ("giftPopup", "endlessHelpPopup"):
         if shown(popup):
-            tap(first(popup + "/panel/closeButton", popup + "/window/closeButton"), 1.0)
+            tap(popup + "/panel/closeButton", 1.0)
     send({"cmd": "startEndless"})
     if not endless_choice():
         raise RuntimeError("the endless table never asked for a choice")
     send({"cmd": "dare"})
     if not endless_choice():
         raise RuntimeError("the first endless card never ended")
+
+ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
+def endless_map():
+    """A hero of level 10 finds the endless plate open; its map carries the leaderboard and help."""
+    if shown("giftPopup"):
+        tap("giftPopup/panel/closeButton", 1.0)
+    send({"cmd": "setLevel", "level": 10})
+    tap(first("town/portalButton"), 2.0)
+    tap(first(SELECT + "/plates/endlessPlate"), 2.5)
+    if not shown(ENDLESS_MAP + "/leaderboardButton"):
+        raise RuntimeError("the endless map did not open")
+def leaderboard():
+    """The embedded backend's ranking, the hero's own row under it."""
+    tap(ENDLESS_MAP + "/leaderboardButton", 0.5)
+    for _ in range(20):
+        board = send({"cmd": "state"}).get("leaderboard", {})
+        if not board.get("loading"):
+            break
+        advance(0.5)
+    if shown("nameEditPopup/panel/submitButton"):  # a hero without a name is asked for one first
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 1.0)
+    board = send({"cmd": "state"}).get("leaderboard", {})
+    if not board.get("rows") or not board.get("currentPlayer"):
+        raise RuntimeError(f"the leaderboard has no rows: {board}")
+    advance(1.0)
+def endless_help():
+    tap("endlessLeaderboard/panel/backButton", 0.5)
+    tap(ENDLESS_MAP + "/helpButton", 1.0)
+    if not shown("endlessHelpPopup/panel"):
+        raise RuntimeError("the endless help did not open")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
@@ -444,6 +475,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
+           ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
            ("endless_table", endless_table)]
 failed = False
 for name, reach in screens:

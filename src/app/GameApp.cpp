@@ -3,12 +3,13 @@
 #include "app/DeviceStorage.h"
 #include "app/GameFlow.h"
 #include "app/PlaceholderScreen.h"
-#include "app/QuietEndlessCounters.h"
 #include "app/WorldBuilder.h"
 #include "audio/SoundCues.h"
 #include "endless/EndlessGameflowController.h"
 #include "endless/EndlessServices.h"
+#include "endless/EndlessEvents.h"
 #include "endless/EndlessShopController.h"
+#include "endless/EndlessTopBarController.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
@@ -81,14 +82,19 @@ void GameApp::BuildServices() {
     }
 }
 
-// The shop is built between the endless player it serves and the attempt that opens it. The
-// endless top bar is not in the game yet: until it is, the attempt counts quietly.
+// The top bar counts for the endless player; the shop is built between the endless player it
+// serves and the attempt that opens it.
 EndlessGameflowController& GameApp::BuildEndless(GameFlow& flow, RunPanels& panels) {
     SoundCues& sounds = world.Get<SoundCues>();
-    EndlessCounters& counters = world.Add<QuietEndlessCounters>();
+    EndlessEvents& events = world.Add<EndlessEvents>();
+    EndlessTopBarController& counters = world.Add<EndlessTopBarController>(world.Get<NewTopBarController>(), events,
+                                                                           world.Get<PlayerController>(),
+                                                                           *platform.settings);
     AddEndlessPlayer(world, sounds, counters);
     EndlessShopController& shop = AddEndlessShopServices(world, EndlessShopSide(world, sounds));
-    return AddEndlessTable(world, {sounds, flow, panels, counters, shop, &flow});
+    EndlessGameflowController& table = AddEndlessTable(world, {sounds, flow, panels, counters, shop, &flow});
+    table.tutorialTargets = counters.TutorialObjects();
+    return table;
 }
 
 void GameApp::BuildOnlineServices() {

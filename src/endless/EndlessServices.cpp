@@ -37,7 +37,8 @@ EndlessPlayerController& AddEndlessPlayer(World& world, SoundCues& sounds, Endle
     Node& screen = EndlessScreenLayout::Build(world.Get<Scene>().Root());
     EndlessLap& lap = world.Add<EndlessLap>();
     Runebook& runebook = world.Add<Runebook>();
-    EndlessEvents& events = world.Add<EndlessEvents>();
+    EndlessEvents* existing = world.TryGet<EndlessEvents>();
+    EndlessEvents& events = existing ? *existing : world.Add<EndlessEvents>();
     world.Add<RuneUtility>();
     PlayerController& players = world.Get<PlayerController>();
     EndlessPlayerCardController& card = world.Add<EndlessPlayerCardController>(screen);
