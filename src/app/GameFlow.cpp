@@ -89,11 +89,13 @@ void GameFlow::EnterEndless(bool setUpNow) {
 
 // The town's music first, then the portal closes over the dungeon; the town and its bars are under
 // the cover when it lifts, and the town greets the player when the zoom is over.
+// An endless attempt leaves through the portal's endless look, while its table still shows.
 void GameFlow::ReturnToTown() {
     if (!Attached("returning to the town")) return;
+    const bool fromEndless = endless && endless->ScreenShown();
     town->BeforeEnterTown();
     transition->ZoomOut(
-        false,
+        fromEndless,
         [this] {
             town->Root().SetActive(true);
             overlay->Setup();

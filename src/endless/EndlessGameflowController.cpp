@@ -423,8 +423,9 @@ void EndlessGameflowController::BackToTown() {
     panels.SlideTopBarUp();
     players.UpdateServerPlayer();
     ++townReturns;
-    screen.SetActive(false);
+    // The way out sees the table it leaves; the table hides behind the portal's cover.
     exits.ReturnToTown();
+    screen.SetActive(false);
     StopAllSequences();
 }
 

@@ -13,6 +13,7 @@
 #include "endless/EndlessGameflowController.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Json.h"
+#include "town/PortalTransitionController.h"
 
 namespace delvyn::test {
 namespace {
@@ -97,6 +98,9 @@ TEST_F(EndlessConsoleTest, AnAttemptFromTheTownThroughACheckpointToAFlightReward
         Advance(0.5);
     }
     ASSERT_TRUE(fled) << Send({{"cmd", "state"}})["endless"].dump() << Send({{"cmd", "state"}})["endlessShop"].dump();
+    const PortalTransitionController& portal = app.GetWorld().Get<PortalTransitionController>();
+    for (int step = 0; step < 100 && !portal.IsRunning(); ++step) Advance(0.1);
+    EXPECT_TRUE(portal.ShowsEndless()) << "the way back is the endless portal's";
     ASSERT_TRUE(Ok(Send({{"cmd", "advance"}, {"until", "town/innButton"}, {"limit", 30.0}})));
     EXPECT_FALSE(Endless()["inAttempt"].get<bool>());
 
