@@ -26,6 +26,7 @@
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
 #include "run/CardBackUtility.h"
+#include "run/EquippedLootController.h"
 #include "run/RunEvents.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/SlideOutScreenController.h"
@@ -50,7 +51,8 @@ EndlessPlayerController& AddEndlessPlayer(World& world, SoundCues& sounds, Endle
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) RunebookAutomation::Register(*console, pages);
     return world.Add<EndlessPlayerController>(
         EndlessPlayerController::Parts{card, counters, lap, world.Get<AssetStorage>(), world.Get<Random>(), sounds,
-                                       players, world.TryGet<OnTopAnimationsController>()});
+                                       players, world.TryGet<OnTopAnimationsController>(),
+                                       world.TryGet<EquippedLootController>()});
 }
 
 EndlessShopAttempt EndlessShopSide(World& world, SoundCues& sounds) {

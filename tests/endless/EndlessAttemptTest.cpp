@@ -4,6 +4,7 @@
 #include "endless/EndlessCardTrapController.h"
 #include "endless/EndlessEvents.h"
 #include "endless/EndlessTrapCard.h"
+#include "run/EquippedLootController.h"
 #include "endless/RegenerationRune.h"
 #include "endless/RestBoostRune.h"
 
@@ -152,6 +153,21 @@ TEST_F(EndlessAttemptTest, RegenerationAtFullHealthSpendsItsChargeWithoutHealing
     ASSERT_TRUE(Dare());
     EXPECT_EQ(hero.currentHealth, 75);
     EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::Regeneration)->CurrentState, PlayerRuneState::Charging);
+}
+
+TEST_F(EndlessAttemptTest, WornGearShowsInTheGearPopupWithTheNumbersItWasPutOnWith) {
+    weapon->overrideName = "Pilgrim's Shortsword";
+    weapon->overrideRarity = Rarity::Rare;
+    Start(Content({MakeCombat({MakeRest(0), MakeRest(0)})}));
+    const EquippedLootController& popup = world.Get<EquippedLootController>();
+    card.Card().Find("weaponButton")->GetButton()->onTap();
+    ASSERT_TRUE(popup.IsOpen());
+    EXPECT_EQ(popup.NameText(), "Pilgrim's Shortsword");
+    const Loot shown = hero.ShownLoot(*weapon);
+    EXPECT_EQ(shown.Damage, 7);
+    EXPECT_EQ(shown.Rarity, Rarity::Rare);
+    EXPECT_EQ(shown.LootType, LootType::Weapon) << "the catalogue's item underneath";
+    EXPECT_EQ(hero.ShownLoot(*armor).Health, 100);
 }
 
 struct TrapCase {
