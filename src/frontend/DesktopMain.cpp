@@ -4,13 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "app/DesktopPlatform.h"
 #include "app/GameApp.h"
@@ -44,29 +39,6 @@ struct Window {
         if (window) SDL_DestroyWindow(window);
     }
 };
-
-// Mesa's software rasteriser starts a thread per core for every GL context; the game redraws
-// only what changed, so a few are plenty. Only where the player has not chosen a number.
-constexpr const char* RASTERISER_THREADS = "4";
-
-void LimitRasteriserThreads() { setenv("LP_NUM_THREADS", RASTERISER_THREADS, 0); }
-
-// Pixel buffers of a few MB come and go as screens change; glibc otherwise raises its threshold
-// for mapping them separately after the first is freed and keeps the next ones in its heap,
-// where freed pages stay resident. Mapped separately, a freed picture goes back to the system.
-void ReturnFreedPixelBuffers() {
-#if defined(__GLIBC__)
-    constexpr int MAPPED_FROM_BYTES = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
-#endif
-}
-
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // Vertical sync stays off: the loop paces itself to the target frame rate.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
 
 // The mouse stands in for a finger: a press and release in one place is a tap, a press that
 // moves is a drag.
@@ -135,8 +107,6 @@ int RunDesktop(const AppOptions& options) {
     if (!options.screenshot.empty()) return RunScreenshot(options);
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
-    LimitRasteriserThreads();
-    ReturnFreedPixelBuffers();
     SdlLibraries sdl(false, true);
     if (!sdl.Ok()) {
         std::cerr << "delvyn: " << sdl.Error() << '\n';
@@ -149,7 +119,7 @@ int RunDesktop(const AppOptions& options) {
         std::cerr << "delvyn: could not open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    win.renderer = CreateRenderer(win.window);
+    win.renderer = SdlLibraries::CreateRenderer(win.window, true);
     if (!win.renderer) {
         std::cerr << "delvyn: could not create a renderer: " << SDL_GetError() << '\n';
         return 1;
@@ -166,7 +136,8 @@ int RunDesktop(const AppOptions& options) {
 
     FontBook fonts;
     PictureFactory pictures = PictureFactory::LoadDefault();
-    SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts);
+    SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts,
+                         TextureBudget::OfMegabytes(options.textureBudgetMb));
     WindowRenderer windowRenderer(win.renderer, renderer);
     app.GetEngine().SetRenderer(&windowRenderer);
 

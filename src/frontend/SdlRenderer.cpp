@@ -77,7 +77,23 @@ float SdlRenderer::OutputScale() const {
     return sx > 0.0f ? sx : 1.0f;
 }
 
-int SdlRenderer::PixelSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_PICTURE_SIDE); }
+int SdlRenderer::PixelSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_DRAWN_SIDE); }
+
+void SdlRenderer::TextureSize(int drawnWidth, int drawnHeight, int& width, int& height) const {
+    // Drawn larger than the output (a zoom through the screen), a picture is made at the size of
+    // the output and stretched: no more of it can be seen at once, and its pixels would cost
+    // many times a full screen's.
+    const int cap = std::clamp(std::max(outputWidth, outputHeight), 1, MAX_PICTURE_SIDE);
+    const int longer = std::max(drawnWidth, drawnHeight);
+    if (longer <= cap) {
+        width = drawnWidth;
+        height = drawnHeight;
+        return;
+    }
+    const double shrink = static_cast<double>(cap) / longer;
+    width = std::max(1, static_cast<int>(std::lround(drawnWidth * shrink)));
+    height = std::max(1, static_cast<int>(std::lround(drawnHeight * shrink)));
+}
 
 // ---- images ----
 
@@ -110,7 +126,11 @@ SDL_Texture* SdlRenderer::ShapeTexture(const DrawItem& item, const std::string& 
     const bool resizing = StillResizing(item, w, h);
     if (SDL_Texture* exact = shapes.Cached(name, w, h, rgb, &opaque)) return exact;
     if (resizing) {
-        if (SDL_Texture* standIn = shapes.Closest(name, w, h, rgb)) {
+        // A shape's soft edge blurs when stretched far: one made at under three quarters of the
+        // size wanted does not stand in, a new size is painted (a zoom paints a few, not one a frame).
+        SDL_Texture* standIn = shapes.Closest(name, w, h, rgb);
+        int sw = 0, sh = 0;
+        if (standIn && SDL_QueryTexture(standIn, nullptr, nullptr, &sw, &sh) == 0 && sw * 4 >= w * 3 && sh * 4 >= h * 3) {
             opaque = SDL_Rect{0, 0, 0, 0};
             return standIn;
         }
@@ -144,18 +164,20 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
     const float out = scale;
     // Textures are made at the pixel size they cover, so drawing them copies without scaling.
     const int pw = PixelSize(w * out), ph = PixelSize(h * out);
+    int tw = pw, th = ph;
+    TextureSize(pw, ph, tw, th);
     SDL_Texture* texture = nullptr;
     SDL_Rect opaque{0, 0, 0, 0};
     const bool shape = resolved.kind == SpriteResolver::Kind::Shape;
     switch (resolved.kind) {
         case SpriteResolver::Kind::Shape:
-            texture = ShapeTexture(item, resolved.name, pw, ph,
+            texture = ShapeTexture(item, resolved.name, tw, th,
                                    SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255},
                                    opaque);
             break;
         case SpriteResolver::Kind::Picture:
         case SpriteResolver::Kind::Missing:  // the picture book draws its placeholder
-            texture = PictureTexture(item, resolved.name, pw, ph, opaque);
+            texture = PictureTexture(item, resolved.name, tw, th, opaque);
             break;
         case SpriteResolver::Kind::None: break;
     }
@@ -380,6 +402,13 @@ void SdlRenderer::Execute(const DrawCommand& command) {
     const SDL_FPoint centre{command.target.w * 0.5f, command.target.h * 0.5f};
     if (!softwareRenderer) {
         SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
+        return;
+    }
+    if (command.target.w * scale > outputWidth || command.target.h * scale > outputHeight) {
+        // Rotating on the CPU scales the whole copy to its target size first, then turns it into
+        // a larger square: for a picture zooming through the screen that is several full screens
+        // of pixels a frame. Only the spin of something already past the screen's edges is lost.
+        SDL_RenderCopyF(renderer, command.texture, source, &command.target);
         return;
     }
     // Rotated copies only show while a card swings: nearest-neighbour rotation costs a third of

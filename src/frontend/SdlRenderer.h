@@ -39,6 +39,7 @@ public:
     static constexpr int CANVAS_WIDTH = 1080;
     static constexpr int CANVAS_HEIGHT = 1920;
     static constexpr int MAX_PICTURE_SIDE = 2048;
+    static constexpr int MAX_DRAWN_SIDE = 1 << 15;
     static constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
     // A picture or shape is rasterised at a new size once its node has kept that size this many frames;
     // while it is still changing (a scale animation), a made size of it is resampled instead.
@@ -116,6 +117,8 @@ private:
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h);
     float OutputScale() const;
     static int PixelSize(float pixels);
+    // The texture's size for a picture drawn this size in output pixels.
+    void TextureSize(int drawnWidth, int drawnHeight, int& width, int& height) const;
 
     SDL_Renderer* renderer;
     Scene& scene;

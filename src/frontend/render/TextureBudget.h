@@ -6,10 +6,12 @@
 // command line (--texture-budget) or left at the default.
 #include <cstddef>
 
+#include "app/AppOptions.h"
+
 namespace delvyn {
 
 struct TextureBudget {
-    static constexpr int DEFAULT_MB = 48;
+    static constexpr int DEFAULT_MB = AppOptions::DEFAULT_TEXTURE_BUDGET_MB;
 
     size_t totalBytes = static_cast<size_t>(DEFAULT_MB) << 20;
 
