@@ -114,8 +114,12 @@ void SdlRenderer::PlanTexture(SDL_Texture* texture, const SDL_Rect& opaque, cons
 }
 
 bool SdlRenderer::StillResizing(const DrawItem& item, int w, int h) {
-    DrawnSize& drawn = pictureSizes[item.node];
-    if (drawn.w == w && drawn.h == h && drawn.lastFrame == frame - 1) ++drawn.frames;
+    auto [it, added] = pictureSizes.try_emplace(item.node, DrawnSize{w, h, SETTLE_FRAMES, frame});
+    DrawnSize& drawn = it->second;
+    // A node seen for the first time (or again after frames without it) is not changing size:
+    // only a size different from the last frame's is.
+    if (added || drawn.lastFrame != frame - 1) drawn = DrawnSize{w, h, SETTLE_FRAMES, frame};
+    else if (drawn.w == w && drawn.h == h) ++drawn.frames;
     else drawn = DrawnSize{w, h, 0, frame};
     drawn.lastFrame = frame;
     return drawn.frames < SETTLE_FRAMES;
