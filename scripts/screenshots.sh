@@ -410,6 +410,37 @@ def gift_popup():
             return
     raise RuntimeError("no gift was waiting")
 
+ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
+def endless_map():
+    """A hero of level 10 finds the endless plate open; its map carries the leaderboard and help."""
+    if shown("giftPopup"):
+        tap("giftPopup/panel/closeButton", 1.0)
+    send({"cmd": "setLevel", "level": 10})
+    tap(first("town/portalButton"), 2.0)
+    tap(first(SELECT + "/plates/endlessPlate"), 2.5)
+    if not shown(ENDLESS_MAP + "/leaderboardButton"):
+        raise RuntimeError("the endless map did not open")
+def leaderboard():
+    """The embedded backend's ranking, the hero's own row under it."""
+    tap(ENDLESS_MAP + "/leaderboardButton", 0.5)
+    for _ in range(20):
+        board = send({"cmd": "state"}).get("leaderboard", {})
+        if not board.get("loading"):
+            break
+        advance(0.5)
+    if shown("nameEditPopup/panel/submitButton"):  # a hero without a name is asked for one first
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 1.0)
+    board = send({"cmd": "state"}).get("leaderboard", {})
+    if not board.get("rows") or not board.get("currentPlayer"):
+        raise RuntimeError(f"the leaderboard has no rows: {board}")
+    advance(1.0)
+def endless_help():
+    tap("endlessLeaderboard/panel/backButton", 0.5)
+    tap(ENDLESS_MAP + "/helpButton", 1.0)
+    if not shown("endlessHelpPopup/panel"):
+        raise RuntimeError("the endless help did not open")
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
@@ -423,7 +454,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("potion_drunk", potion_drunk),
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
-           ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup)]
+           ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
+           ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help)]
 failed = False
 for name, reach in screens:
     try:
