@@ -38,6 +38,7 @@ EndlessBot::EndlessBot(EndlessSandbox& endless, EndlessBotPolicy botPolicy, std:
     : sandbox(endless), policy(botPolicy), rolls(std::move(skillRolls)) {}
 
 void EndlessBot::UsePlayer(const Player& player) {
+    sandbox.Base().MakeCurrent();
     PlayerController& players = sandbox.Players();
     players.SetupPlayer(player, true);
     if (players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS) == 0)
@@ -45,6 +46,7 @@ void EndlessBot::UsePlayer(const Player& player) {
 }
 
 EndlessResult EndlessBot::Play() {
+    sandbox.Base().MakeCurrent();
     EndlessGameflowController& attempt = sandbox.Attempt();
     PlayerController& players = sandbox.Players();
     EndlessResult result;
@@ -158,7 +160,8 @@ void EndlessBot::ActivateRunes(EndlessResult& result) {
     Runebook& runebook = sandbox.GetRunebook();
     std::vector<RuneType> ready;
     for (const PlayerRune& owned : runebook.EquippedRunes()) {
-        if (owned.CurrentState == PlayerRuneState::Ready && owned.CurrentRune) ready.push_back(owned.CurrentRune->runeType);
+        if (owned.CurrentState == PlayerRuneState::Ready && owned.CurrentRune)
+            ready.push_back(owned.CurrentRune->runeType);
     }
     for (RuneType type : ready) {
         if (runebook.ActivatePlayerRune(type)) ++result.runesActivated;

@@ -49,8 +49,8 @@ private:
     EndlessSandbox& sandbox;
     EndlessBotPolicy policy;
     std::unique_ptr<Random> rolls;
-    int trapsJudged = -1;         // the trap game whose targets `judged` holds
-    std::set<int> judged;         // its targets already tapped or let go
+    int trapsJudged = -1;  // the trap game whose targets `judged` holds
+    std::set<int> judged;  // its targets already tapped or let go
 };
 
 }  // namespace delvyn

@@ -5,10 +5,10 @@
 namespace delvyn {
 
 enum class EndlessOutcome {
-    Fled,          // left with the score
-    DiedToEnemy,   // lost the score and the blue coins in a fight
-    DiedToTrap,    // ... to a trap
-    Stuck,         // the attempt did not end within the time limit
+    Fled,         // left with the score
+    DiedToEnemy,  // lost the score and the blue coins in a fight
+    DiedToTrap,   // ... to a trap
+    Stuck,        // the attempt did not end within the time limit
 };
 
 struct EndlessResult {

@@ -63,6 +63,7 @@ bool EndlessSandbox::LoadContent(const std::string& path, std::string& error) {
 }
 
 void EndlessSandbox::UseContent(std::shared_ptr<const EndlessContent> endlessContent) {
+    if (!endlessContent) return;
     World& world = GetWorld();
     world.MakeCurrent();
     content = std::move(endlessContent);
@@ -74,10 +75,9 @@ void EndlessSandbox::UseContent(std::shared_ptr<const EndlessContent> endlessCon
         base.GetScene().Root(),
         EndlessShopController::Services{Hero(), GetRunebook(), attempt->Lap(), content->runes, Catalogue(),
                                         world.Get<StatusUtility>(), world.Get<LootUtility>(), *slideOut,
-                                        world.Get<PotionConfirmMenuController>(), silence,
-                                        world.Get<EndlessEvents>(), Settings(), [&players] {
-                                            return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS);
-                                        }});
+                                        world.Get<PotionConfirmMenuController>(), silence, world.Get<EndlessEvents>(),
+                                        Settings(),
+                                        [&players] { return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS); }});
 }
 
 void EndlessSandbox::ShopDoor::Open(const EndlessShopPhase& phase, std::function<void()> leaving) {
@@ -100,8 +100,8 @@ void EndlessSandbox::SpringTrap(EndlessCardController& card, bool isTutorial) {
     trap.reset();
     ++trapsSprung;
     trap = std::make_unique<EndlessCardTrapController>(card.TrapSection(), RequireNode(card.GetNode(), "insertBackground"),
-                                                       world.Get<TweenRunner>(), world.Get<Random>(), silence,
-                                                       Catalogue(), world.Get<StatusUtility>());
+                                                       world.Get<TweenRunner>(), world.Get<Random>(), silence, Catalogue(),
+                                                       world.Get<StatusUtility>());
     if (!record) {
         attempt->TrapCardResults(DamageResult{});
         return;

@@ -40,6 +40,7 @@ public:
     // Reads the endless file against the catalogue's campaign content and plays it from now on;
     // false (with `error`) when it does not read.
     bool LoadContent(const std::string& path, std::string& error);
+    // Null changes nothing.
     void UseContent(std::shared_ptr<const EndlessContent> content);
 
     RunSandbox& Base() { return base; }

@@ -84,7 +84,8 @@ void EndlessTable::PrintSpread(std::ostream& out) const {
         {"phases reached", [](const EndlessResult& r) -> std::optional<double> { return r.phasesReached; }},
         {"cards cleared", [](const EndlessResult& r) -> std::optional<double> { return r.cardsCleared; }},
         {"score at the end", [](const EndlessResult& r) -> std::optional<double> { return r.score; }},
-        {"high score kept", [](const EndlessResult& r) -> std::optional<double> { return r.outcome == EndlessOutcome::Fled ? r.score : 0; }},
+        {"high score kept",
+         [](const EndlessResult& r) -> std::optional<double> { return r.outcome == EndlessOutcome::Fled ? r.score : 0; }},
         {"tickets", [](const EndlessResult& r) -> std::optional<double> { return r.tickets; }},
         {"blue coins collected", [](const EndlessResult& r) -> std::optional<double> { return r.blueCoins; }},
         {"blue coins spent", [](const EndlessResult& r) -> std::optional<double> { return r.blueCoinsSpent; }},
@@ -104,8 +105,9 @@ void EndlessTable::PrintSpread(std::ostream& out) const {
         for (const EndlessResult& result : results) {
             if (const std::optional<double> value = measure.value(result)) values.push_back(*value);
         }
-        const double mean =
-            values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+        const double mean = values.empty()
+                                ? 0.0
+                                : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
         out << "| " << measure.name << " | " << Fixed(mean);
         for (double share : {0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) out << " | " << Fixed(Percentile(values, share), "%.0f");
         out << " |\n";
@@ -130,11 +132,10 @@ void EndlessTable::PrintCsv(std::ostream& out) const {
            "blueCoinsSpent,purchases,runesActivated,trapTargets,trapTargetsTapped,gameSeconds\n";
     int attempt = 0;
     for (const EndlessResult& r : results) {
-        out << ++attempt << "," << OutcomeName(r.outcome) << "," << r.lap + 1 << "," << r.phase << ","
-            << r.phasesReached << "," << r.shopsReached << "," << r.cardsCleared << "," << r.score << ","
-            << r.highScore << "," << r.tickets << "," << r.blueCoins << "," << r.blueCoinsSpent << "," << r.purchases
-            << "," << r.runesActivated << "," << r.trapTargets << "," << r.trapTargetsTapped << ","
-            << Fixed(r.gameSeconds) << "\n";
+        out << ++attempt << "," << OutcomeName(r.outcome) << "," << r.lap + 1 << "," << r.phase << "," << r.phasesReached
+            << "," << r.shopsReached << "," << r.cardsCleared << "," << r.score << "," << r.highScore << "," << r.tickets
+            << "," << r.blueCoins << "," << r.blueCoinsSpent << "," << r.purchases << "," << r.runesActivated << ","
+            << r.trapTargets << "," << r.trapTargetsTapped << "," << Fixed(r.gameSeconds) << "\n";
     }
 }
 
