@@ -35,6 +35,7 @@ EndlessSandbox::EndlessSandbox(std::unique_ptr<Random> random) : base(std::move(
     ShellAnimationClips::Register(base.GetScene().Clips());
     slideOut = &world.Add<SlideOutScreenController>(UiKit::Screen(base.GetScene().Root(), "shell"));
     attempt = &AddEndlessServices(world, {silence, noTown, panels, counters, door});
+    base.GetEngine().SetTimeScale(GAME_SPEED);
     attempt->startTrapTargets = [this](EndlessCardController& card, bool isTutorial) { SpringTrap(card, isTutorial); };
 }
 

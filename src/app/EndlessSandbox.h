@@ -6,6 +6,11 @@
 // player). The endless simulator, its benchmark and the bot's tests drive it; a whole attempt
 // takes a few milliseconds because the clock only moves when they fast-forward it.
 //
+// The game runs at GAME_SPEED: while the attempt waits frame by frame (a card being played), each
+// frame covers that many frames' worth of game time, so an attempt needs a quarter of the frames.
+// Every timer still lands on its own moment and the rules are the same; only the moments at which
+// a frame-by-frame wait notices its condition are coarser.
+//
 // The endless content is given once the campaign content is in the catalogue (UseContent); the
 // shop is built for it then.
 #include <functional>
@@ -32,6 +37,8 @@ class SlideOutScreenController;
 
 class EndlessSandbox {
 public:
+    static constexpr float GAME_SPEED = 4.0f;
+
     explicit EndlessSandbox(std::unique_ptr<Random> random);
     ~EndlessSandbox();
     EndlessSandbox(const EndlessSandbox&) = delete;
