@@ -7,7 +7,7 @@
 // takes a few milliseconds because the clock only moves when they fast-forward it.
 //
 // The game runs at GAME_SPEED: while the attempt waits frame by frame (a card being played), each
-// frame covers that many frames' worth of game time, so an attempt needs a quarter of the frames.
+// frame covers that many frames' worth of game time, so an attempt needs an eighth of the frames.
 // Every timer still lands on its own moment and the rules are the same; only the moments at which
 // a frame-by-frame wait notices its condition are coarser.
 //
@@ -37,7 +37,7 @@ class SlideOutScreenController;
 
 class EndlessSandbox {
 public:
-    static constexpr float GAME_SPEED = 4.0f;
+    static constexpr float GAME_SPEED = 8.0f;
 
     explicit EndlessSandbox(std::unique_ptr<Random> random);
     ~EndlessSandbox();
