@@ -2,8 +2,8 @@
 // with SDL's software renderer: the real game reaches the town, and the shop of the shipped endless
 // content's first checkpoint drops down over it for a player in the starting gear with the first
 // attempt's rune and some blue coins. Times only the drawing, one frame per iteration.
-// DELVYN_BENCH_SHOTS=folder writes endless_shop_list.png, endless_shop_gear.png and
-// endless_shop_rune.png (untimed), to look at the shop.
+// DELVYN_BENCH_SHOTS=folder writes endless_shop_list.png, endless_shop_gear.png,
+// endless_shop_confirm.png and endless_shop_rune.png (untimed), to look at the shop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -122,6 +122,11 @@ void BM_EndlessShopOffscreen(benchmark::State& state) {
     shop.OpenOffer(FirstOf(shop, false));
     session.Advance(0.2);
     shot("endless_shop_gear.png");
+    shop.Buy();  // the confirmation dialog asks over the page
+    session.Advance(0.5);
+    shot("endless_shop_confirm.png");
+    world.Get<PotionConfirmMenuController>().ExitButton();
+    session.Advance(0.2);
     shop.Back();
     shop.OpenOffer(FirstOf(shop, true));
     session.Advance(0.2);

@@ -110,9 +110,12 @@ def controls(limit=30.0):
         advance(0.5)
         waited += 0.5
     return False
-def fight():
+def dungeon_intro():
     tap(first(SELECT + "/zoneMaps/zoneMap1/frame/background/zoneButton1"), 1.5)
-    tap(first(SELECT + "/portal/portalButton"), 8.0)
+    tap(first(SELECT + "/portal/portalButton"), 0.0)
+    until("dungeon/intro", 15)
+    advance(0.8)
+def fight():
     # Dare on until a card turns out to be an enemy, and catch the fight under way.
     for _ in range(12):
         if not controls():
@@ -443,7 +446,7 @@ def endless_help():
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
-           ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
+           ("dungeon_intro", dungeon_intro), ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
            ("quest_board", quest_board), ("quest_swap", quest_swap),

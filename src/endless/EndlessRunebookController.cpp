@@ -77,7 +77,6 @@ EndlessRunebookController::EndlessRunebookController(Parts parts)
 void EndlessRunebookController::Build(Node& parent) {
     root = &UiKit::Screen(parent, "runebook");
     root->SetSorting(DRAW_LAYER, 0);
-    root->SetBlocksTaps(true);  // nothing on the table is tapped through the open book
 
     outside = &root->AddChild("outside");
     outside->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);

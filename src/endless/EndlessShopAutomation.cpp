@@ -68,6 +68,7 @@ json EndlessShopAutomation::State(const EndlessShopController& shop) {
     json out = {{"view", ViewName(shop.CurrentView())},
                 {"path", shop.Root().Path()},
                 {"coins", shop.Coins()},
+                {"scroll", shop.ScrollOffset()},
                 {"offers", std::move(offers)}};
     if (shop.CurrentView() == EndlessShopController::View::Detail) {
         const EndlessShopMenuController& menu = shop.Menu();
@@ -81,12 +82,15 @@ json EndlessShopAutomation::State(const EndlessShopController& shop) {
 
 json EndlessShopAutomation::Shop(EndlessShopController& shop, const json& request) {
     if (shop.CurrentView() == EndlessShopController::View::Closed &&
-        (request.contains("open") || request.contains("back")))
+        (request.contains("open") || request.contains("back") || request.contains("scroll")))
         return Fail("the endless shop is not open");
     if (request.contains("open")) {
         const json& index = request["open"];
         if (!IsIndex(index)) return Fail("\"open\" must be an offer's index, counted from 0");
         if (!shop.OpenOffer(index.get<size_t>())) return Fail("there is no offer " + index.dump() + " on the list");
+    } else if (request.contains("scroll")) {
+        if (!request["scroll"].is_number()) return Fail("\"scroll\" must be a distance in canvas pixels");
+        shop.Scroll(request["scroll"].get<float>());
     } else if (request.value("back", false)) {
         shop.Back();
     }

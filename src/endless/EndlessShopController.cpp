@@ -21,7 +21,6 @@ namespace {
 // Below the top bar, which stays in view over the panel.
 constexpr float HEADER_Y = -640.0f;
 constexpr Vec2 SHOPKEEPER_AT{-300, -430};
-constexpr float ENTRIES_TOP = -110.0f;
 constexpr float ENTRY_STEP_X = 250.0f;
 constexpr float ENTRY_STEP_Y = 290.0f;
 
@@ -71,6 +70,10 @@ void EndlessShopController::Build(Node& parent) {
 
     listView = &root->AddChild("listView");
     listView->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
+    Node& listArea = listView->AddChild("listArea");
+    listArea.SetPosition(0, EndlessShopController::LIST_TOP + EndlessShopController::VIEW_HEIGHT * 0.5f);
+    listArea.SetSize(Scene::CANVAS_WIDTH, EndlessShopController::VIEW_HEIGHT);
+    listArea.AddDragHandler([this](float, float dy) { Scroll(dy); });
     entriesNode = &listView->AddChild("entries");
     entriesNode->SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     root->SetActive(false);
@@ -86,6 +89,7 @@ void EndlessShopController::Open(const EndlessShopPhase& phase, std::function<vo
 
 void EndlessShopController::Init(const EndlessShopPhase& phase) {
     currentPhase = &phase;
+    offset = 0.0f;  // each checkpoint opens at the top of its list
     root->SetActive(true);
     GoToList();
 }
@@ -173,11 +177,30 @@ void EndlessShopController::ShowEntries() {
         auto entry = std::make_unique<EndlessShopEntryController>(*entriesNode, "offer" + std::to_string(i), looks);
         const Offer offer = offers[i];
         entry->Setup(offer, services.lap, [this, offer] { GoToShop(offer, offer.isUpgrade, offer.comparing); });
+        entries.push_back(std::move(entry));
+    }
+    const int rows = (static_cast<int>(entries.size()) + COLUMNS - 1) / COLUMNS;
+    contentHeight = rows == 0 ? 0.0f : ENTRY_STEP_Y * static_cast<float>(rows - 1) + EndlessShopEntryController::SIZE.y;
+    Scroll(0.0f);  // a shorter list after a purchase may leave less to scroll
+}
+
+void EndlessShopController::Scroll(float dy) {
+    const float lowest = std::min(0.0f, VIEW_HEIGHT - contentHeight);
+    offset = std::clamp(offset + dy, lowest, 0.0f);
+    Arrange();
+}
+
+// Each row under the one before; a row reaching out of the window is not drawn, so no entry is
+// ever half over the shopkeeper.
+void EndlessShopController::Arrange() {
+    const float height = EndlessShopEntryController::SIZE.y;
+    for (size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i) % COLUMNS;
         const int row = static_cast<int>(i) / COLUMNS;
-        entry->Root().SetPosition(ENTRY_STEP_X * (static_cast<float>(column) - (COLUMNS - 1) / 2.0f),
-                                  ENTRIES_TOP + ENTRY_STEP_Y * static_cast<float>(row));
-        entries.push_back(std::move(entry));
+        const float top = LIST_TOP + ENTRY_STEP_Y * static_cast<float>(row) + offset;
+        Node& entry = entries[i]->Root();
+        entry.SetPosition(ENTRY_STEP_X * (static_cast<float>(column) - (COLUMNS - 1) / 2.0f), top + height * 0.5f);
+        entry.SetActive(top >= LIST_TOP - 1.0f && top + height <= LIST_TOP + VIEW_HEIGHT + 1.0f);
     }
 }
 

@@ -14,6 +14,7 @@
 //   endlessShop
 //     headerText, backButton/label, coinIcon, coinsText
 //     shopkeeper, balloonAnchor
+//     listView/listArea                (drag to scroll the offers)
 //     listView/entries/offer<i>...     (see EndlessShopEntryController)
 //     detailView                       (see EndlessShopMenuController)
 #include <functional>
@@ -50,6 +51,9 @@ public:
     static constexpr const char* SHOP_FIRST_KEY = "SHOP_FIRST";
     static constexpr float GREETING_DELAY = 0.5f;
     static constexpr int COLUMNS = 4;
+    // The offers' window, below the shopkeeper: rows that do not fit in it whole are not drawn.
+    static constexpr float LIST_TOP = -255.0f;
+    static constexpr float VIEW_HEIGHT = 1120.0f;
 
     struct Services {
         EndlessShopCustomer& customer;
@@ -104,6 +108,9 @@ public:
     bool OpenOffer(size_t index);
     bool Buy();
     void Back();
+    // Drags the offers up (negative) or down within their window.
+    void Scroll(float dy);
+    float ScrollOffset() const { return offset; }
     bool DoneGreeting() const { return doneGreeting; }
     Node& Root() const { return *root; }
     Node& Shopkeeper() const { return *shopkeeper; }
@@ -114,6 +121,7 @@ private:
     void Setup(const EndlessShopPhase& phase);
     void StartFirstShopTutorial();
     void ShowEntries();
+    void Arrange();
     void ShowCoins();
     void SetBackAction(std::function<void()> action);
     void Leave();
@@ -132,6 +140,8 @@ private:
     const EndlessShopPhase* currentPhase = nullptr;
     std::function<void()> leaving;
     bool doneGreeting = false;
+    float offset = 0.0f;
+    float contentHeight = 0.0f;
 };
 
 }  // namespace delvyn

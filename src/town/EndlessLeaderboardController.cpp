@@ -22,6 +22,9 @@ constexpr float TITLE_Y = -770.0f;
 constexpr float LIST_TOP = -640.0f;  // the first row's centre
 constexpr float CURRENT_Y = 560.0f;
 constexpr float BACK_Y = 720.0f;
+// A row's back is a thumbnail: a particle back's sparks, made for a whole card, would drift over
+// the rows around it, so each shows its picture alone.
+ParticleSystem* const NO_PARTICLES = nullptr;
 }  // namespace
 
 EndlessLeaderboardController::EndlessLeaderboardController(Scene& scene, Services given) : services(std::move(given)) {
@@ -106,7 +109,7 @@ void EndlessLeaderboardController::MakeEntries(const std::vector<ScoreLeaderboar
     for (size_t i = 0; i < top.size(); ++i) {
         const int place = static_cast<int>(i) + 1;
         auto entry = std::make_unique<EndlessLeaderboardEntryController>(*list, "entry" + std::to_string(place),
-                                                                         services.particles);
+                                                                         NO_PARTICLES);
         entry->Setup(place, top[i], services.cardBacks.GetScriptableByID(top[i].cardbackID));
         entries.push_back(std::move(entry));
     }
@@ -117,7 +120,7 @@ void EndlessLeaderboardController::MakeEntries(const std::vector<ScoreLeaderboar
 void EndlessLeaderboardController::MakeCurrentPlayerRow(int rank) {
     const ScoreLeaderboard own = services.players.GetScoreboardEntry();
     currentRow.reset();
-    currentRow = std::make_unique<EndlessLeaderboardEntryController>(*panel, "currentPlayer", services.particles);
+    currentRow = std::make_unique<EndlessLeaderboardEntryController>(*panel, "currentPlayer", NO_PARTICLES);
     currentRow->Root().SetPosition(0, CURRENT_Y);
     currentRow->Root().GetImage()->tint = UiPalette::Button();
     currentRow->Setup(rank, own, services.cardBacks.GetScriptableByID(own.cardbackID));

@@ -29,7 +29,6 @@ namespace delvyn {
 
 class CardBackUtility;
 class EndlessLeaderboardEntryController;
-class ParticleSystem;
 class PlayerController;
 class PopupStack;
 class Server;
@@ -53,7 +52,6 @@ public:
         CardBackUtility& cardBacks;
         PopupStack& popups;
         SoundCues& sounds;
-        ParticleSystem* particles = nullptr;
         OpenNamePopup openNamePopup;
     };
 

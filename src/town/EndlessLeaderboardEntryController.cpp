@@ -14,6 +14,8 @@ constexpr Vec2 BACK_SIZE{64.0f, 90.0f};
 constexpr float SCORE_RIGHT = 880.0f;
 constexpr float SCORE_WIDTH = 190.0f;
 constexpr float PLACE_SIZE = 84.0f;
+// Room for any rank on one line: a long number pushes the name aside rather than wrapping.
+constexpr float RANK_TEXT_WIDTH = 400.0f;
 constexpr float RANK_X_CENTRE = 70.0f;  // the medals sit where the rank number would
 
 // Gold, silver and bronze.
@@ -35,7 +37,7 @@ EndlessLeaderboardEntryController::EndlessLeaderboardEntryController(Node& paren
                                                                      ParticleSystem* particles)
     : root(&UiKit::Panel(parent, name, {WIDTH, HEIGHT}, UiPalette::Panel())),
       topPlaces{&Place(*root, 1), &Place(*root, 2), &Place(*root, 3)},
-      rankText(&UiKit::Label(*root, "rankText", "", {STARTING_X_NAME - RANK_X, HEIGHT}, RANK_FONT, TextAlign::Left)),
+      rankText(&UiKit::Label(*root, "rankText", "", {RANK_TEXT_WIDTH, HEIGHT}, RANK_FONT, TextAlign::Left)),
       nameText(&UiKit::Label(*root, "nameText", "", {NAME_WIDTH, HEIGHT}, 40, TextAlign::Left)),
       back(&UiKit::Icon(*root, "cardBack", "", BACK_SIZE)),
       scoreText(&UiKit::Label(*root, "scoreText", "0", {SCORE_WIDTH, HEIGHT}, 42, TextAlign::Right)),

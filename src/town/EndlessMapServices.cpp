@@ -5,7 +5,6 @@
 #include "platform/AutomationConsole.h"
 #include "platform/Scene.h"
 #include "platform/World.h"
-#include "platform/scene/ParticleSystem.h"
 #include "profile/PlayerController.h"
 #include "run/CardBackUtility.h"
 #include "town/DungeonZoneSelectController.h"
@@ -36,8 +35,7 @@ void AddEndlessMapServices(World& world, DungeonZoneSelectController& select, So
     };
     EndlessHelpPopupController& help = world.Add<EndlessHelpPopupController>(scene, popups, sounds);
     EndlessLeaderboardController& leaderboard = world.Add<EndlessLeaderboardController>(
-        scene, EndlessLeaderboardController::Services{*server, *players, *cardBacks, popups, sounds,
-                                                      world.TryGet<ParticleSystem>(), openNamePopup});
+        scene, EndlessLeaderboardController::Services{*server, *players, *cardBacks, popups, sounds, openNamePopup});
     world.Add<EndlessMapController>(endlessMap->Root(), leaderboard, help, sounds);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) LeaderboardAutomation::Register(*console, world);
 }

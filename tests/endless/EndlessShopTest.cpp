@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "endless/EndlessShopAutomation.h"
+#include "endless/EndlessShopServices.h"
+#include "platform/AutomationConsole.h"
 #include "endless/EndlessShopWorld.h"
 
 namespace delvyn::test {
@@ -282,6 +284,48 @@ TEST_F(EndlessShopTest, TheShopkeeperGreetsOncePerGameAndTheCheckpointIsLeftOnce
     EXPECT_EQ(left, 2);
 }
 
+TEST_F(EndlessShopTest, TapsOnTheCanvasOpenAnOfferAndGoBack) {
+    phase.shopLoot = {Gear("axe", 3, 100), RuneOffer(RuneType::Nimble, 1, 150)};
+    OpenShop();
+    const std::string shopPath = "shell/slideOut/content/endlessShop/";
+    shell.Tap(shopPath + "listView/entries/offer1");
+    EXPECT_EQ(Shop().CurrentView(), View::Detail);
+    EXPECT_EQ(Shop().Menu().Text("nameText"), "Nimble 1");
+    EXPECT_EQ(sounds.Count("Generic_Button"), 1);
+    shell.Tap(shopPath + "backButton");
+    EXPECT_EQ(Shop().CurrentView(), View::List);
+    shell.Tap(shopPath + "backButton");
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(sounds.Count("Generic_Button"), 3);
+}
+
+TEST_F(EndlessShopTest, ALongListScrollsWithinItsWindowAndShowsOnlyWholeRows) {
+    for (int i = 0; i < 20; ++i) phase.shopLoot.push_back(Gear("axe" + std::to_string(i), 3, 100 + i));
+    OpenShop();
+    auto shownEntries = [this] {
+        std::vector<size_t> shown;
+        for (size_t i = 0; i < Shop().Entries().size(); ++i) {
+            if (Shop().Entries()[i]->Root().ActiveSelf()) shown.push_back(i);
+        }
+        return shown;
+    };
+    ASSERT_EQ(Shop().Entries().size(), 20u);
+    EXPECT_EQ(shownEntries().size(), 12u) << "three of the five rows fit";
+    EXPECT_EQ(shownEntries().front(), 0u);
+
+    Shop().Scroll(-10000.0f);
+    EXPECT_EQ(shownEntries().size(), 12u);
+    EXPECT_EQ(shownEntries().front(), 8u) << "dragged to the end, the last three rows show";
+    EXPECT_EQ(shownEntries().back(), 19u);
+    Shop().Scroll(10000.0f);
+    EXPECT_EQ(Shop().ScrollOffset(), 0.0f) << "never above the first row";
+
+    Shop().Scroll(-10000.0f);
+    ASSERT_TRUE(Shop().OpenOffer(19));
+    Shop().Back();
+    EXPECT_EQ(shownEntries().back(), 19u) << "back from a page, the list stays where it was";
+}
+
 TEST_F(EndlessShopTest, TheFirstShopOfTheFirstAttemptStartsItsTutorialOnce) {
     int started = 0;
     Node* pointedAt = nullptr;
@@ -326,6 +370,30 @@ TEST_F(EndlessShopTest, TheConsoleReadsTheOffersAndBuysOne) {
     EXPECT_EQ(customer.coins, 150);
     EXPECT_EQ(EndlessShopAutomation::BuyOffer(Shop(), confirm, {{"index", 7}})["ok"], false);
     EXPECT_EQ(EndlessShopAutomation::Shop(Shop(), {{"open", "x"}})["ok"], false);
+}
+
+TEST_F(EndlessShopTest, TheShopBuiltForTheWorldAnswersTheConsoleAndOpensInTheSlideOutPage) {
+    auto& console = world.Add<AutomationConsole>(*shell.engine, *shell.scene, shell.settings,
+                                                 [this](double seconds) { shell.clock.Advance(seconds); });
+    EndlessShopController& built = AddEndlessShopServices(world, EndlessShopAttempt{customer, runebook, lap, runes, sounds,
+                                                                                    events, [] { return 1; }});
+    EXPECT_EQ(world.Get<SlideOutScreenController>().Menu(SlideOutMenu::EndlessShop), &built.Root());
+
+    auto ask = [&](const std::string& line) { return nlohmann::json::parse(console.HandleLine(line)); };
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","open":0})")["ok"], false) << "nothing to open while the shop is shut";
+    phase.shopLoot = {RuneOffer(RuneType::Spikes, 1, 100)};
+    customer.coins = 100;
+    built.Open(phase, [this] { ++left; });
+    shell.Run(1.0);
+    EXPECT_EQ(world.Get<SlideOutScreenController>().CurrentPage(), Page::EndlessShop);
+    EXPECT_EQ(ask(R"({"cmd":"state"})")["endlessShop"]["view"], "list");
+    nlohmann::json bought = ask(R"({"cmd":"buyOffer","index":0})");
+    EXPECT_EQ(bought["bought"], true);
+    EXPECT_EQ(bought["page"]["buyActive"], false);
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","scroll":"up"})")["ok"], false);
+    EXPECT_EQ(ask(R"({"cmd":"endlessShop","back":true})")["view"], "list");
+    ask(R"({"cmd":"endlessShop","back":true})");
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace

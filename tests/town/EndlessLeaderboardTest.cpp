@@ -7,7 +7,6 @@
 #include "online/CredentialStore.h"
 #include "online/Server.h"
 #include "platform/headless/ScriptedHttp.h"
-#include "platform/scene/ParticleSystem.h"
 #include "run/CardBackSO.h"
 #include "run/CardBackUtility.h"
 #include "shell/ShellTestWorld.h"
@@ -50,9 +49,8 @@ protected:
             return true;
         };
         board = std::make_unique<EndlessLeaderboardController>(
-            *shell.scene,
-            EndlessLeaderboardController::Services{server, *shell.players, cardBacks, PopupStack::In(shell.world), sounds,
-                                                   nullptr, openNamePopup});
+            *shell.scene, EndlessLeaderboardController::Services{server, *shell.players, cardBacks,
+                                                                 PopupStack::In(shell.world), sounds, openNamePopup});
     }
 
     void Answer(HttpResponse response) {
@@ -163,6 +161,29 @@ TEST_F(EndlessLeaderboardTest, OnlyTheLatestOpeningsAnswerFillsTheBoard) {
     EXPECT_EQ(board->Entries()[0]->NameText(), "Fresh");
 }
 
+TEST_F(EndlessLeaderboardTest, ALongBoardShowsTheRowsInItsWindowAndScrollsWithinItsLength) {
+    board->Setup();
+    std::string listed;
+    for (int i = 1; i <= 12; ++i) listed += (i > 1 ? "," : "") + Listed(100 + i, "P" + std::to_string(i), 1000 - i, 0);
+    Answer(ScriptedHttp::Answer(200, R"({"top50":[)" + listed + R"(],"currentPlayerRank":40})"));
+    ASSERT_EQ(board->Entries().size(), 12u);
+    auto shownRows = [this] {
+        std::vector<int> ranks;
+        for (const auto& entry : board->Entries()) {
+            if (entry->Root().ActiveSelf()) ranks.push_back(entry->Rank());
+        }
+        return ranks;
+    };
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    board->ScrollList(-EndlessLeaderboardController::ROW_SPACING * 2);  // dragged up by two rows
+    EXPECT_EQ(shownRows(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10}));
+    board->ScrollList(-EndlessLeaderboardController::ROW_SPACING * 40);
+    EXPECT_EQ(shownRows(), (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12})) << "no further than the last row";
+    board->ScrollList(EndlessLeaderboardController::ROW_SPACING * 40);
+    EXPECT_EQ(shownRows(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(board->CurrentPlayerRow()->Rank(), 41);
+}
+
 class LeaderboardEntryTest : public testing::Test {
 protected:
     test::ShellTestWorld shell;
@@ -189,8 +210,11 @@ TEST_F(LeaderboardEntryTest, FromFourthPlaceTheRankIsWrittenAndTheNameMovesByHow
     EXPECT_FLOAT_EQ(entry.NameX(), E::STARTING_X_NAME + fourth);
     EXPECT_FLOAT_EQ(entry.NameWidth(), E::NAME_WIDTH - fourth) << "narrowed by as much as it moved";
 
+    const float fourthWidth = entry.RankWidth();
     entry.Setup(1234, ScoreLeaderboard{1, "Bram", 10, 0}, back);
     EXPECT_EQ(entry.RankText(), "1234.");
+    // The test measurer gives every character the same advance: five of them on one line, not wrapped.
+    EXPECT_FLOAT_EQ(entry.RankWidth(), fourthWidth * 2.5f);
     const float far = entry.RankWidth() - E::STARTING_RANK_WIDTH;
     EXPECT_GT(far, 0.0f) << "a number wider than the usual one pushes the name right";
     EXPECT_FLOAT_EQ(entry.NameX(), E::STARTING_X_NAME + far);
