@@ -69,8 +69,10 @@ void GameApp::BuildServices() {
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
-    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts).WithDialogue();
+    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts);
+    // The dialogue listens to the endless attempt's events, so it comes after the attempt.
     EndlessGameflowController& endless = BuildEndless(flow, panels);
+    build.WithDialogue();
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),
                  world.Get<DungeonZoneSelectController>().GetPortal(), world.Get<EquippedLootController>(),
