@@ -412,6 +412,26 @@ def gift_popup():
             advance(1.0)
             return
     raise RuntimeError("no gift was waiting")
+def endless_choice(limit=30.0):
+    """Waits until the endless table asks for the choice again; false when it never does."""
+    waited = 0.0
+    while waited < limit:
+        if send({"cmd": "state"}).get("endless", {}).get("choiceTakesTap"):
+            return True
+        advance(0.5)
+        waited += 0.5
+    return False
+def endless_table():
+    """From the town into the endless dungeon, one card dared."""
+    for popup in ("giftPopup", "endlessHelpPopup"):
+        if shown(popup):
+            tap(popup + "/panel/closeButton", 1.0)
+    send({"cmd": "startEndless"})
+    if not endless_choice():
+        raise RuntimeError("the endless table never asked for a choice")
+    send({"cmd": "dare"})
+    if not endless_choice():
+        raise RuntimeError("the first endless card never ended")
 
 ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
 def endless_map():
@@ -458,7 +478,8 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
-           ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help)]
+           ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
+           ("endless_table", endless_table)]
 failed = False
 for name, reach in screens:
     try:

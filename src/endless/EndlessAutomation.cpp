@@ -4,6 +4,7 @@
 #include "content/StatusUtility.h"
 #include "endless/EndlessGameflowController.h"
 #include "endless/EndlessPlayerController.h"
+#include "endless/EndlessTrapAutomation.h"
 #include "platform/AutomationConsole.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
@@ -92,8 +93,7 @@ json PlayerState(const EndlessPlayerController& player) {
 void EndlessAutomation::Register(AutomationConsole& console, EndlessGameflowController& gameflow,
                                  ShellRequests* requests) {
     console.AddStateProvider("endless", [&gameflow] { return State(gameflow); });
-    console.AddCommand("startEndless",
-                       [&gameflow, requests](const json&) { return StartEndless(gameflow, requests); });
+    console.AddCommand("startEndless", [&gameflow, requests](const json&) { return StartEndless(gameflow, requests); });
     console.AddCommand("dare", [&gameflow](const json&) { return Tap(gameflow, true); });
     console.AddCommand("flee", [&gameflow](const json&) { return Tap(gameflow, false); });
 }
@@ -122,6 +122,8 @@ json EndlessAutomation::State(const EndlessGameflowController& gameflow) {
                 {"player", PlayerState(player)}};
     if (const EndlessPhase* phase = gameflow.CurrentPhase())
         out["phaseKind"] = phase->phaseType == PhaseType::Shop ? "Shop" : "Combat";
+    const EndlessCardTrapController* trap = gameflow.CurrentTrap();
+    out["trap"] = trap ? EndlessTrapAutomation::State(*trap) : json(nullptr);
     out["currentCard"] = nullptr;
     if (const EndlessCardController* card = gameflow.CurrentCard()) {
         json current = {{"kind", CardKind(card->Type())}, {"score", card->endlessCard->GetScoreValue(lap)}};

@@ -5,13 +5,15 @@
 #include "endless/EndlessChestCard.h"
 #include "endless/EndlessEnemyCard.h"
 #include "endless/EndlessRestCard.h"
+#include "endless/EndlessTrapCard.h"
 #include "run/CardBackUtility.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-EndlessCardController::EndlessCardController(Node& cardNode, Parts parts)
+EndlessCardController::EndlessCardController(Node& cardNode, Parts cardParts)
     : node(&cardNode),
+      parts(cardParts),
       sounds(parts.sounds),
       catalogue(parts.catalogue),
       cardBacks(parts.cardBacks),
@@ -24,6 +26,7 @@ EndlessCardController::EndlessCardController(Node& cardNode, Parts parts)
 
 EndlessCardController::~EndlessCardController() {
     StopAllSequences();
+    trap.reset();
     NodeHandle handle = node->Handle();
     if (Node* alive = handle.Get()) alive->Destroy();
 }
@@ -34,9 +37,15 @@ void EndlessCardController::ShowPicture(const char* part, const std::string& key
     image.sprite = sprite ? sprite->name : key;
 }
 
-// The border of the card's kind when the picture set has it; the campaign frame otherwise.
-void EndlessCardController::ShowBorder(const std::string& key) {
-    if (const Sprite* sprite = catalogue.GetSpriteByKey(key)) RequireImage(*node, "frame").sprite = sprite->name;
+// The border of the card's kind when the picture set has it; the campaign's frame of that kind
+// otherwise.
+void EndlessCardController::ShowBorder(const std::string& key, const std::string& campaignFrame) {
+    ShowPicture("frame", catalogue.GetSpriteByKey(key) ? key : campaignFrame);
+}
+
+void EndlessCardController::ShowInsert(const std::string& insert, const std::string& background) {
+    ShowPicture("insert", insert);
+    ShowPicture("insertBackground", background);
 }
 
 void EndlessCardController::ShowSection(const char* shown) {
@@ -55,8 +64,11 @@ void EndlessCardController::Setup(std::shared_ptr<const EndlessCard> card, const
             enemy.Setup(enemyCard, lap);
             ShowSection("enemyArea");
             ShowPicture("mainPicture", enemyCard->GetSprite());
-            ShowBorder("card_enemy_border");
-            if (enemyCard->enemy) {
+            if (const auto& campaign = enemyCard->enemy) {
+                ShowBorder("card_enemy_border", campaign->CardBaseKey.empty() ? ENEMY_FRAME : campaign->CardBaseKey);
+                ShowInsert(campaign->CardInsertKey.empty() ? INSERT : campaign->CardInsertKey,
+                           campaign->CardInsertBackgroundKey.empty() ? INSERT_BACKGROUND
+                                                                     : campaign->CardInsertBackgroundKey);
                 RequireText(*node, "namePlate/nameText").SetText(enemyCard->enemy->CardName);
                 RequireNode(*node, "namePlate").SetActive(true);
             }
@@ -66,20 +78,32 @@ void EndlessCardController::Setup(std::shared_ptr<const EndlessCard> card, const
             rest.Setup(std::dynamic_pointer_cast<const EndlessRestCard>(endlessCard), lap);
             ShowSection("restArea");
             ShowPicture("mainPicture", endlessCard->overrideSprite);
-            ShowBorder("card_bonfire_border");
+            ShowBorder("card_bonfire_border", REST_FRAME);
+            ShowInsert(INSERT, INSERT_BACKGROUND);
             break;
         case EndlessCardType::Chest:
             chest.Setup(std::dynamic_pointer_cast<const EndlessChestCard>(endlessCard), lap);
             ShowSection("chestArea");
             ShowPicture("mainPicture", endlessCard->overrideSprite);
-            ShowBorder("card_loot_border");
+            ShowBorder("card_loot_border", CHEST_FRAME);
+            ShowInsert(INSERT, INSERT_BACKGROUND);
             break;
         case EndlessCardType::Trap:
             ShowSection("trapArea");
             ShowPicture("mainPicture", endlessCard->overrideSprite);
-            ShowBorder("card_enemy_border");
+            ShowBorder("card_enemy_border", ENEMY_FRAME);
+            ShowInsert(INSERT, INSERT_BACKGROUND);
+            if (!trap)
+                trap = std::make_unique<EndlessCardTrapController>(TrapSection(), RequireNode(*node, "insertBackground"),
+                                                                   parts.tweens, parts.random, sounds, catalogue,
+                                                                   parts.statusIcons);
+            trap->Setup(std::dynamic_pointer_cast<const EndlessTrapCard>(endlessCard), lap);
             break;
     }
+}
+
+void EndlessCardController::StartTrapTargets(bool isTutorial, EndlessCardTrapController::Report report) {
+    if (trap) trap->StartTrapTargets(isTutorial, std::move(report));
 }
 
 Node& EndlessCardController::TrapSection() const { return RequireNode(*node, "trapArea"); }

@@ -2,7 +2,7 @@
 // One card object of an endless pile: the record it was made from, the campaign's card look
 // (EncounterCardLayout) with its back, border and marks, its flip, fly-in, leave and death
 // motions, and the four sections of which exactly the one of its kind shows. Enemy calls go to
-// the enemy section. The trap's section is the "trapArea" node, which the trap game takes over.
+// the enemy section, the trap's game to the trap section (made for trap cards only).
 // Owned, with its node, by the attempt's pile (EndlessGameflowController).
 #include <memory>
 #include <optional>
@@ -10,6 +10,7 @@
 #include "endless/EndlessCard.h"
 #include "endless/EndlessCardChestController.h"
 #include "endless/EndlessCardEnemyController.h"
+#include "endless/EndlessCardTrapController.h"
 #include "endless/EndlessCardRestController.h"
 #include "platform/Scene.h"
 #include "run/CardBackController.h"
@@ -21,6 +22,8 @@ class CardBackUtility;
 class ParticleSystem;
 class Random;
 class SoundCues;
+class StatusUtility;
+class TweenRunner;
 
 class EndlessCardController : public SequenceOwner {
 public:
@@ -29,11 +32,19 @@ public:
     static constexpr float DEATH_ANIMATION_SECONDS = 0.3f;
     static constexpr float DEATH_HIDE_SECONDS = 0.2f;
     static constexpr int CARD_BACK_SORTING_LAYER = 10;
+    // The campaign's card pictures the endless cards wear where their records name none.
+    static constexpr const char* ENEMY_FRAME = "base_enemy";
+    static constexpr const char* REST_FRAME = "base_rest";
+    static constexpr const char* CHEST_FRAME = "base_chest";
+    static constexpr const char* INSERT = "insert_duvezor";
+    static constexpr const char* INSERT_BACKGROUND = "insertbg_duvezor";
 
     struct Parts {
         SoundCues& sounds;
         const AssetStorage& catalogue;
         Random& random;
+        TweenRunner& tweens;
+        const StatusUtility& statusIcons;
         const CardBackUtility* cardBacks = nullptr;
         ParticleSystem* particles = nullptr;
     };
@@ -64,6 +75,10 @@ public:
     int GetEnemyMaxHealth() const { return enemy.GetEnemyMaxHealth(); }
     int GetHealAmount() const { return rest.healAmount; }
     int GetCoinAmount() const { return chest.coins; }
+    // Springs the trap; its outcome goes to `report` once every target has reported.
+    void StartTrapTargets(bool isTutorial, EndlessCardTrapController::Report report);
+    // The trap's game; null on cards of other kinds.
+    EndlessCardTrapController* Trap() const { return trap.get(); }
 
     void OnCardBackShow();
     void OnCardBackHide();
@@ -80,11 +95,13 @@ public:
 private:
     void ShowSection(const char* shown);
     void ShowPicture(const char* part, const std::string& key);
-    void ShowBorder(const std::string& key);
+    void ShowBorder(const std::string& key, const std::string& campaignFrame);
+    void ShowInsert(const std::string& insert, const std::string& background);
     Sequence HideAfter(float seconds);
     Sequence Die();
 
     Node* node;
+    Parts parts;
     SoundCues& sounds;
     const AssetStorage& catalogue;
     const CardBackUtility* cardBacks;
@@ -92,6 +109,7 @@ private:
     EndlessCardEnemyController enemy;
     EndlessCardRestController rest;
     EndlessCardChestController chest;
+    std::unique_ptr<EndlessCardTrapController> trap;
 };
 
 }  // namespace delvyn

@@ -17,6 +17,7 @@
 #include "endless/EndlessTrapCard.h"
 #include "endless/RegenerationRune.h"
 #include "endless/RestBoostRune.h"
+#include "endless/RuneUtility.h"
 #include "endless/Runebook.h"
 #include "platform/Settings.h"
 #include "profile/PlayerController.h"
@@ -25,6 +26,7 @@
 #include "run/PlayerDeathController.h"
 #include "run/RunExits.h"
 #include "run/RunPanels.h"
+#include "shell/SlideOutScreenController.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
@@ -63,7 +65,9 @@ EndlessGameflowController::EndlessGameflowController(Parts parts)
       players(parts.players),
       settings(parts.settings),
       catalogue(parts.catalogue),
-      cardParts(parts.cards) {
+      runes(parts.runes),
+      cardParts(parts.cards),
+      slideOut(parts.slideOut) {
     playerCard.DareButton().GetButton()->onTap = [this] { TapDare(); };
     playerCard.FleeButton().GetButton()->onTap = [this] { TapFlee(); };
 }
@@ -72,16 +76,18 @@ EndlessGameflowController::~EndlessGameflowController() { StopAllSequences(); }
 
 // ---------------------------------------------------------------- the attempt
 
+bool EndlessGameflowController::HasContent() {
+    if (content) return true;
+    std::string error = "no campaign content";
+    if (const auto& document = catalogue.GetContent())
+        content = EndlessContent::Load(EndlessContent::ShippedPath(), *document, error);
+    if (!content) DebugLog::Developer("ENDLESS: " + error);
+    return content != nullptr;
+}
+
 bool EndlessGameflowController::Setup() {
-    if (!content) {
-        std::string error = "no campaign content";
-        if (const auto& document = catalogue.GetContent())
-            content = EndlessContent::Load(EndlessContent::ShippedPath(), *document, error);
-        if (!content) {
-            DebugLog::Developer("ENDLESS: " + error);
-            return false;
-        }
-    }
+    if (!HasContent()) return false;
+    runes = content->runes;
     StopAllSequences();
     counters.ResetTopBar();
     death.ResetDeath();
@@ -102,11 +108,14 @@ bool EndlessGameflowController::Setup() {
     return true;
 }
 
-bool EndlessGameflowController::FirstAttempt() {
-    return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS) == 0;
-}
+bool EndlessGameflowController::FirstAttempt() { return players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS) == 0; }
 
 void EndlessGameflowController::StartDungeon() {
+    // Nothing was laid out (the content did not read): straight back.
+    if (!inAttempt) {
+        exits.ReturnToTown();
+        return;
+    }
     panels.SlideTopBarDown();
     if (FirstAttempt()) {
         for (const char* key : {OPENED_RUNEBOOK_FIRST, TRAP_FIRST, GLOW_FIRST, SHOP_FIRST}) settings.SetInt(key, 0);
@@ -253,8 +262,7 @@ void EndlessGameflowController::UpdateGlow() {
 
 void EndlessGameflowController::AfterCard() {
     ++cardsEnded;
-    SetPhaseState(currentDeckIndex < PileSize() ? CombatPhaseStates::WaitingForPlayerInput
-                                                : CombatPhaseStates::Ending);
+    SetPhaseState(currentDeckIndex < PileSize() ? CombatPhaseStates::WaitingForPlayerInput : CombatPhaseStates::Ending);
 }
 
 // ---------------------------------------------------------------- cards
@@ -317,6 +325,12 @@ Sequence EndlessGameflowController::ChestSequence(EndlessCardController& card) {
     AfterCard();
 }
 
+EndlessCardTrapController* EndlessGameflowController::CurrentTrap() const {
+    if (currentTrapState != TrapState::MiniGame) return nullptr;
+    EndlessCardController* card = CurrentCard();
+    return card ? card->Trap() : nullptr;
+}
+
 void EndlessGameflowController::TrapCardResults(const DamageResult& result) {
     trapResultDict = result;
     currentTrapState = TrapState::Flyoff;
@@ -329,17 +343,7 @@ Sequence EndlessGameflowController::TrapSequence(EndlessCardController& card) {
     trapTutorial = FirstAttempt() && settings.GetInt(TRAP_FIRST) == 0;
     if (trapTutorial) events.firstTrap.Emit(card.GetNode());
     currentTrapState = TrapState::MiniGame;
-    if (startTrapTargets) {
-        startTrapTargets(card, trapTutorial);
-    } else {
-        // No trap game on this table: nothing is disarmed.
-        const auto* trap = dynamic_cast<const EndlessTrapCard*>(card.endlessCard.get());
-        DamageResult missed;
-        missed.damage = trap ? trap->GetDamage(lap) : 0;
-        missed.appliedStatus = trap ? catalogue.GetStatusByID(trap->statusID) : nullptr;
-        missed.points = 0;
-        TrapCardResults(missed);
-    }
+    card.StartTrapTargets(trapTutorial, [this](const DamageResult& result) { TrapCardResults(result); });
     co_await WaitUntil([this] { return currentTrapState != TrapState::MiniGame; });
     if (trapTutorial) {
         events.tutorialStepDone.Emit();
@@ -382,7 +386,8 @@ Sequence EndlessGameflowController::ShopPhaseLoop(const EndlessShopPhase& phase)
     counters.TurnOff();
     player.AddTickets(tickets);
     players.AddToStat(PlayerStatistics::TICKETS_EARNED, tickets);
-    sounds.Play("Generic_Button");
+    // The shop's own back button has played the click.
+    if (slideOut) slideOut->SlideUp();
     co_await Wait(SHOP_CLOSE_WAIT);
     if (currentShopState == PlayerShopStates::Leaving) GoToNextPhase();
 }
@@ -418,8 +423,9 @@ void EndlessGameflowController::BackToTown() {
     panels.SlideTopBarUp();
     players.UpdateServerPlayer();
     ++townReturns;
-    screen.SetActive(false);
+    // The way out sees the table it leaves; the table hides behind the portal's cover.
     exits.ReturnToTown();
+    screen.SetActive(false);
     StopAllSequences();
 }
 

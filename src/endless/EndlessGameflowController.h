@@ -32,7 +32,9 @@ class KeyValueStore;
 class PlayerController;
 class PlayerDeathController;
 class RunExits;
+class RuneUtility;
 class RunPanels;
+class SlideOutScreenController;
 class SoundCues;
 struct EndlessEvents;
 struct EndlessShopPhase;
@@ -70,7 +72,9 @@ public:
         PlayerController& players;
         KeyValueStore& settings;
         AssetStorage& catalogue;
+        RuneUtility& runes;  // what the shops sell: the content's rune catalogue
         EndlessCardController::Parts cards;
+        SlideOutScreenController* slideOut = nullptr;  // where the shops open (none in a sandbox)
     };
 
     explicit EndlessGameflowController(Parts parts);
@@ -79,6 +83,8 @@ public:
     // The attempt's content; when none is given, Setup reads the shipped file against the catalogue.
     void SetContent(std::shared_ptr<const EndlessContent> endlessContent) { content = std::move(endlessContent); }
     const EndlessContent* Content() const { return content.get(); }
+    // Whether there is content to play, reading the shipped file the first time it is asked.
+    bool HasContent();
 
     // Prepares a fresh attempt (the portal calls it while the screen is faded). False when there
     // is no content to play.
@@ -115,9 +121,8 @@ public:
 
     // What the first attempt's tutorial points at on the top bar (the top bar's owner fills it).
     std::vector<Node*> tutorialTargets;
-
-    // The trap game of the card being played; until one is given a trap deals its full damage.
-    std::function<void(EndlessCardController& card, bool isTutorial)> startTrapTargets;
+    // The trap whose game runs now; null between traps.
+    EndlessCardTrapController* CurrentTrap() const;
 
 private:
     void SetPhaseState(CombatPhaseStates state);
@@ -170,7 +175,9 @@ private:
     PlayerController& players;
     KeyValueStore& settings;
     AssetStorage& catalogue;
+    RuneUtility& runes;
     EndlessCardController::Parts cardParts;
+    SlideOutScreenController* slideOut;
 
     std::shared_ptr<const EndlessContent> content;
     const EndlessPhase* currentPhase = nullptr;

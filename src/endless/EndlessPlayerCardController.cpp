@@ -74,9 +74,7 @@ bool EndlessPlayerCardController::ButtonsInteractable() const { return dare->Get
 
 const std::string& EndlessPlayerCardController::DamageText() const { return RequireText(*card, "damageText").Text(); }
 const std::string& EndlessPlayerCardController::HealthText() const { return RequireText(*card, "healthText").Text(); }
-const std::string& EndlessPlayerCardController::FlyOffText() const {
-    return RequireText(*flyoff, "flyoffText").Text();
-}
+const std::string& EndlessPlayerCardController::FlyOffText() const { return RequireText(*flyoff, "flyoffText").Text(); }
 bool EndlessPlayerCardController::MissShown() const { return missMark->ActiveSelf(); }
 
 }  // namespace delvyn

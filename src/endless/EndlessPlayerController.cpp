@@ -15,7 +15,9 @@
 #include "endless/EndlessLap.h"
 #include "endless/EndlessPlayerCardController.h"
 #include "platform/Random.h"
+#include "platform/scene/Button.h"
 #include "profile/PlayerController.h"
+#include "run/EquippedLootController.h"
 #include "run/RunColors.h"
 #include "shell/OnTopAnimationsController.h"
 
@@ -24,9 +26,7 @@ namespace delvyn {
 namespace {
 int Ceil(double value) { return static_cast<int>(std::ceil(value)); }
 
-WeaponType WeaponOf(const EndlessGear* gear) {
-    return gear && gear->loot ? gear->loot->WeaponType : WeaponType::None;
-}
+WeaponType WeaponOf(const EndlessGear* gear) { return gear && gear->loot ? gear->loot->WeaponType : WeaponType::None; }
 }  // namespace
 
 EndlessPlayerController::EndlessPlayerController(Parts parts)
@@ -37,7 +37,30 @@ EndlessPlayerController::EndlessPlayerController(Parts parts)
       random(parts.random),
       sounds(parts.sounds),
       players(parts.players),
-      animations(parts.animations) {}
+      animations(parts.animations),
+      gearPopup(parts.gearPopup) {
+    if (Button* weapon = card.Card().Find("weaponButton")->GetButton()) weapon->onTap = [this] { TapWeapon(); };
+    if (Button* armor = card.Card().Find("armorButton")->GetButton()) armor->onTap = [this] { TapArmor(); };
+}
+
+Loot EndlessPlayerController::ShownLoot(const EndlessGear& gear) const {
+    Loot item = gear.loot ? *gear.loot : Loot{};
+    item.Name = gear.GetName();
+    item.InGameImageKey = gear.GetSprite();
+    item.Rarity = gear.overrideRarity;
+    item.StatusID = gear.GetStatusID();
+    if (gear.IsWeapon()) item.Damage = currentDamage;
+    else item.Health = maxHealth;
+    return item;
+}
+
+void EndlessPlayerController::TapWeapon() {
+    if (gearPopup && currentWeapon) gearPopup->ShowItem(ShownLoot(*currentWeapon));
+}
+
+void EndlessPlayerController::TapArmor() {
+    if (gearPopup && currentArmor) gearPopup->ShowItem(ShownLoot(*currentArmor));
+}
 
 int EndlessPlayerController::Roll() { return random.Range(0, 100); }
 

@@ -20,6 +20,7 @@ class AssetStorage;
 class EndlessCounters;
 class EndlessLap;
 class EndlessPlayerCardController;
+class EquippedLootController;
 class OnTopAnimationsController;
 class PlayerController;
 class Random;
@@ -40,6 +41,7 @@ public:
         SoundCues& sounds;
         PlayerController& players;
         OnTopAnimationsController* animations = nullptr;  // the strike's animation, when shown
+        EquippedLootController* gearPopup = nullptr;      // where the worn gear is shown, when it is
     };
 
     explicit EndlessPlayerController(Parts parts);
@@ -75,6 +77,12 @@ public:
     bool IsDead() const { return currentHealth <= 0; }
     // Dying loses the score and the coins.
     void OnDeath();
+    // The worn weapon or armour in the gear popup, with the numbers it was put on with.
+    void TapWeapon();
+    void TapArmor();
+    // What the popup shows of worn gear: the catalogue item under the endless name, picture,
+    // rarity, status and numbers.
+    Loot ShownLoot(const EndlessGear& gear) const;
 
     void AddTickets(int addedTickets);
     void AddScore(int amount);
@@ -102,6 +110,7 @@ private:
     SoundCues& sounds;
     PlayerController& players;
     OnTopAnimationsController* animations;
+    EquippedLootController* gearPopup;
 };
 
 }  // namespace delvyn

@@ -81,8 +81,8 @@ void BuildChoiceButtons(Node& screen) {
 void BuildEndingPanels(Node& screen) {
     Node& death = Part(screen, "playerDeath", 0, EndlessScreenLayout::PLAYER_CARD_Y, 440, 500);
     Picture(death, "deathMark", 0, -40, 320, 320, "death_mark").AddAnimator();
-    Label(death, "defeatText", 0, EndlessScreenLayout::DECK_Y - EndlessScreenLayout::PLAYER_CARD_Y, 1000, 200,
-          "DEFEATED", 120, UiPalette::Danger());
+    Label(death, "defeatText", 0, EndlessScreenLayout::DECK_Y - EndlessScreenLayout::PLAYER_CARD_Y, 1000, 200, "DEFEATED",
+          120, UiPalette::Danger());
     Node& fled = Part(screen, "fled", 0, EndlessScreenLayout::DECK_Y, 1080, 300);
     Node& fledText = Label(fled, "fledText", 0, 0, 1080, 240, "FLED", 120, UiPalette::Parchment());
     fledText.AddImage(UiKit::RECT).tint = Color{0.0f, 0.0f, 0.0f, 0.6f};
@@ -108,13 +108,8 @@ Node& EndlessScreenLayout::Build(Node& parent) {
 
 Node& EndlessScreenLayout::BuildCard(Node& deck, const std::string& name) {
     Node& card = EncounterCardLayout::Build(deck, name);
-    Node& trap = Part(card, "trapArea", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT);
-    Picture(trap, "damageIcon", -140, EncounterCardLayout::INSERT_Y, 62, 62, "icon_damage");
-    Label(trap, "damageText", -52, EncounterCardLayout::INSERT_Y, 100, 80, "0", EncounterCardLayout::NUMBER_FONT_SIZE,
-          UiPalette::Text(), TextAlign::Left);
-    Picture(trap, "damageStatusIcon", 60, EncounterCardLayout::INSERT_Y, 52, 52).SetActive(false);
-    Part(trap, "targets", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT);
-    trap.SetActive(false);
+    // The trap's game fills it (EndlessTrapSectionLayout) when the card is a trap.
+    Part(card, "trapArea", 0, 0, EncounterCardLayout::WIDTH, EncounterCardLayout::HEIGHT).SetActive(false);
     return card;
 }
 

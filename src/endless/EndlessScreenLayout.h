@@ -13,7 +13,7 @@
 //     playerDeath/{deathMark, defeatText}
 //     fled/fledText
 //     tapBlocker
-//   <card> (EncounterCardLayout) + trapArea/{damageIcon, damageText, damageStatusIcon, targets}
+//   <card> (EncounterCardLayout) + trapArea (EndlessTrapSectionLayout, on trap cards)
 #include <string>
 
 #include "platform/scene/Node.h"

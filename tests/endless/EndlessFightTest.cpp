@@ -96,8 +96,7 @@ TEST_P(MarkOfLifeTest, HealOfTheFallenEnemyDecidesAFightLostToPoison) {
     EXPECT_EQ(Current().EndlessHighScore, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endless, MarkOfLifeTest,
-                         testing::Values(MarkCase{true, 2, false}, MarkCase{false, -1, true}));
+INSTANTIATE_TEST_SUITE_P(Endless, MarkOfLifeTest, testing::Values(MarkCase{true, 2, false}, MarkCase{false, -1, true}));
 
 TEST_F(EndlessFightTest, InvisibilitySpendsAChargeOnEveryEnemyBlowDodgedOrNot) {
     Start(Content({EnemyThenRest(MakeEnemy(5, 21))}));

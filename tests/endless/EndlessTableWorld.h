@@ -130,9 +130,8 @@ protected:
         ASSERT_TRUE(UntilChoice());
     }
     bool UntilChoice() {
-        return RunUntil([&] {
-            return table.PhaseState() == EndlessGameflowController::CombatPhaseStates::WaitingForPlayerInput;
-        });
+        return RunUntil(
+            [&] { return table.PhaseState() == EndlessGameflowController::CombatPhaseStates::WaitingForPlayerInput; });
     }
     bool UntilTown() {
         const int before = table.TownReturns();
