@@ -63,6 +63,8 @@ EndlessResult EndlessBot::Play() {
         const bool moved = sandbox.RunUntil(
             [&] {
                 Watch(seen, result);
+                // Between two trap games the attempt always leaves the trap's game for a frame.
+                if (!attempt.CurrentTrap()) judged.clear();
                 return attempt.TownReturns() != returnsBefore || TargetWaiting() || ShopWaiting() ||
                        attempt.PhaseState() == Phases::WaitingForPlayerInput;
             },
@@ -129,23 +131,17 @@ bool EndlessBot::Healthy() const {
 // ---------------------------------------------------------------- traps
 
 bool EndlessBot::TargetWaiting() const {
-    if (sandbox.Attempt().GetTrapState() != EndlessGameflowController::TrapState::MiniGame) return false;
-    const EndlessCardTrapController* trap = sandbox.Trap();
+    const EndlessCardTrapController* trap = sandbox.Attempt().CurrentTrap();
     if (!trap) return false;
-    const bool fresh = sandbox.TrapsSprung() != trapsJudged;
     for (const auto& target : trap->LiveTargets()) {
-        if (fresh || !judged.count(target.index)) return true;
+        if (!judged.count(target.index)) return true;
     }
     return false;
 }
 
 // Each target that has come up is tapped at once or let shrink away, by the skill's roll.
 void EndlessBot::TapTargets(EndlessResult& result) {
-    EndlessCardTrapController& trap = *sandbox.Trap();
-    if (sandbox.TrapsSprung() != trapsJudged) {
-        trapsJudged = sandbox.TrapsSprung();
-        judged.clear();
-    }
+    EndlessCardTrapController& trap = *sandbox.Attempt().CurrentTrap();
     for (const auto& target : trap.LiveTargets()) {
         if (!judged.insert(target.index).second) continue;
         ++result.trapTargets;
@@ -171,13 +167,12 @@ void EndlessBot::ActivateRunes(EndlessResult& result) {
 // ---------------------------------------------------------------- shops
 
 bool EndlessBot::ShopWaiting() const {
-    const EndlessShopController* shop = sandbox.Shop();
-    return shop && sandbox.Attempt().ShopState() == ShopStates::Shopping &&
-           shop->CurrentView() == EndlessShopController::View::List;
+    return sandbox.Attempt().ShopState() == ShopStates::Shopping &&
+           sandbox.Shop().CurrentView() == EndlessShopController::View::List;
 }
 
 void EndlessBot::Shop(Tracking& seen, EndlessResult& result) {
-    EndlessShopController& shop = *sandbox.Shop();
+    EndlessShopController& shop = sandbox.Shop();
     for (int bought = 0; policy.shop && bought < PURCHASES_PER_VISIT; ++bought) {
         const int index = ChooseOffer(shop);
         if (index < 0 || !BuyOffer(shop, index)) break;
