@@ -15,7 +15,7 @@
 #include "SimLoadout.h"
 #include "SimOptions.h"
 #include "SimTable.h"
-#include "EndlessTable.h"
+#include "app/EndlessSummary.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
 #include "endless/EndlessContent.h"
@@ -135,7 +135,7 @@ int PlayEndless(const SimOptions& options, const Json& document) {
     EndlessBot bot(sandbox, EndlessBotPolicy{options.healthThreshold, options.skill},
                    std::make_unique<SeededRandom>(options.seed ^ SKILL_SEED_MIX));
     bot.UsePlayer(EndlessPlayer(sandbox.Catalogue(), options));
-    EndlessTable table(PhaseNames(*sandbox.Attempt().Content()));
+    EndlessSummary table(PhaseNames(*sandbox.Attempt().Content()));
     const auto wallStart = std::chrono::steady_clock::now();
     for (int i = 0; i < options.attempts; ++i) table.Add(bot.Play());
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

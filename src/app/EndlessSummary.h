@@ -1,5 +1,5 @@
 #pragma once
-// The endless simulator's tally of attempts and its tables: how far the attempts got (the share
+// The endless simulator's tally of the bot's attempts and its tables: how far the attempts got (the share
 // that reached each phase of each lap), the spread of laps, phases, score, tickets and blue coins
 // (mean, percentiles), and how they ended.
 #include <ostream>
@@ -8,12 +8,12 @@
 
 #include "app/EndlessResult.h"
 
-namespace delvyn::sim {
+namespace delvyn {
 
-class EndlessTable {
+class EndlessSummary {
 public:
     // `phaseNames` names the phases of one lap in order ("Combat", "Shop").
-    explicit EndlessTable(std::vector<std::string> phaseNames);
+    explicit EndlessSummary(std::vector<std::string> phaseNames);
 
     void Add(const EndlessResult& result) { results.push_back(result); }
     int Attempts() const { return static_cast<int>(results.size()); }
@@ -37,4 +37,4 @@ private:
     std::vector<EndlessResult> results;
 };
 
-}  // namespace delvyn::sim
+}  // namespace delvyn

@@ -1,4 +1,4 @@
-#include "EndlessTable.h"
+#include "app/EndlessSummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <numeric>
 #include <optional>
 
-namespace delvyn::sim {
+namespace delvyn {
 
 namespace {
 
@@ -33,9 +33,9 @@ const char* OutcomeName(EndlessOutcome outcome) {
 
 }  // namespace
 
-EndlessTable::EndlessTable(std::vector<std::string> names) : phaseNames(std::move(names)) {}
+EndlessSummary::EndlessSummary(std::vector<std::string> names) : phaseNames(std::move(names)) {}
 
-double EndlessTable::Percentile(std::vector<double> values, double share) {
+double EndlessSummary::Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
     const double rank = std::ceil(share * static_cast<double>(values.size()));
@@ -43,7 +43,7 @@ double EndlessTable::Percentile(std::vector<double> values, double share) {
     return values[index];
 }
 
-double EndlessTable::ReachedShare(int lap, int phase) const {
+double EndlessSummary::ReachedShare(int lap, int phase) const {
     if (results.empty()) return 0.0;
     const int needed = lap * static_cast<int>(phaseNames.size()) + phase;
     const auto reached = std::count_if(results.begin(), results.end(),
@@ -51,7 +51,7 @@ double EndlessTable::ReachedShare(int lap, int phase) const {
     return 100.0 * static_cast<double>(reached) / static_cast<double>(results.size());
 }
 
-void EndlessTable::Print(std::ostream& out) const {
+void EndlessSummary::Print(std::ostream& out) const {
     PrintReach(out);
     out << "\n";
     PrintSpread(out);
@@ -59,7 +59,7 @@ void EndlessTable::Print(std::ostream& out) const {
     PrintEndings(out);
 }
 
-void EndlessTable::PrintReach(std::ostream& out) const {
+void EndlessSummary::PrintReach(std::ostream& out) const {
     out << "| reached | attempts |\n|---|---|\n";
     const int perLap = static_cast<int>(phaseNames.size());
     for (int lap = 0; lap < LAPS_SHOWN; ++lap) {
@@ -73,7 +73,7 @@ void EndlessTable::PrintReach(std::ostream& out) const {
     out << "| lap " << LAPS_SHOWN + 1 << " or later | " << Percent(ReachedShare(LAPS_SHOWN, 1)) << " |\n";
 }
 
-void EndlessTable::PrintSpread(std::ostream& out) const {
+void EndlessSummary::PrintSpread(std::ostream& out) const {
     struct Measure {
         const char* name;
         // Attempts it does not apply to (no trap met) are left out of its row.
@@ -114,7 +114,7 @@ void EndlessTable::PrintSpread(std::ostream& out) const {
     }
 }
 
-void EndlessTable::PrintEndings(std::ostream& out) const {
+void EndlessSummary::PrintEndings(std::ostream& out) const {
     out << "| ended | attempts |\n|---|---|\n";
     for (EndlessOutcome outcome :
          {EndlessOutcome::Fled, EndlessOutcome::DiedToEnemy, EndlessOutcome::DiedToTrap, EndlessOutcome::Stuck}) {
@@ -127,7 +127,7 @@ void EndlessTable::PrintEndings(std::ostream& out) const {
     }
 }
 
-void EndlessTable::PrintCsv(std::ostream& out) const {
+void EndlessSummary::PrintCsv(std::ostream& out) const {
     out << "attempt,ended,lap,phase,phasesReached,shopsReached,cardsCleared,score,highScore,tickets,blueCoins,"
            "blueCoinsSpent,purchases,runesActivated,trapTargets,trapTargetsTapped,gameSeconds\n";
     int attempt = 0;
@@ -139,4 +139,4 @@ void EndlessTable::PrintCsv(std::ostream& out) const {
     }
 }
 
-}  // namespace delvyn::sim
+}  // namespace delvyn
