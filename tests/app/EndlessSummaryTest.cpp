@@ -56,8 +56,7 @@ TEST_F(EndlessSummaryTest, TheReachTableStopsAtThePhaseNobodyReached) {
 TEST_F(EndlessSummaryTest, OnlyAFlightKeepsItsScoreAndTheEndingsAddUp) {
     const std::string text = Printed();
     // Scores 100, 300, 500, 900 as held; kept 100, 300, 0, 0.
-    EXPECT_NE(text.find("| score at the end | 450.0 | 100 | 100 | 300 | 500 | 900 | 900 |"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("| score at the end | 450.0 | 100 | 100 | 300 | 500 | 900 | 900 |"), std::string::npos) << text;
     EXPECT_NE(text.find("| high score kept | 100.0 | 0 | 0 | 0 | 100 | 300 | 300 |"), std::string::npos) << text;
     EXPECT_NE(text.find("| fled | 50.0 % |"), std::string::npos) << text;
     EXPECT_NE(text.find("| died to an enemy | 25.0 % |"), std::string::npos) << text;
