@@ -214,6 +214,26 @@ TEST_P(EndlessTrapCardTest, TheShareTappedInTimeDecidesDamageStatusAndScore) {
     EXPECT_EQ(table.CurrentDeckIndex(), 1);
 }
 
+TEST_F(EndlessAttemptTest, AFatalTrapReturnsToTheTownTwoSecondsAfterTheDefeat) {
+    auto trap = std::make_shared<EndlessTrapCard>();
+    trap->cardType = EndlessCardType::Trap;
+    trap->damage = 500;
+    trap->targetTime = 0.5f;
+    trap->targetCount = 1;
+    trap->targetPositions = {{0, 0}};
+    Start(Content({MakeCombat({trap, MakeRest(0)})}));
+    while (table.CurrentCard()->Type() != EndlessCardType::Trap) ASSERT_TRUE(Dare());
+
+    table.TapDare();
+    ASSERT_TRUE(RunUntil([&] { return table.FightState() == EndlessGameflowController::CombatState::PlayerDeath; }));
+    ASSERT_TRUE(RunUntil([&] { return table.FightState() == EndlessGameflowController::CombatState::Finished; }));
+    const double defeated = Now();
+    EXPECT_TRUE(exits.calls.empty());
+    ASSERT_TRUE(UntilTown());
+    EXPECT_NEAR(Now() - defeated, 2.0, 0.05);
+    EXPECT_EQ(players.GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Endless, EndlessTrapCardTest,
                          testing::Values(TrapCase{3, 100, 150, false}, TrapCase{2, 96, 0, true}));
 
