@@ -3,7 +3,7 @@
 // controls a player has: the dare and flee buttons, the runebook's activation, the shop's list,
 // offer pages and confirmation dialog, and taps on the trap's targets while they are up. Its
 // policy says when it dares, what it buys and how often it taps a target in time; the taps are
-// decided by its own generator, so the game's rolls are the same whatever its skill. The endless
+// decided by its own generator, so deciding one never takes a roll from the game's. The endless
 // simulator, its benchmark and the tests use it.
 #include <memory>
 #include <set>

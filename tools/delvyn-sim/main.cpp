@@ -130,7 +130,7 @@ int PlayEndless(const SimOptions& options, const Json& document) {
         std::cerr << "delvyn-sim: " << error << "\n";
         return 1;
     }
-    // The taps come from their own generator, so the game's rolls are the same at every skill.
+    // The taps are decided on their own generator, never on the game's.
     constexpr unsigned long long SKILL_SEED_MIX = 0x7a95ULL;
     EndlessBot bot(sandbox, EndlessBotPolicy{options.healthThreshold, options.skill},
                    std::make_unique<SeededRandom>(options.seed ^ SKILL_SEED_MIX));
