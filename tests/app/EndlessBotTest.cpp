@@ -1,9 +1,12 @@
 // The endless bot in the endless sandbox on a three-phase dungeon: a rat and a chest; a shop with
 // a stronger blade and a rune; a trap before an ogre that nobody outlasts. Whether the trap hurts
-// is the bot's skill, and that decides whether it flees with its score or dies to the ogre.
+// is the bot's skill, and that decides whether it flees with its score or dies to the ogre. Then
+// attempts on the shipped dungeon, which must each end with the profile's numbers adding up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/EndlessBot.h"
 #include "app/EndlessSandbox.h"
@@ -16,6 +19,7 @@
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerController.h"
 #include "profile/PlayerStatistics.h"
+#include "../endless/EndlessFixtures.h"
 #include "../run/RunTestWorld.h"
 
 namespace delvyn::test {
@@ -156,6 +160,35 @@ TEST_F(EndlessBotTest, TheSameSeedPlaysTheSameAttempt) {
     EXPECT_EQ(a.trapTargetsTapped, b.trapTargetsTapped);
     EXPECT_DOUBLE_EQ(a.gameSeconds, b.gameSeconds);
     EXPECT_EQ(first->Hero().currentHealth, second->Hero().currentHealth);
+}
+
+// Over attempts on the shipped dungeon, each attempt ends, the profile's tickets are what the
+// attempts brought home, and its high score is the best score an attempt fled with.
+TEST(EndlessBotShippedTest, EveryAttemptOnTheShippedDungeonEndsAndTheProfileAddsUp) {
+    EndlessSandbox sandbox(std::make_unique<SeededRandom>(5));
+    ASSERT_TRUE(sandbox.Catalogue().LoadDocument(Json::parse(ReadText(ShippedContentPath()))));
+    std::string error;
+    ASSERT_TRUE(sandbox.LoadContent(ShippedEndlessPath(), error)) << error;
+    EndlessBot bot(sandbox, EndlessBotPolicy{}, std::make_unique<SeededRandom>(6));
+    Player player = RunTestPlayer();
+    player.Level = 10;
+    bot.UsePlayer(player);
+
+    int tickets = 0;
+    int best = 0;
+    int shops = 0;
+    for (int i = 0; i < 20; ++i) {
+        const EndlessResult result = bot.Play();
+        ASSERT_NE(result.outcome, EndlessOutcome::Stuck) << "attempt " << i;
+        EXPECT_GE(result.phasesReached, 1);
+        tickets += result.tickets;
+        shops += result.shopsReached;
+        if (result.outcome == EndlessOutcome::Fled) best = std::max(best, result.score);
+        EXPECT_EQ(result.highScore, best) << "attempt " << i;
+    }
+    EXPECT_GT(shops, 0);
+    EXPECT_EQ(sandbox.Players().PeekPlayer()->Tickets, player.Tickets + tickets);
+    EXPECT_EQ(sandbox.Players().GetStatByName(PlayerStatistics::ENDLESS_ATTEMPTS), 21);
 }
 
 }  // namespace
