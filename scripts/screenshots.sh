@@ -25,8 +25,10 @@ SDL_VIDEODRIVER=offscreen python3 - "$build/delvyn" "$out" "$data" "$seed" <<'PY
 import hashlib, json, os, subprocess, sys
 
 binary, out, data, seed = sys.argv[1:5]
-game = subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", data],
-                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+def launch(folder):
+    return subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", folder],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+game = launch(os.path.join(data, "device"))
 
 def ask(command):
     """Sends a command and returns the answer, refused or not (for probing what is shown)."""
@@ -75,8 +77,16 @@ def shown(path):
     answer = ask({"cmd": "tree", "path": path, "depth": 0})
     return answer.get("ok") and answer["node"].get("active")
 
+# The guide's walk-throughs, seen already on the first device so that they dim none of its screens;
+# a brand-new device of its own shows them (the screens after the main list).
+WALK_THROUGHS_SEEN = {"FIRST_TIME_IN_TOWN_TUTORIAL": 2, "FIRST_TIME_BACK_TUTORIAL": 1, "FIRST_TIME_DUNGEON_TUTORIAL": 2,
+                      "FIRST_TIME_ENEMY": 1, "FIRST_TIME_LOOT": 1, "FIRST_TIME_REST": 1, "FIRST_TIME_COMPLETE": 1,
+                      "FIRST_TIME_LOOT_SCREEN": 1}
+
 # Each screen: the steps that reach it from where the previous one left the game.
 def landing():
+    for key, value in WALK_THROUGHS_SEEN.items():
+        send({"cmd": "setting", "key": key, "value": value})
     advance(1.5)
     if shown("confirmDialog"):
         raise RuntimeError("the question came up before the landing page could be seen")
@@ -480,16 +490,39 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
            ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
            ("endless_table", endless_table)]
+def tutorial_step():
+    """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
+    until("confirmDialog", 10)
+    tap("confirmDialog/confirmButton", 0.5)
+    until("town", 60)
+    advance(4)
+    if not send({"cmd": "state"}).get("tutorial", {}).get("shown"):
+        raise RuntimeError("the guide did not greet the new player")
+def tutorial_portal():
+    """Tapped on to the step that lifts the wishing portal above the dimming."""
+    for _ in range(3):
+        tap(send({"cmd": "state"})["tutorial"]["moveOnTap"], 0.6)
+    targets = send({"cmd": "state"})["tutorial"].get("targets", [])
+    if not any(target["path"] == "town/portalButton" for target in targets):
+        raise RuntimeError("the portal is not lifted")
+fresh_screens = [("tutorial_step", tutorial_step), ("tutorial_portal", tutorial_portal)]
+
 failed = False
-for name, reach in screens:
-    try:
-        reach()
-        shot(name)
-    except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
-        print(f"skipped {name}: {problem}", file=sys.stderr)
-        failed = True
-ask({"cmd": "quit"})
-game.wait(timeout=30)
+def play(list_of_screens):
+    global failed
+    for name, reach in list_of_screens:
+        try:
+            reach()
+            shot(name)
+        except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
+            print(f"skipped {name}: {problem}", file=sys.stderr)
+            failed = True
+    ask({"cmd": "quit"})
+    game.wait(timeout=30)
+play(screens)
+game = launch(os.path.join(data, "new-device"))
+play(fresh_screens)
+screens += fresh_screens
 
 # Two screens with the very same bytes mean a step did nothing and the second shot is a copy.
 seen = {}

@@ -32,6 +32,7 @@
 #include "town/PortalTransitionController.h"
 #include "town/TownAccounts.h"
 #include "town/TownController.h"
+#include "tutorial/TutorialPopupController.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -61,18 +62,20 @@ void GameApp::BuildServices() {
     build.WithPlayers(AddMessagePopup(world)).WithShell(flow);
     BuildOnlineServices();
     BuildAds(build);
-    // An ad on screen covers the whole game and takes the back key for itself.
+    // An ad on screen covers the whole game and takes the back key for itself; so does the guide's
+    // dimming, which waits for what it points at (a screen closed under it would leave nothing to tap).
     engine->SetBackDispatcher([this, &flow] {
+        const TutorialPopupController* guide = world.TryGet<TutorialPopupController>();
         if (standInAds && standInAds->IsShowing()) standInAds->Back();
-        else flow.Back();
+        else if (!guide || !guide->ShownStep()) flow.Back();
     });
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
     build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts);
-    // The dialogue listens to the endless attempt's events, so it comes after the attempt.
+    // The dialogue and the tutorial listen to the endless attempt's events, so they come after it.
     EndlessGameflowController& endless = BuildEndless(flow, panels);
-    build.WithDialogue();
+    build.WithDialogue().WithTutorial();
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),
                  world.Get<DungeonZoneSelectController>().GetPortal(), world.Get<EquippedLootController>(),

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -22,7 +23,8 @@ constexpr const char* MAP = "shell/slideOut/content/dungeonSelect/zoneMaps/zoneM
 class LeaderboardEndToEndTest : public testing::Test {
 protected:
     LeaderboardEndToEndTest()
-        : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) { return json::parse(console.HandleLine(command.dump())); }
