@@ -6,8 +6,9 @@
 // benchmark and the bot's tests drive it; a whole attempt takes a millisecond or two because the
 // clock only moves when they fast-forward it.
 //
-// The game runs at GAME_SPEED: while the attempt waits frame by frame (a card being played), each
-// frame covers that many frames' worth of game time, so an attempt needs an eighth of the frames.
+// The game runs at GAME_SPEED on the engine's time scale (as the settings' game speed does): while
+// the attempt waits frame by frame (a card being played), each frame covers that many frames' worth
+// of game time, so an attempt needs an eighth of the frames.
 // Every timer still lands on its own moment and the rules are the same; only the moments at which
 // a frame-by-frame wait notices its condition are coarser.
 //
