@@ -155,9 +155,15 @@ float EndlessTopBarController::Fill() const { return dullGlow->GetImage()->fill;
 
 std::vector<Node*> EndlessTopBarController::TutorialObjects() const {
     Node* numbers = blueCoins.Parent();
-    return {endlessStats->FindChild("scoreLabel"), endlessStats->FindChild("scoreText"), progress,
-            numbers->FindChild("ticketIcon"),      &tickets,                             nullptr,
-            numbers->FindChild("blueCoinIcon"),    &blueCoins,                           nullptr};
+    return {endlessStats->FindChild("scoreLabel"),
+            endlessStats->FindChild("scoreText"),
+            progress,
+            numbers->FindChild("ticketIcon"),
+            &tickets,
+            nullptr,
+            numbers->FindChild("blueCoinIcon"),
+            &blueCoins,
+            nullptr};
 }
 
 }  // namespace delvyn
