@@ -431,14 +431,34 @@ def endless_choice(limit=30.0):
         advance(0.5)
         waited += 0.5
     return False
-def endless_table():
-    """From the town into the endless dungeon, one card dared."""
+def endless_tutorial():
+    """From the town into the endless dungeon: the guide's first words over the first attempt's table."""
     for popup in ("giftPopup", "endlessHelpPopup"):
         if shown(popup):
             tap(popup + "/panel/closeButton", 1.0)
     send({"cmd": "startEndless"})
     if not endless_choice():
         raise RuntimeError("the endless table never asked for a choice")
+    if send({"cmd": "state"}).get("tutorial", {}).get("sequence") != "FirstTimeInEndless":
+        raise RuntimeError("the first attempt's walk-through did not start")
+def walk_through(limit=40):
+    """Taps the guide on (the words, or what a step lifts) until no walk-through is running."""
+    for _ in range(limit):
+        guide = send({"cmd": "state"}).get("tutorial", {})
+        if not guide.get("running"):
+            return
+        targets = guide.get("targets", [])
+        tap(guide.get("moveOnTap") or targets[0]["path"], 0.8)
+    raise RuntimeError("the walk-through never ended")
+def endless_table():
+    """The walk-throughs over, the runebook closed again and one card dared."""
+    walk_through()
+    if send({"cmd": "runebook"})["runebook"]["open"]:
+        send({"cmd": "runebook", "open": False})
+        advance(0.8)
+        walk_through()
+    if not endless_choice():
+        raise RuntimeError("the endless table does not take a choice after the walk-through")
     send({"cmd": "dare"})
     if not endless_choice():
         raise RuntimeError("the first endless card never ended")
@@ -489,7 +509,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
            ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
-           ("endless_table", endless_table)]
+           ("endless_tutorial", endless_tutorial), ("endless_table", endless_table)]
 def tutorial_step():
     """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
     until("confirmDialog", 10)
