@@ -104,7 +104,7 @@ void CardBackController::BuildAnimated(Node& node, const CardBackSO& cardBack) {
     AnimationClip rest(0.0f);
     rest.Track(TweenProperty::Opacity, {{0.0f, 0.0f}});
     animator.AddState("idle", rest);
-    animator.AddState("on", LoopFor(cardBack.cardBackTemplate.look));
+    animator.AddState("on", LoopFor(cardBack.cardBackTemplate.look).AsFlourish());
     animator.AddTransition({"idle", "on", "", false, {{"on", AnimatorCondition::Test::IsTrue}}});
     animator.AddTransition({"on", "idle", "", false, {{"on", AnimatorCondition::Test::IsFalse}}});
     animator.Play("idle");

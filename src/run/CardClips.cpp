@@ -42,9 +42,9 @@ void CardClips::Register(ClipLibrary& clips) {
     clips.Register("close", close);
 
     AnimationClip damage(DAMAGE_SECONDS);
-    damage.Track(TweenProperty::PositionX,
-                 {{0.0f, 0.0f}, {0.06f, -18.0f}, {0.12f, 16.0f}, {0.18f, -10.0f}, {0.24f, 6.0f}, {DAMAGE_SECONDS, 0.0f}},
-                 {}, true);
+    damage.AsFlourish().Track(
+        TweenProperty::PositionX,
+        {{0.0f, 0.0f}, {0.06f, -18.0f}, {0.12f, 16.0f}, {0.18f, -10.0f}, {0.24f, 6.0f}, {DAMAGE_SECONDS, 0.0f}}, {}, true);
     clips.Register("damage", damage);
 }
 

@@ -8,6 +8,7 @@
 #include "common/GameMath.h"
 #include "platform/World.h"
 #include "shell/GameSpeed.h"
+#include "shell/ScreenMotion.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/ShellRequests.h"
 #include "ui/PopupStack.h"
@@ -34,6 +35,18 @@ void SetInteractable(Node& button, bool on) {
     button.SetOpacity(on ? 1.0f : 0.4f);
 }
 
+// A titled row with one button that steps through the choices, its label showing the current one.
+Node& ChoiceRow(Node& window, const std::string& name, const std::string& title, float y, const std::string& choice,
+                std::function<void()> next) {
+    Node& row = window.AddChild(name + "Row");
+    row.SetSize(760, 150);
+    row.SetPosition(0, y);
+    UiKit::Label(row, "label", title, {300, 80}, 48, TextAlign::Left).SetPosition(-220, 0);
+    Node& button = UiKit::Button(row, name + "Button", choice, {350, 110}, std::move(next));
+    button.SetPosition(200, 0);
+    return button;
+}
+
 Node& VolumeRow(Node& window, const std::string& name, const std::string& title, float y, std::function<void()> minus,
                 std::function<void()> plus) {
     Node& row = window.AddChild(name);
@@ -51,8 +64,9 @@ Node& VolumeRow(Node& window, const std::string& name, const std::string& title,
 
 }  // namespace
 
-SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack, ShellRequests& shellRequests, GameSpeed& gameSpeed)
-    : popups(stack), requests(shellRequests), speed(gameSpeed) {
+SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack, ShellRequests& shellRequests, GameSpeed& gameSpeed,
+                             ScreenMotion& screenMotion)
+    : popups(stack), requests(shellRequests), speed(gameSpeed), motion(screenMotion) {
     Build(scene);
 }
 
@@ -65,16 +79,16 @@ void SettingsPopup::Build(Scene& scene) {
     dim.SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     dim.AddImage(UiKit::RECT).tint = {0.0f, 0.0f, 0.0f, 0.65f};
 
-    Node& window = UiKit::Panel(*popup, "window", {880, 1140}, UiPalette::Panel());
-    UiKit::Panel(window, "header", {800, 130}, UiPalette::PanelDark()).SetPosition(0, -470);
+    Node& window = UiKit::Panel(*popup, "window", {880, 1290}, UiPalette::Panel());
+    UiKit::Panel(window, "header", {800, 130}, UiPalette::PanelDark()).SetPosition(0, -545);
     Node& title = UiKit::Label(window, "titleText", "SETTINGS", {760, 110}, 72);
-    title.SetPosition(0, -470);
+    title.SetPosition(0, -545);
     title.GetText()->SetColor(UiPalette::Gold());
 
     Node& bgRow = VolumeRow(
-        window, "bgRow", "MUSIC", -280, [this] { BGVolumeChange(-VOLUME_STEP); }, [this] { BGVolumeChange(VOLUME_STEP); });
+        window, "bgRow", "MUSIC", -370, [this] { BGVolumeChange(-VOLUME_STEP); }, [this] { BGVolumeChange(VOLUME_STEP); });
     Node& sfxRow = VolumeRow(
-        window, "sfxRow", "SOUND", -130, [this] { SFXVolumeChange(-VOLUME_STEP); },
+        window, "sfxRow", "SOUND", -220, [this] { SFXVolumeChange(-VOLUME_STEP); },
         [this] { SFXVolumeChange(VOLUME_STEP); });
     bgMinus = bgRow.FindChild("bgMinusButton");
     bgPlus = bgRow.FindChild("bgPlusButton");
@@ -83,20 +97,17 @@ void SettingsPopup::Build(Scene& scene) {
     sfxPlus = sfxRow.FindChild("sfxPlusButton");
     sfxVolumeText = sfxRow.FindChild("sfxVolumeText")->GetText();
 
-    Node& speedRow = window.AddChild("speedRow");
-    speedRow.SetPosition(0, 20);
-    UiKit::Label(speedRow, "label", "SPEED", {300, 80}, 48, TextAlign::Left).SetPosition(-220, 0);
-    speedButton = &UiKit::Button(speedRow, "speedButton", GameSpeed::Label(speed.Current()), {350, 110},
-                                 [this] { SpeedButton(); });
-    speedButton->SetPosition(200, 0);
+    speedButton = &ChoiceRow(window, "speed", "SPEED", -70, GameSpeed::Label(speed.Current()), [this] { SpeedButton(); });
+    motionButton = &ChoiceRow(window, "motion", "MOTION", 80, ScreenMotion::Label(motion.Current()),
+                              [this] { MotionButton(); });
 
-    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 165);
-    UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 300);
+    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 225);
+    UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 360);
     UiKit::Button(
         window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
-        .SetPosition(0, 435);
+        .SetPosition(0, 495);
     Node& credit = UiKit::Label(window, "creditText", ICON_CREDIT, {760, 90}, 28);
-    credit.SetPosition(0, 520);
+    credit.SetPosition(0, 590);
     credit.GetText()->SetColor(UiPalette::TextDim());
 
     popup->SetActive(false);
@@ -142,6 +153,12 @@ void SettingsPopup::SpeedButton() {
     if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom("Generic_Button", 2);
     speed.Next();
     speedButton->FindChild("label")->GetText()->SetText(GameSpeed::Label(speed.Current()));
+}
+
+void SettingsPopup::MotionButton() {
+    if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom("Generic_Button", 2);
+    motion.Next();
+    motionButton->FindChild("label")->GetText()->SetText(ScreenMotion::Label(motion.Current()));
 }
 
 // The help page opens over the settings, which stay open beneath it.

@@ -1,10 +1,11 @@
 #pragma once
 // The settings popup: music and effect volumes with plus and minus buttons (shown as volume x 10),
-// the account-link offer (asked of the game through ShellRequests), the help page and the icon
+// the game's speed and how much the screen moves, the account-link offer (asked of the game through ShellRequests), the help page and the icon
 // credit. A World service.
 //
 //   settingsPopup/window/{titleText, bgRow/{bgMinusButton, bgVolumeText, bgPlusButton},
 //                         sfxRow/{sfxMinusButton, sfxVolumeText, sfxPlusButton},
+//                         speedRow/speedButton, motionRow/motionButton,
 //                         syncButton, helpButton, exitButton, creditText}
 #include <functional>
 
@@ -14,6 +15,7 @@ namespace delvyn {
 
 class GameSpeed;
 class PopupStack;
+class ScreenMotion;
 class ShellRequests;
 
 class SettingsPopup {
@@ -23,7 +25,7 @@ public:
     static constexpr const char* ICON_CREDIT =
         "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
 
-    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests, GameSpeed& speed);
+    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests, GameSpeed& speed, ScreenMotion& motion);
     static SettingsPopup& Instance();
 
     void OpenButton();
@@ -32,6 +34,8 @@ public:
     void HelpButton();
     // Normal, double, instant: the next pace, shown on the button.
     void SpeedButton();
+    // Full or reduced motion, shown on the button.
+    void MotionButton();
     void BGVolumeChange(float changeAmount);
     void SFXVolumeChange(float changeAmount);
     void BGMusicButtonCheck(float amount);
@@ -53,8 +57,10 @@ private:
     PopupStack& popups;
     ShellRequests& requests;
     GameSpeed& speed;
+    ScreenMotion& motion;
     Node* popup = nullptr;
     Node* speedButton = nullptr;
+    Node* motionButton = nullptr;
     Node* bgMinus = nullptr;
     Node* bgPlus = nullptr;
     Node* sfxMinus = nullptr;

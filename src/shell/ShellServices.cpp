@@ -11,10 +11,12 @@
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Settings.h"
+#include "platform/Tween.h"
 #include "platform/ShippedData.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/SeededRandom.h"
+#include "platform/scene/ParticleSystem.h"
 #include "shell/CardShopTopBarController.h"
 #include "shell/LogPanelController.h"
 #include "shell/MainBottomBarController.h"
@@ -22,6 +24,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
 #include "shell/GameSpeed.h"
+#include "shell/ScreenMotion.h"
 #include "shell/SettingsPopup.h"
 #include "ui/PopupStack.h"
 #include "shell/ShellAnimationClips.h"
@@ -100,7 +103,9 @@ void AddAutomationState(World& world) {
                               {"tapBlocker", world.Get<TapBlocker>().IsOn()},
                               {"music", audio.Music().Clip()},
                               {"musicVolume", audio.GetBGMusicVolume()},
-                              {"sfxVolume", audio.GetSFXVolume()}};
+                              {"sfxVolume", audio.GetSFXVolume()},
+                              {"speed", GameSpeed::Label(world.Get<GameSpeed>().Current())},
+                              {"motion", ScreenMotion::Label(world.Get<ScreenMotion>().Current())}};
     });
 }
 
@@ -162,7 +167,9 @@ void AddShellServices(World& world, ShellRequests& requests) {
     }
     world.Add<TapBlocker>(scene);
     auto& speed = world.Add<GameSpeed>(world.Get<Engine>(), world.Get<KeyValueStore>());
-    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world), requests, speed);
+    auto& motion = world.Add<ScreenMotion>(scene, world.Get<TweenRunner>(), world.Get<ParticleSystem>(),
+                                           world.Get<KeyValueStore>());
+    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world), requests, speed, motion);
     auto& log = world.Add<LogPanelController>(scene, requests);
 
     topBar.SetSettingsAction([&settings, &sounds] {

@@ -136,6 +136,7 @@ void TownController::BuildPortal() {
     glow.SetPosition(POSITION);
     glow.GetImage()->tint = Color{0.62f, 0.38f, 0.95f, 0.45f};
     AnimationClip breathe(PORTAL_BREATH_SECONDS, true);
+    breathe.AsFlourish();
     const float half = PORTAL_BREATH_SECONDS * 0.5f;
     breathe
         .Track(TweenProperty::Opacity,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Scene.h"
 #include "shell/NewTopBarController.h"
+#include "shell/ScreenMotion.h"
 #include "shell/SettingsPopup.h"
 #include "shell/ShellTestWorld.h"
 
@@ -70,6 +72,19 @@ TEST_F(SettingsPopupTest, TheTopBarsGearOpensIt) {
     shell.Run(1.0);
     shell.Tap("shell/topBar/settingsButton");
     EXPECT_TRUE(popup.IsOpen());
+}
+
+TEST_F(SettingsPopupTest, TheMotionButtonStillsTheScreenAndIsRememberedOnTheDevice) {
+    popup.OpenButton();
+    Node& button = *popup.GetNode().Find("window/motionRow/motionButton");
+    EXPECT_EQ(button.FindChild("label")->GetText()->Text(), "FULL");
+    shell.Tap("settingsPopup/window/motionRow/motionButton");
+    EXPECT_EQ(button.FindChild("label")->GetText()->Text(), "REDUCED");
+    EXPECT_TRUE(shell.scene->ReducedMotion());
+    EXPECT_EQ(shell.settings.GetInt(ScreenMotion::MOTION, -1), static_cast<int>(Motion::Reduced));
+    shell.Tap("settingsPopup/window/motionRow/motionButton");
+    EXPECT_EQ(button.FindChild("label")->GetText()->Text(), "FULL");
+    EXPECT_FALSE(shell.scene->ReducedMotion());
 }
 
 }  // namespace

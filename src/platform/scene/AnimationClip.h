@@ -1,6 +1,8 @@
 #pragma once
 // The motion of one animator state: keyframe tracks on node properties and named events at
 // points of the clip. A clip of duration 0 has no motion; its events all fire when it starts.
+// With motion reduced (Scene::SetReducedMotion) a flourish keeps none of its tracks and a turn
+// takes its last angle at once; lengths and events never change.
 //
 //   AnimationClip flip(0.4f);
 //   flip.Track(TweenProperty::ScaleX, {{0.0f, 1.0f}, {0.2f, 0.0f, Ease::InQuad}, {0.4f, 1.0f, Ease::OutQuad}})
@@ -36,6 +38,9 @@ struct ClipEvent {
 struct AnimationClip {
     float duration = 0.0f;
     bool loop = false;
+    // Motion only for the eye (a shake, a card back's sway): when the player asks for less motion
+    // it plays its length and raises its events but moves nothing.
+    bool flourish = false;
     std::vector<ClipTrack> tracks;
     std::vector<ClipEvent> events;
 
@@ -45,6 +50,10 @@ struct AnimationClip {
     AnimationClip& Track(TweenProperty property, std::initializer_list<Keyframe> keys, std::string path = {},
                          bool relative = false) {
         tracks.push_back({std::move(path), property, relative, std::vector<Keyframe>(keys)});
+        return *this;
+    }
+    AnimationClip& AsFlourish() {
+        flourish = true;
         return *this;
     }
     AnimationClip& Event(float normalizedTime, std::string name) {

@@ -262,6 +262,7 @@ void Animator::PrepareClip(std::string_view state) {
     } else {
         clip = AnimationClip();
     }
+    if (const Scene* scene = node.GetScene(); scene && scene->ReducedMotion()) Still(clip);
     tracks.clear();
     for (size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& track = clip.tracks[i];
@@ -278,6 +279,19 @@ void Animator::PrepareClip(std::string_view state) {
     // By point rather than time: with no length every event is at time 0 but keeps its order.
     std::stable_sort(events.begin(), events.end(),
                      [](const ActiveEvent& a, const ActiveEvent& b) { return a.point < b.point; });
+}
+
+void Animator::Still(AnimationClip& stilled) {
+    if (stilled.flourish) {
+        stilled.tracks.clear();
+        return;
+    }
+    for (ClipTrack& track : stilled.tracks) {
+        if (track.property != TweenProperty::Rotation || track.keys.empty()) continue;
+        Keyframe last = track.keys.back();
+        last.time = 0.0f;
+        track.keys = {last};
+    }
 }
 
 void Animator::Sample(double t) {

@@ -124,6 +124,8 @@ private:
     Flow AdvanceClip(double dt);
     Flow Enter(std::string_view state);
     void PrepareClip(std::string_view state);
+    // The clip as played with motion reduced.
+    static void Still(AnimationClip& stilled);
     void Sample(double t);
     Flow FireUpTo(double t);
     Flow Emit(const std::string& event);

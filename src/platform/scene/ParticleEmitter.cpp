@@ -31,6 +31,10 @@ void ParticleEmitter::Play() {
 void ParticleEmitter::Clear() {
     emitting = false;
     burstPending = false;
+    DropParticles();
+}
+
+void ParticleEmitter::DropParticles() {
     for (Particle& particle : live) Retire(particle);
     live.clear();
 }
@@ -81,6 +85,7 @@ void ParticleEmitter::Advance(float delta, Random& random) {
 
 void ParticleEmitter::Emit(int count, Random& random) {
     constexpr float DEGREES = std::numbers::pi_v<float> / 180.0f;
+    if (system.ReducedMotion()) return;
     for (int i = 0; i < count && LiveCount() < settings.maxParticles; ++i) {
         Node* dot = TakeNode();
         if (!dot) return;

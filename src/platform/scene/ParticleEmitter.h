@@ -30,6 +30,8 @@ public:
     void Stop() { emitting = false; }
     // Removes every live particle and stops.
     void Clear();
+    // Removes every live particle; emitting goes on.
+    void DropParticles();
     void SetPlayOnShow(bool play) { playOnShow = play; }
 
     bool IsEmitting() const { return emitting; }

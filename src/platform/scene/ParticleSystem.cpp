@@ -25,6 +25,13 @@ ParticleEmitter& ParticleSystem::PlayEffect(Node& parent, const std::string& nam
     return result;
 }
 
+void ParticleSystem::SetReducedMotion(bool reduced) {
+    reducedMotion = reduced;
+    if (reduced) {
+        for (ParticleEmitter* emitter : emitters) emitter->DropParticles();
+    }
+}
+
 void ParticleSystem::Register(ParticleEmitter& emitter) { emitters.push_back(&emitter); }
 
 void ParticleSystem::Unregister(ParticleEmitter& emitter) {

@@ -33,6 +33,11 @@ public:
     ParticleEmitter& PlayEffect(Node& parent, const std::string& name, const ParticleSettings& settings);
     int EffectCount() const { return static_cast<int>(effects.size()); }
 
+    // The player asked for a stiller screen: no emitter throws a particle (the live ones go at
+    // once), while effects and emitters keep their lengths, so nothing waiting on them changes.
+    void SetReducedMotion(bool reduced);
+    bool ReducedMotion() const { return reducedMotion; }
+
     void Advance(float scaledDelta, float unscaledDelta);
     // One frame while an effect or an emitter that ends has work, negative otherwise (idle).
     double SecondsToNextEvent(float timeScale) const;
@@ -50,6 +55,7 @@ private:
     };
 
     SeededRandom random;
+    bool reducedMotion = false;
     std::vector<ParticleEmitter*> emitters;
     std::vector<Effect> effects;
 };

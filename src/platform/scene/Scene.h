@@ -48,6 +48,11 @@ public:
     Node* HitTest(float x, float y);
     void SetBlockAllTaps(bool block) { blockAllTaps = block; }
     bool BlockAllTaps() const { return blockAllTaps; }
+
+    // The player asked for a stiller screen: animators entering a state from now on leave out
+    // shakes and swings (see AnimationClip); what the states change and how long they take stay.
+    void SetReducedMotion(bool reduced) { reducedMotion = reduced; }
+    bool ReducedMotion() const { return reducedMotion; }
     // A drag goes to the top-most active drag handler under the point where it began (unless a
     // tap blocker above it covers the point). Without a begun drag, DispatchDrag goes to the
     // top-most active drag handler anywhere.
@@ -94,6 +99,7 @@ private:
     ClipLibrary clips;
     const TextMeasurer* textMeasurer = nullptr;
     bool blockAllTaps = false;
+    bool reducedMotion = false;
     NodeHandle dragTarget;
 
     std::vector<Animator*> animators;

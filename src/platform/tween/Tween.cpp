@@ -204,7 +204,7 @@ void Tween::Apply(Ticks loopPosition, Ticks loopLength) {
         return;
     }
     const double progress = loopLength > 0 ? static_cast<double>(loopPosition) / static_cast<double>(loopLength) : 1.0;
-    const float eased = ApplyEase(ease, static_cast<float>(progress));
+    const float eased = snaps ? (progress >= 1.0 ? 1.0f : 0.0f) : ApplyEase(ease, static_cast<float>(progress));
     if (kind == Kind::Value) {
         if (setter) setter(fromValue + (toValue - fromValue) * eased);
         return;

@@ -136,6 +136,7 @@ private:
     PropertyValue startValue;
     PropertyValue endValue;
     bool relative = false;
+    bool snaps = false;  // holds its start and takes its end value when it ends
     bool hasFrom = false;
     bool captured = false;
 

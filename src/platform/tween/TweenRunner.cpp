@@ -24,6 +24,7 @@ Tween& TweenRunner::MakeProperty(Node& node, TweenProperty property, const Prope
     tween.property = property;
     tween.goal = value;
     tween.relative = relative;
+    tween.snaps = reducedMotion && property == TweenProperty::Rotation;
     tween.duration = Tween::ToTicks(seconds);
     return tween;
 }

@@ -51,6 +51,11 @@ public:
     Tween& DelayedCall(float seconds, Tween::Callback callback);
     Tween& NewSequence();
 
+    // The player asked for a stiller screen: turns made from now on keep their length and their
+    // callbacks but take their end angle only when they end, instead of swinging there.
+    void SetReducedMotion(bool reduced) { reducedMotion = reduced; }
+    bool ReducedMotion() const { return reducedMotion; }
+
     void Advance(float scaledDelta, float unscaledDelta);
     // Real seconds until the earliest callback, loop end or completion of a running tween
     // (scaled tweens measured at `timeScale`); negative when no tween has one coming.
@@ -82,6 +87,7 @@ private:
     std::vector<std::unique_ptr<Tween>> tweens;  // null slots are swept after a pass
     TweenId nextId = 1;
     int depth = 0;  // inside Advance or Complete: frees wait
+    bool reducedMotion = false;
 };
 
 }  // namespace delvyn

@@ -230,5 +230,47 @@ TEST_F(AnimatorTest, AnimatorsFollowTheirNodeIntoAndOutOfTheScene) {
     Frames(1, 0.1f);
 }
 
+// With motion reduced a shake moves nothing yet keeps its length and its events, and a turn takes
+// its last angle at once while the clip's other tracks still play.
+TEST_F(AnimatorTest, ReducedMotionStillsFlourishesAndTurnsButKeepsTimesAndEvents) {
+    scene.SetReducedMotion(true);
+    card.SetPosition(100, 0);
+    AnimationClip shake(0.3f);
+    shake.AsFlourish()
+        .Track(TweenProperty::PositionX, {{0.0f, 0.0f}, {0.1f, -18.0f}, {0.2f, 16.0f}, {0.3f, 0.0f}}, "", true)
+        .Event(0.5f, "hit");
+    anim.AddState("shake", shake);
+    AnimationClip turn(0.4f);
+    turn.Track(TweenProperty::Rotation, {{0.0f, 0.0f}, {0.4f, 90.0f}})
+        .Track(TweenProperty::Opacity, {{0.0f, 1.0f}, {0.4f, 0.0f}})
+        .Event(1.0f, "turned");
+    anim.AddState("turn", turn);
+    Listen("hit");
+    Listen("turned");
+
+    anim.SetTrigger("shake");
+    Frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(card.Position().x, 100.0f);
+    EXPECT_TRUE(log.empty()) << "the event keeps its point in the clip";
+    Frames(1, 0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"hit"}));
+    EXPECT_FLOAT_EQ(card.Position().x, 100.0f);
+    EXPECT_TRUE(anim.IsPlaying()) << "the clip keeps its length";
+    Frames(1, 0.15f);
+    EXPECT_FALSE(anim.IsPlaying());
+
+    anim.SetTrigger("turn");
+    Frames(1, 0.2f);
+    EXPECT_FLOAT_EQ(card.Rotation(), 90.0f);
+    EXPECT_FLOAT_EQ(card.Opacity(), 0.5f) << "what is not a turn still plays";
+    Frames(1, 0.2f);
+    EXPECT_EQ(log, (std::vector<std::string>{"hit", "turned"}));
+
+    scene.SetReducedMotion(false);
+    anim.SetTrigger("shake");
+    Frames(1, 0.1f);
+    EXPECT_FLOAT_EQ(card.Position().x, 82.0f) << "full motion shakes again";
+}
+
 }  // namespace
 }  // namespace delvyn

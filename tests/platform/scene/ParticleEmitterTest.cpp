@@ -143,5 +143,34 @@ TEST_F(ParticleEmitterTest, TheSameSeedThrowsTheSameParticles) {
     EXPECT_NE(positions(3), positions(4));
 }
 
+// With motion reduced no particle is thrown, and the live ones go, yet effects last as long.
+TEST_F(ParticleEmitterTest, ReducedMotionThrowsNothingButKeepsEveryLength) {
+    ParticleEmitter steady(particles, Steady(8.0f, 2.0f));
+    steady.AttachTo(spot);
+    steady.Play();
+    Frames(4);
+    ASSERT_EQ(steady.LiveCount(), 4);
+
+    particles.SetReducedMotion(true);
+    EXPECT_EQ(steady.LiveCount(), 0);
+    EXPECT_EQ(ActiveChildren(), 0);
+    ParticleSettings burst = Steady(0.0f, 0.5f);
+    burst.burst = 12;
+    burst.duration = 0.25f;
+    ParticleEmitter& effect = particles.PlayEffect(scene.Root(), "sparks", burst);
+    Frames(1);
+    EXPECT_EQ(effect.EmittedCount(), 0);
+    EXPECT_EQ(steady.LiveCount(), 0);
+    EXPECT_TRUE(steady.IsEmitting()) << "an emitter keeps playing, only unseen";
+    EXPECT_EQ(particles.EffectCount(), 1) << "the effect lasts its length";
+    Frames(1);
+    EXPECT_EQ(particles.EffectCount(), 0);
+    EXPECT_EQ(scene.Root().FindChild("sparks"), nullptr);
+
+    particles.SetReducedMotion(false);
+    Frames(1);
+    EXPECT_EQ(steady.LiveCount(), 1);
+}
+
 }  // namespace
 }  // namespace delvyn

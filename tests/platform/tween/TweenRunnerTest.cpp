@@ -308,5 +308,24 @@ TEST_F(TweenRunnerTest, ASequenceRefusesTweensThatAreNotFresh) {
     EXPECT_EQ(card.Position().x, 10.0f);
 }
 
+TEST_F(TweenRunnerTest, WithMotionReducedATurnWaitsItsLengthThenTakesItsAngle) {
+    tweens.SetReducedMotion(true);
+    card.SetRotation(-55.0f);
+    tweens.Rotate(card, 40.0f, 1.0f).SetEase(Ease::Linear).OnComplete(Note("turned"));
+    tweens.Move(card, {100, 0}, 1.0f).SetEase(Ease::Linear);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(card.Rotation(), -55.0f);
+    EXPECT_FLOAT_EQ(card.Position().x, 50.0f) << "moves that are not turns still play";
+    EXPECT_TRUE(log.empty());
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(card.Rotation(), 40.0f);
+    EXPECT_EQ(log, (std::vector<std::string>{"turned"}));
+
+    tweens.SetReducedMotion(false);
+    tweens.Rotate(card, 0.0f, 1.0f).SetEase(Ease::Linear);
+    Frames(1, 0.5f);
+    EXPECT_FLOAT_EQ(card.Rotation(), 20.0f);
+}
+
 }  // namespace
 }  // namespace delvyn
