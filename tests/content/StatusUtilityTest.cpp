@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "assets/art/ArtManifest.h"
+#include "assets/art/PictureBook.h"
 #include "content/StatusUtility.h"
 #include "platform/World.h"
 
@@ -53,6 +59,43 @@ TEST(StatusUtility, IconsAreTheBuiltInStatusPicturesInOrder) {
     EXPECT_EQ(utility.GetStatusSpriteByStatusType(StatusType::Fire).name, "status_burn");
     EXPECT_EQ(utility.GetStatusSpriteByStatusType(StatusType::Bleed).name, "status_bleed");
     EXPECT_EQ(utility.GetStatusSpriteByStatusType(StatusType::None).name, "status_burn");
+}
+
+// The kind of outline an icon draws: its last word ("water-drop" and "chemical-drop" are drops,
+// "snowflake-1" a snowflake), with the kinds whose outlines are alike at a card's size taken as
+// one (a flame and a drop are both a point on a round body).
+std::string OutlineKind(const std::string& icon) {
+    std::string rest = icon;
+    std::string kind;
+    do {
+        const size_t dash = rest.rfind('-');
+        kind = dash == std::string::npos ? rest : rest.substr(dash + 1);
+        rest = dash == std::string::npos ? "" : rest.substr(0, dash);
+    } while (!kind.empty() && std::isdigit(static_cast<unsigned char>(kind[0])) && !rest.empty());
+    static const std::map<std::string, std::string> ALIKE{{"drop", "teardrop"},
+                                                          {"droplet", "teardrop"},
+                                                          {"fire", "teardrop"},
+                                                          {"flame", "teardrop"}};
+    const auto alike = ALIKE.find(kind);
+    return alike == ALIKE.end() ? kind : alike->second;
+}
+
+// A status is told by its icon's shape as well as its colour: every status draws an icon of its
+// own, and no two draw outlines of one kind, which only their colours would tell apart.
+TEST(StatusUtility, EveryStatusIconIsAShapeOfItsOwn) {
+    const ArtManifest manifest = ArtManifest::Load(PictureBook::DefaultManifestPath());
+    std::map<std::string, std::string> kinds;  // kind -> the status picture that draws it
+    std::set<std::string> icons;
+    for (std::string_view name : StatusUtility::DEFAULT_ICON_NAMES) {
+        const PictureLook* look = manifest.Find(std::string(name));
+        ASSERT_NE(look, nullptr) << name;
+        ASSERT_TRUE(look->HasIcon()) << name;
+        EXPECT_TRUE(icons.insert(look->iconName).second) << name << " draws " << look->iconName << " again";
+        const std::string kind = OutlineKind(look->iconName);
+        const auto [other, fresh] = kinds.emplace(kind, std::string(name));
+        EXPECT_TRUE(fresh) << name << " and " << other->second << " both draw a " << kind;
+    }
+    EXPECT_EQ(icons.size(), static_cast<size_t>(StatusUtility::STATUS_ICON_COUNT));
 }
 
 }  // namespace
