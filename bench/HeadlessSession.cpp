@@ -7,6 +7,7 @@
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "tutorial/WalkThroughsSeen.h"
 
 namespace delvyn {
 
@@ -36,7 +37,10 @@ HeadlessSession::HeadlessSession(uint64_t seed, const std::filesystem::path& fol
     options.seed = seed;
     options.dataDir = dataDir.string();
     auto platform = MakeHeadlessPlatform(options, error);
-    if (platform) app = std::make_unique<GameApp>(std::move(*platform), options);
+    if (!platform) return;
+    // The sessions measure what comes after the first session's walk-throughs.
+    MarkWalkThroughsSeen(*platform->settings);
+    app = std::make_unique<GameApp>(std::move(*platform), options);
 }
 
 HeadlessSession::~HeadlessSession() {
