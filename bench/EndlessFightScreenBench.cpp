@@ -1,9 +1,10 @@
 // The endless table during fights, drawn offscreen at the default window size (540x960) with SDL's
 // software renderer, beside the campaign's FightScreen: the real game (shell, shipped endless
-// content, embedded backend) taken from the town into the endless dungeon, the first attempt's
-// walk-throughs tapped on, traps disarmed, a shop left at once and every card dared. Each
-// iteration steps the game one frame and times only the drawing; fight_share says how many of the
-// timed frames had a fight under way. DELVYN_BENCH_SHOTS=folder writes some frames as PNG files.
+// content, embedded backend) taken from the town into the endless dungeon for a first attempt
+// (its walk-throughs tapped on, then fled), and back in for the timed second one: traps disarmed, a
+// shop left at once and every card dared. Each iteration steps the game one frame and times only
+// the drawing; fight_share says how many of the timed frames had a fight under way.
+// DELVYN_BENCH_SHOTS=folder writes some frames as PNG files.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,6 +48,34 @@ bool FightOrMoveOn(HeadlessSession& session) {
     return false;
 }
 
+// Steps the game until `done`, playing on as FightOrMoveOn does; false when it never came.
+template <typename Done>
+bool PlayUntil(HeadlessSession& session, Done&& done, int looks = 4000) {
+    for (int i = 0; i < looks; ++i) {
+        if (done()) return true;
+        FightOrMoveOn(session);
+        session.Advance(0.2);
+    }
+    return false;
+}
+
+// A first attempt (the walk-throughs and the runebook's rune seen, then fled) and the second one
+// up to its first choice.
+bool ReachSecondAttempt(HeadlessSession& session) {
+    auto table = [&session] { return session.Send({{"cmd", "state"}})["endless"]; };
+    auto guideDone = [&session] { return !session.Send({{"cmd", "state"}})["tutorial"].value("running", false); };
+    if (!session.Send({{"cmd", "startEndless"}}).value("ok", false)) return false;
+    if (!PlayUntil(session, [&] { return guideDone() && table().value("choiceTakesTap", false); })) return false;
+    session.Send({{"cmd", "runebook"}, {"open", false}});
+    session.Advance(1.0);
+    if (!PlayUntil(session, [&] { return guideDone() && table().value("choiceTakesTap", false); })) return false;
+    session.Send({{"cmd", "flee"}});
+    if (!PlayUntil(session, [&] { return !table().value("inAttempt", true); })) return false;
+    session.Advance(4.0);
+    if (!session.Send({{"cmd", "startEndless"}}).value("ok", false)) return false;
+    return PlayUntil(session, [&] { return table().value("choiceTakesTap", false); });
+}
+
 void BM_EndlessFightScreenOffscreen(benchmark::State& state) {
     SdlLibraries sdl(true, false);
     HeadlessSession session(7);
@@ -54,8 +83,8 @@ void BM_EndlessFightScreenOffscreen(benchmark::State& state) {
         state.SkipWithError(sdl.Ok() ? session.Error().c_str() : sdl.Error().c_str());
         return;
     }
-    if (!session.ReachTown() || !session.Send({{"cmd", "startEndless"}}).value("ok", false)) {
-        state.SkipWithError("the game did not reach the endless dungeon");
+    if (!session.ReachTown() || !ReachSecondAttempt(session)) {
+        state.SkipWithError("the game did not reach a second endless attempt");
         return;
     }
     GameApp& app = session.App();
