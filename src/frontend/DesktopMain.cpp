@@ -22,6 +22,7 @@
 #include "frontend/audio/SoundClipLibrary.h"
 #include "frontend/render/FontBook.h"
 #include "platform/Engine.h"
+#include "platform/FramePacer.h"
 
 namespace delvyn {
 
@@ -93,6 +94,30 @@ private:
     float startX = 0, startY = 0, lastX = 0, lastY = 0;
 };
 
+// What the player does runs a frame; the rest of SDL's events (the mouse merely passing by, the
+// keyboard's focus) leave the game asleep unless the window needs drawing again.
+bool PlayerInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: return true;
+        case SDL_MOUSEMOTION: return (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        default: return false;
+    }
+}
+
+// Waits up to `seconds` (for ever when negative) for one event; false when none came.
+bool WaitForEvent(double seconds, SDL_Event& event) {
+    if (seconds < 0.0) return SDL_WaitEvent(&event) == 1;
+    // Whole milliseconds, rounded down: the pacer lets a frame run a hair early.
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms <= 0) return SDL_PollEvent(&event) == 1;
+    return SDL_WaitEventTimeout(&event, ms) == 1;
+}
+
 // --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
 // picture through the offscreen driver.
 int RunScreenshot(const AppOptions& options) {
@@ -157,25 +182,29 @@ int RunDesktop(const AppOptions& options) {
     }
 
     PointerInput pointer(app);
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / Engine::TARGET_FRAME_RATE;
+    FramePacer pacer(
+        app.GetEngine(), [&app] { app.Frame(); }, [&app](bool resting) { app.GetScene().SetAmbientResting(resting); });
     bool running = true;
-    while (running) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            // Escape on a desktop, the back key on a phone: both close the top popup.
-            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                app.GetEngine().QueueBack();
-            }
-            windowRenderer.HandleEvent(event);
-            pointer.Handle(event);
+    auto handle = [&](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) running = false;
+        // Escape on a desktop, the back key on a phone: both close the top popup.
+        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
+            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+            app.GetEngine().QueueBack();
         }
-        app.Frame();
-        const Uint64 spent = SDL_GetPerformanceCounter() - start;
-        if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
+        const bool redraw = windowRenderer.HandleEvent(event);
+        pointer.Handle(event);
+        if (PlayerInput(event)) pacer.Input();
+        else if (redraw) pacer.Wake();
+    };
+    while (running) {
+        // Asleep until input or the next thing due: a still screen costs nothing.
+        SDL_Event event;
+        if (WaitForEvent(pacer.SecondsToWait(), event)) {
+            handle(event);
+            while (SDL_PollEvent(&event)) handle(event);
+        }
+        pacer.RunIfDue();
     }
     app.GetEngine().SetRenderer(nullptr);
     if (sdl.AudioOk()) Mix_HaltChannel(-1);  // nothing plays a clip the library is about to free

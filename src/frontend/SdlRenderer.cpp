@@ -110,6 +110,7 @@ SDL_Texture* SdlRenderer::PictureTexture(const DrawItem& item, const std::string
         // than the frame; a made size stands in until it settles.
         if (SDL_Texture* standIn = pictures.Closest(renderer, name, w, h)) {
             opaque = SDL_Rect{0, 0, 0, 0};
+            settling = true;
             return standIn;
         }
     }
@@ -501,19 +502,25 @@ bool SdlRenderer::OutputKeepsCanvasShape() const {
            outputHeight == static_cast<int>(std::lround(CANVAS_HEIGHT * scale));
 }
 
-void SdlRenderer::Render() {
+bool SdlRenderer::Render(bool onlyIfChanged) {
     ++frame;
+    settling = false;
     resolver.SetCatalogue(CurrentCatalogue());
     scale = OutputScale();
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
     Plan();
     region.Reset(outputWidth, outputHeight);
-    if (retainedTarget && OutputKeepsCanvasShape()) {
-        lastFrame.Compare(items, commands, region);
-        WidenForResampled();
-    } else {
-        region.AddAll();
+    const bool comparable = lastFrame.Valid() && outputWidth == keptWidth && outputHeight == keptHeight &&
+                            scale == keptScale;
+    if (comparable) lastFrame.Compare(items, commands, region);
+    else region.AddAll();
+    if (onlyIfChanged && comparable && region.Empty()) {
+        lastDrawnPixels = 0;
+        EndFrame();
+        return false;
     }
+    if (retainedTarget && OutputKeepsCanvasShape()) WidenForResampled();
+    else region.AddAll();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     lastDrawnPixels = 0;
     if (region.Full()) {
@@ -521,7 +528,16 @@ void SdlRenderer::Render() {
     } else {
         for (const SDL_Rect& area : region.Rects()) DrawArea(area);
     }
-    if (retainedTarget) lastFrame.Keep(items, commands);
+    // Kept on every path: an unchanged plan means an unchanged picture, retained or not.
+    lastFrame.Keep(items, commands);
+    keptWidth = outputWidth;
+    keptHeight = outputHeight;
+    keptScale = scale;
+    EndFrame();
+    return true;
+}
+
+void SdlRenderer::EndFrame() {
     if (frame % 60 == 0) {
         DropStaleText();
         for (auto it = pictureSizes.begin(); it != pictureSizes.end();) {

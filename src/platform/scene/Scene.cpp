@@ -161,6 +161,13 @@ double Scene::SecondsToNextEvent(float timeScale) const {
     return best;
 }
 
+bool Scene::AnimatorsPlaying(float timeScale) const {
+    return std::any_of(animators.begin(), animators.end(), [this, timeScale](const Animator* animator) {
+        if (!animator || (ambientResting && animator->IsAmbient())) return false;
+        return animator->Moving(timeScale) && animator->Owner().ActiveInHierarchy();
+    });
+}
+
 // ---- drawing ----
 
 void Scene::StartRunIfNeeded(int layer, int order) {

@@ -60,6 +60,11 @@ public:
     void AdvanceAnimators(float delta) { AdvanceAnimators(delta, delta); }
     // Real seconds until an animator next does something observable; negative when none will.
     double SecondsToNextEvent(float timeScale) const;
+    // Whether an active animator moves something this frame; the ambient ones only while the
+    // player is about.
+    bool AnimatorsPlaying(float timeScale) const;
+    // The player has been away a while: ambient loops keep their pose until they are back.
+    void SetAmbientResting(bool resting) { ambientResting = resting; }
 
     // Drawing: active, visible nodes with an image or a text, in draw order. The vector is reused
     // from frame to frame; it is valid until the next call.
@@ -99,6 +104,7 @@ private:
     std::vector<Animator*> animators;
     bool advancingAnimators = false;
     bool animatorsRemoved = false;
+    bool ambientResting = false;
 
     // Items come out of the walk in tree order as runs of equal sorting (children inherit it);
     // ordering the few runs instead of the many items keeps the draw list cheap.
