@@ -16,13 +16,13 @@
 #include "frontend/ScreenshotService.h"
 #include "frontend/SdlLibraries.h"
 #include "frontend/SdlRenderer.h"
+#include "frontend/WindowLoop.h"
 #include "frontend/WindowRenderer.h"
 #include "frontend/art/PictureFactory.h"
 #include "frontend/audio/SdlAudioDevice.h"
 #include "frontend/audio/SoundClipLibrary.h"
 #include "frontend/render/FontBook.h"
 #include "platform/Engine.h"
-#include "platform/FramePacer.h"
 
 namespace delvyn {
 
@@ -30,7 +30,6 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_WIDTH = 540;
 constexpr int DEFAULT_WINDOW_HEIGHT = 960;
-constexpr float DRAG_THRESHOLD = 14.0f;  // canvas pixels a press may wander and still be a tap
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -46,76 +45,6 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
-
-// The mouse stands in for a finger: a press and release in one place is a tap, a press that
-// moves is a drag.
-class PointerInput {
-public:
-    explicit PointerInput(GameApp& a) : app(a) {}
-
-    void Handle(const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT) return;
-                pressed = true;
-                dragging = false;
-                startX = lastX = static_cast<float>(event.button.x);
-                startY = lastY = static_cast<float>(event.button.y);
-                return;
-            case SDL_MOUSEMOTION: Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)); return;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT || !pressed) return;
-                pressed = false;
-                if (dragging) app.GetScene().EndDrag();
-                else app.GetEngine().QueueTap(startX, startY);
-                dragging = false;
-                return;
-            default: return;
-        }
-    }
-
-private:
-    void Move(float x, float y) {
-        if (!pressed) return;
-        if (!dragging && std::hypot(x - startX, y - startY) >= DRAG_THRESHOLD) {
-            dragging = app.GetScene().BeginDrag(startX, startY);
-            if (!dragging) return;
-        }
-        if (!dragging) return;
-        app.GetScene().DispatchDrag(x - lastX, y - lastY);
-        lastX = x;
-        lastY = y;
-    }
-
-    GameApp& app;
-    bool pressed = false;
-    bool dragging = false;
-    float startX = 0, startY = 0, lastX = 0, lastY = 0;
-};
-
-// What the player does runs a frame; the rest of SDL's events (the mouse merely passing by, the
-// keyboard's focus) leave the game asleep unless the window needs drawing again.
-bool PlayerInput(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-        case SDL_KEYDOWN:
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: return true;
-        case SDL_MOUSEMOTION: return (event.motion.state & SDL_BUTTON_LMASK) != 0;
-        default: return false;
-    }
-}
-
-// Waits up to `seconds` (for ever when negative) for one event; false when none came.
-bool WaitForEvent(double seconds, SDL_Event& event) {
-    if (seconds < 0.0) return SDL_WaitEvent(&event) == 1;
-    // Whole milliseconds, rounded down: the pacer lets a frame run a hair early.
-    const int ms = static_cast<int>(seconds * 1000.0);
-    if (ms <= 0) return SDL_PollEvent(&event) == 1;
-    return SDL_WaitEventTimeout(&event, ms) == 1;
 }
 
 // --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
@@ -181,31 +110,7 @@ int RunDesktop(const AppOptions& options) {
         SoundEffectUtility::Instance().SetSoundEffects(audio->EffectNames());
     }
 
-    PointerInput pointer(app);
-    FramePacer pacer(
-        app.GetEngine(), [&app] { app.Frame(); }, [&app](bool resting) { app.GetScene().SetAmbientResting(resting); });
-    bool running = true;
-    auto handle = [&](const SDL_Event& event) {
-        if (event.type == SDL_QUIT) running = false;
-        // Escape on a desktop, the back key on a phone: both close the top popup.
-        if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-            (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-            app.GetEngine().QueueBack();
-        }
-        const bool redraw = windowRenderer.HandleEvent(event);
-        pointer.Handle(event);
-        if (PlayerInput(event)) pacer.Input();
-        else if (redraw) pacer.Wake();
-    };
-    while (running) {
-        // Asleep until input or the next thing due: a still screen costs nothing.
-        SDL_Event event;
-        if (WaitForEvent(pacer.SecondsToWait(), event)) {
-            handle(event);
-            while (SDL_PollEvent(&event)) handle(event);
-        }
-        pacer.RunIfDue();
-    }
+    WindowLoop(app, windowRenderer).Run();
     app.GetEngine().SetRenderer(nullptr);
     if (sdl.AudioOk()) Mix_HaltChannel(-1);  // nothing plays a clip the library is about to free
     return 0;

@@ -35,11 +35,11 @@ bool FramePacer::RunIfDue() {
     // The loop slept on purpose after the last frame: so much of the time step is real, not a
     // stall. With nothing due there was nothing to miss, so any length is as good as the truth.
     engine.AllowLongFrame(plannedDue < 0.0 ? std::numeric_limits<double>::infinity()
-                                          : plannedDue + Engine::MAX_FRAME_DELTA);
+                                           : plannedDue + Engine::MAX_FRAME_DELTA);
     const double now = engine.GetClock().RealtimeSeconds();
     // On pace, the slots stay where they were; after a pause they start again from now.
     nextSlot = ranOnce && now - nextSlot < Engine::FRAME_SECONDS ? nextSlot + Engine::FRAME_SECONDS
-                                                                  : now + Engine::FRAME_SECONDS;
+                                                                 : now + Engine::FRAME_SECONDS;
     lastFrameAt = now;
     ranOnce = true;
     woken = false;
