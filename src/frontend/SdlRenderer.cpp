@@ -502,12 +502,39 @@ bool SdlRenderer::OutputKeepsCanvasShape() const {
            outputHeight == static_cast<int>(std::lround(CANVAS_HEIGHT * scale));
 }
 
+void SdlRenderer::PrepareRequested() {
+    for (const NodeHandle& request : scene.TakePictureRequests()) {
+        const Node* node = request.Get();
+        if (!node) continue;
+        const Node* parent = node->Parent();
+        PreparePictures(*node, parent ? parent->WorldTransform() : Affine{});
+    }
+}
+
+void SdlRenderer::PreparePictures(const Node& node, const Affine& parentWorld) {
+    const Affine world = node.ComposeWorld(parentWorld);
+    const Image* image = node.GetImage();
+    if (image && !image->sprite.empty()) {
+        const SpriteResolver::Result resolved = resolver.Resolve(image->sprite);
+        float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+        // A card lying face down is flattened on one axis; face up it has the other one's scale.
+        if (sx <= 0.0f) sx = sy;
+        if (sy <= 0.0f) sy = sx;
+        const float w = node.Size().x * sx * scale, h = node.Size().y * sy * scale;
+        if (resolved.kind == SpriteResolver::Kind::Picture && w > 0.0f && h > 0.0f) {
+            pictures.Texture(renderer, resolved.name, PixelSize(w), PixelSize(h));
+        }
+    }
+    for (const auto& child : node.Children()) PreparePictures(*child, world);
+}
+
 bool SdlRenderer::Render(bool onlyIfChanged) {
     ++frame;
     settling = false;
     resolver.SetCatalogue(CurrentCatalogue());
     scale = OutputScale();
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    PrepareRequested();
     Plan();
     region.Reset(outputWidth, outputHeight);
     const bool comparable = lastFrame.Valid() && outputWidth == keptWidth && outputHeight == keptHeight &&

@@ -104,6 +104,9 @@ private:
     void DrawArea(const SDL_Rect& area);
     bool OutputKeepsCanvasShape() const;
     void EndFrame();
+    // Makes the pictures of the subtrees the scene asked for (see Scene::PreparePictures).
+    void PrepareRequested();
+    void PreparePictures(const Node& node, const Affine& parentWorld);
     SDL_Texture* PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque);
     // Grows the region until every resampled copy it touches lies wholly inside it.
     void WidenForResampled();

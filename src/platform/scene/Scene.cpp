@@ -170,6 +170,12 @@ bool Scene::AnimatorsPlaying(float timeScale) const {
 
 // ---- drawing ----
 
+void Scene::PreparePictures(const Node& subtree) {
+    // Without a renderer nobody takes them: the gone and the repeated ones are dropped.
+    std::erase_if(pictureRequests, [&subtree](const NodeHandle& h) { return !h || h.Refers(subtree); });
+    pictureRequests.push_back(subtree.Handle());
+}
+
 void Scene::StartRunIfNeeded(int layer, int order) {
     const auto size = static_cast<std::uint32_t>(walkOrder.size());
     if (!runs.empty() && runs.back().layer == layer && runs.back().order == order) {

@@ -70,6 +70,12 @@ public:
     // from frame to frame; it is valid until the next call.
     const std::vector<DrawItem>& BuildDrawList();
 
+    // A screen about to be played asks for its pictures to be made now, at the sizes its nodes
+    // have, hidden ones too, so that nothing is rasterised in the middle of the action. The
+    // renderer takes the requests at its next frame.
+    void PreparePictures(const Node& subtree);
+    std::vector<NodeHandle> TakePictureRequests() { return std::move(pictureRequests); }
+
     ClipLibrary& Clips() { return clips; }
     const ClipLibrary& Clips() const { return clips; }
     const TextMeasurer& Measurer() const;
@@ -105,6 +111,7 @@ private:
     bool advancingAnimators = false;
     bool animatorsRemoved = false;
     bool ambientResting = false;
+    std::vector<NodeHandle> pictureRequests;
 
     // Items come out of the walk in tree order as runs of equal sorting (children inherit it);
     // ordering the few runs instead of the many items keeps the draw list cheap.
