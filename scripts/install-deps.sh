@@ -8,6 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format clang-tidy
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  vorbis-tools
   libcurl4-openssl-dev libsodium-dev libsqlite3-dev sqlite3
   nlohmann-json3-dev libboost-dev libcpp-httplib-dev libssl-dev
   libpq-dev postgresql postgresql-contrib

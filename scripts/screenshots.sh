@@ -25,8 +25,10 @@ SDL_VIDEODRIVER=offscreen python3 - "$build/delvyn" "$out" "$data" "$seed" <<'PY
 import hashlib, json, os, subprocess, sys
 
 binary, out, data, seed = sys.argv[1:5]
-game = subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", data],
-                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+def launch(folder):
+    return subprocess.Popen([binary, "--headless", "--automation", "--seed", seed, "--data-dir", folder],
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+game = launch(os.path.join(data, "device"))
 
 def ask(command):
     """Sends a command and returns the answer, refused or not (for probing what is shown)."""
@@ -75,8 +77,16 @@ def shown(path):
     answer = ask({"cmd": "tree", "path": path, "depth": 0})
     return answer.get("ok") and answer["node"].get("active")
 
+# The guide's walk-throughs, seen already on the first device so that they dim none of its screens;
+# a brand-new device of its own shows them (the screens after the main list).
+WALK_THROUGHS_SEEN = {"FIRST_TIME_IN_TOWN_TUTORIAL": 2, "FIRST_TIME_BACK_TUTORIAL": 1, "FIRST_TIME_DUNGEON_TUTORIAL": 2,
+                      "FIRST_TIME_ENEMY": 1, "FIRST_TIME_LOOT": 1, "FIRST_TIME_REST": 1, "FIRST_TIME_COMPLETE": 1,
+                      "FIRST_TIME_LOOT_SCREEN": 1}
+
 # Each screen: the steps that reach it from where the previous one left the game.
 def landing():
+    for key, value in WALK_THROUGHS_SEEN.items():
+        send({"cmd": "setting", "key": key, "value": value})
     advance(1.5)
     if shown("confirmDialog"):
         raise RuntimeError("the question came up before the landing page could be seen")
@@ -110,9 +120,12 @@ def controls(limit=30.0):
         advance(0.5)
         waited += 0.5
     return False
-def fight():
+def dungeon_intro():
     tap(first(SELECT + "/zoneMaps/zoneMap1/frame/background/zoneButton1"), 1.5)
-    tap(first(SELECT + "/portal/portalButton"), 8.0)
+    tap(first(SELECT + "/portal/portalButton"), 0.0)
+    until("dungeon/intro", 15)
+    advance(0.8)
+def fight():
     # Dare on until a card turns out to be an enemy, and catch the fight under way.
     for _ in range(12):
         if not controls():
@@ -409,10 +422,61 @@ def gift_popup():
             advance(1.0)
             return
     raise RuntimeError("no gift was waiting")
+def endless_choice(limit=30.0):
+    """Waits until the endless table asks for the choice again; false when it never does."""
+    waited = 0.0
+    while waited < limit:
+        if send({"cmd": "state"}).get("endless", {}).get("choiceTakesTap"):
+            return True
+        advance(0.5)
+        waited += 0.5
+    return False
+def endless_table():
+    """From the town into the endless dungeon, one card dared."""
+    for popup in ("giftPopup", "endlessHelpPopup"):
+        if shown(popup):
+            tap(popup + "/panel/closeButton", 1.0)
+    send({"cmd": "startEndless"})
+    if not endless_choice():
+        raise RuntimeError("the endless table never asked for a choice")
+    send({"cmd": "dare"})
+    if not endless_choice():
+        raise RuntimeError("the first endless card never ended")
+
+ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
+def endless_map():
+    """A hero of level 10 finds the endless plate open; its map carries the leaderboard and help."""
+    if shown("giftPopup"):
+        tap("giftPopup/panel/closeButton", 1.0)
+    send({"cmd": "setLevel", "level": 10})
+    tap(first("town/portalButton"), 2.0)
+    tap(first(SELECT + "/plates/endlessPlate"), 2.5)
+    if not shown(ENDLESS_MAP + "/leaderboardButton"):
+        raise RuntimeError("the endless map did not open")
+def leaderboard():
+    """The embedded backend's ranking, the hero's own row under it."""
+    tap(ENDLESS_MAP + "/leaderboardButton", 0.5)
+    for _ in range(20):
+        board = send({"cmd": "state"}).get("leaderboard", {})
+        if not board.get("loading"):
+            break
+        advance(0.5)
+    if shown("nameEditPopup/panel/submitButton"):  # a hero without a name is asked for one first
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 1.0)
+    board = send({"cmd": "state"}).get("leaderboard", {})
+    if not board.get("rows") or not board.get("currentPlayer"):
+        raise RuntimeError(f"the leaderboard has no rows: {board}")
+    advance(1.0)
+def endless_help():
+    tap("endlessLeaderboard/panel/backButton", 0.5)
+    tap(ENDLESS_MAP + "/helpButton", 1.0)
+    if not shown("endlessHelpPopup/panel"):
+        raise RuntimeError("the endless help did not open")
 
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
-           ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
+           ("dungeon_intro", dungeon_intro), ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
            ("log_panel", log_panel), ("stand_in_ad", stand_in_ad), ("ad_waiting_popup", ad_waiting_popup),
            ("ad_failed_message", ad_failed_message), ("training_grounds", training_grounds), ("vozurs_cart", vozurs_cart),
            ("quest_board", quest_board), ("quest_swap", quest_swap),
@@ -423,17 +487,42 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("potion_drunk", potion_drunk),
            ("card_back_shop", card_back_shop), ("card_back_list", card_back_list), ("card_back_card", card_back_card),
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
-           ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup)]
+           ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
+           ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
+           ("endless_table", endless_table)]
+def tutorial_step():
+    """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
+    until("confirmDialog", 10)
+    tap("confirmDialog/confirmButton", 0.5)
+    until("town", 60)
+    advance(4)
+    if not send({"cmd": "state"}).get("tutorial", {}).get("shown"):
+        raise RuntimeError("the guide did not greet the new player")
+def tutorial_portal():
+    """Tapped on to the step that lifts the wishing portal above the dimming."""
+    for _ in range(3):
+        tap(send({"cmd": "state"})["tutorial"]["moveOnTap"], 0.6)
+    targets = send({"cmd": "state"})["tutorial"].get("targets", [])
+    if not any(target["path"] == "town/portalButton" for target in targets):
+        raise RuntimeError("the portal is not lifted")
+fresh_screens = [("tutorial_step", tutorial_step), ("tutorial_portal", tutorial_portal)]
+
 failed = False
-for name, reach in screens:
-    try:
-        reach()
-        shot(name)
-    except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
-        print(f"skipped {name}: {problem}", file=sys.stderr)
-        failed = True
-ask({"cmd": "quit"})
-game.wait(timeout=30)
+def play(list_of_screens):
+    global failed
+    for name, reach in list_of_screens:
+        try:
+            reach()
+            shot(name)
+        except (RuntimeError, KeyError, json.JSONDecodeError) as problem:
+            print(f"skipped {name}: {problem}", file=sys.stderr)
+            failed = True
+    ask({"cmd": "quit"})
+    game.wait(timeout=30)
+play(screens)
+game = launch(os.path.join(data, "new-device"))
+play(fresh_screens)
+screens += fresh_screens
 
 # Two screens with the very same bytes mean a step did nothing and the second shot is a copy.
 seen = {}

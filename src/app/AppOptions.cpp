@@ -21,6 +21,12 @@ bool ParseSeconds(const std::string& text, double& out) {
     }
 }
 
+// Whole megabytes, from 1 to 4096.
+bool ParseMegabytes(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 1 && out <= 4096;
+}
+
 }  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -76,6 +82,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = "--after needs a number of seconds, not \"" + *v + "\".";
                 return std::nullopt;
             }
+        } else if (arg == "--texture-budget") {
+            const std::string* v = value("a number of megabytes");
+            if (!v) return std::nullopt;
+            if (!ParseMegabytes(*v, options.textureBudgetMb)) {
+                error = "--texture-budget needs whole megabytes from 1 to 4096, not \"" + *v + "\".";
+                return std::nullopt;
+            }
         } else {
             error = "Unknown option \"" + arg + "\". Try --help.";
             return std::nullopt;
@@ -99,6 +112,7 @@ std::string AppOptions::Usage() {
            "  --backend URL       use this backend instead of the embedded one\n"
            "  --screenshot FILE   save a picture of the screen to FILE (PNG) and quit\n"
            "  --after SECONDS     with --screenshot: play this long first\n"
+           "  --texture-budget MB keep at most this many MB of pictures ready between frames (default 32)\n"
            "  --help              show this text\n";
 }
 

@@ -17,6 +17,9 @@ struct AppOptions {
     std::string backend;         // empty: start the embedded backend
     std::string screenshot;
     double screenshotAfter = 0.0;
+    // Megabytes of pictures, shapes and texts the window keeps ready between frames.
+    static constexpr int DEFAULT_TEXTURE_BUDGET_MB = 32;
+    int textureBudgetMb = DEFAULT_TEXTURE_BUDGET_MB;
 
     // Parses argv (without the program name). On a bad option, returns nullopt and sets `error`
     // to a sentence for the player.

@@ -5,6 +5,11 @@
 #include "app/PlaceholderScreen.h"
 #include "app/WorldBuilder.h"
 #include "audio/SoundCues.h"
+#include "endless/EndlessGameflowController.h"
+#include "endless/EndlessServices.h"
+#include "endless/EndlessEvents.h"
+#include "endless/EndlessShopController.h"
+#include "endless/EndlessTopBarController.h"
 #include "online/GenericErrorController.h"
 #include "online/NewLandingPageController.h"
 #include "online/OnlineServices.h"
@@ -27,6 +32,7 @@
 #include "town/PortalTransitionController.h"
 #include "town/TownAccounts.h"
 #include "town/TownController.h"
+#include "tutorial/TutorialPopupController.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -56,24 +62,44 @@ void GameApp::BuildServices() {
     build.WithPlayers(AddMessagePopup(world)).WithShell(flow);
     BuildOnlineServices();
     BuildAds(build);
-    // An ad on screen covers the whole game and takes the back key for itself.
+    // An ad on screen covers the whole game and takes the back key for itself; so does the guide's
+    // dimming, which waits for what it points at (a screen closed under it would leave nothing to tap).
     engine->SetBackDispatcher([this, &flow] {
+        const TutorialPopupController* guide = world.TryGet<TutorialPopupController>();
         if (standInAds && standInAds->IsShowing()) standInAds->Back();
-        else flow.Back();
+        else if (!guide || !guide->ShownStep()) flow.Back();
     });
     RunPanels& panels = world.Add<ShellRunPanels>(world.Get<NewTopBarController>(), world.Get<SlideOutScreenController>());
     const TownAccounts accounts{world.Get<OneYearPopupController>(), world.Get<SyncPlayerPopupController>(),
                                 world.Get<PlayerAccounts>(), world.Get<DevSignInServices>().PlayGames()};
-    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts).WithDialogue();
+    build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts);
+    // The dialogue and the tutorial listen to the endless attempt's events, so they come after it.
+    EndlessGameflowController& endless = BuildEndless(flow, panels);
+    build.WithDialogue().WithTutorial();
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),
                  world.Get<DungeonZoneSelectController>().GetPortal(), world.Get<EquippedLootController>(),
-                 accounts.linkOffer});
+                 accounts.linkOffer, &endless});
 
     placeholder = &world.Add<PlaceholderScreen>(*scene);
     if (placeholder->HasTown()) {
         world.Get<NewLandingPageController>().SetTownSetup([this] { placeholder->ShowTown(); });
     }
+}
+
+// The top bar counts for the endless player; the shop is built between the endless player it
+// serves and the attempt that opens it.
+EndlessGameflowController& GameApp::BuildEndless(GameFlow& flow, RunPanels& panels) {
+    SoundCues& sounds = world.Get<SoundCues>();
+    EndlessEvents& events = world.Add<EndlessEvents>();
+    EndlessTopBarController& counters = world.Add<EndlessTopBarController>(world.Get<NewTopBarController>(), events,
+                                                                           world.Get<PlayerController>(),
+                                                                           *platform.settings);
+    AddEndlessPlayer(world, sounds, counters);
+    EndlessShopController& shop = AddEndlessShopServices(world, EndlessShopSide(world, sounds));
+    EndlessGameflowController& table = AddEndlessTable(world, {sounds, flow, panels, counters, shop, &flow});
+    table.tutorialTargets = counters.TutorialObjects();
+    return table;
 }
 
 void GameApp::BuildOnlineServices() {

@@ -9,7 +9,10 @@
 
 namespace delvyn {
 
+class EndlessGameflowController;
 class Engine;
+class GameFlow;
+class RunPanels;
 class Scene;
 class DevRewardedAds;
 class PlaceholderScreen;
@@ -40,6 +43,7 @@ private:
     void BuildServices();
     void BuildOnlineServices();
     void BuildAds(WorldBuilder& build);
+    EndlessGameflowController& BuildEndless(GameFlow& flow, RunPanels& panels);
 
     Platform platform;
     AppOptions options;

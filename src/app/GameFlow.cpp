@@ -1,6 +1,7 @@
 #include "app/GameFlow.h"
 
 #include "common/DebugLog.h"
+#include "endless/EndlessGameflowController.h"
 #include "online/SyncPlayerPopupController.h"
 #include "run/EquippedLootController.h"
 #include "run/GameflowController.h"
@@ -22,6 +23,7 @@ void GameFlow::Attach(Parts parts) {
     portal = &parts.portal;
     equipped = &parts.equipped;
     linkOffer = &parts.linkOffer;
+    endless = parts.endless;
 }
 
 bool GameFlow::Attached(const char* what) const {
@@ -49,7 +51,21 @@ bool GameFlow::EnterZone(const Zone& zone) {
     return true;
 }
 
-bool GameFlow::EndlessOpen() const { return static_cast<bool>(endlessSetup); }
+// A stand-in put in the attempt's place comes first; the attempt is open when its content reads.
+bool GameFlow::EndlessOpen() const { return endlessSetup || (endless && endless->HasContent()); }
+
+bool GameFlow::SetUpEndless() {
+    if (endlessSetup || !endless) {
+        Run(endlessSetup, "set up");
+        return true;
+    }
+    return endless->Setup();
+}
+
+void GameFlow::StartEndlessAttempt() {
+    if (endlessStart || !endless) Run(endlessStart, "start");
+    else endless->StartDungeon();
+}
 
 void GameFlow::EnterEndless(bool setUpNow) {
     if (!Attached("entering the endless dungeon")) return;
@@ -57,24 +73,29 @@ void GameFlow::EnterEndless(bool setUpNow) {
         town->ShowPlaceholderPage("ENDLESS DUNGEON");
         return;
     }
-    if (setUpNow) Run(endlessSetup, "set up");
+    if (setUpNow && !SetUpEndless()) {
+        town->ShowPlaceholderPage("ENDLESS DUNGEON");
+        return;
+    }
     transition->ZoomIn(
         true,
         [this, setUpNow] {
             town->LeaveTown();
-            if (!setUpNow) Run(endlessSetup, "set up");
+            if (!setUpNow) SetUpEndless();
             topBar->SetupEndlessTopBar();
         },
-        [this] { Run(endlessStart, "start"); });
+        [this] { StartEndlessAttempt(); });
 }
 
 // The town's music first, then the portal closes over the dungeon; the town and its bars are under
 // the cover when it lifts, and the town greets the player when the zoom is over.
+// An endless attempt leaves through the portal's endless look, while its table still shows.
 void GameFlow::ReturnToTown() {
     if (!Attached("returning to the town")) return;
+    const bool fromEndless = endless && endless->ScreenShown();
     town->BeforeEnterTown();
     transition->ZoomOut(
-        false,
+        fromEndless,
         [this] {
             town->Root().SetActive(true);
             overlay->Setup();

@@ -15,6 +15,7 @@
 
 namespace delvyn {
 
+class EndlessGameflowController;
 class EquippedLootController;
 class GameflowController;
 class MainOverlayController;
@@ -36,6 +37,8 @@ public:
         PortalController& portal;
         EquippedLootController& equipped;
         SyncPlayerPopupController& linkOffer;
+        // The endless attempt; without it the portal shows the endless stand-in page.
+        EndlessGameflowController* endless = nullptr;
     };
 
     explicit GameFlow(PopupStack& stack) : popups(stack) {}
@@ -54,14 +57,16 @@ public:
     void StartEndless() override;
     void ShowEquipped(LootType slot) override;
 
-    // The endless run is not built yet: whoever builds it fills these (tests do). Until then the
-    // portal shows the endless stand-in page.
+    // What the town's tests put in the endless attempt's place (they come first); the attempt
+    // itself comes with Attach.
     std::function<void()> endlessSetup;
     std::function<void()> endlessStart;
 
 private:
     bool Attached(const char* transition) const;
     void Run(const std::function<void()>& step, const char* name) const;
+    bool SetUpEndless();
+    void StartEndlessAttempt();
 
     PopupStack& popups;
     GameflowController* run = nullptr;
@@ -72,6 +77,7 @@ private:
     PortalController* portal = nullptr;
     EquippedLootController* equipped = nullptr;
     SyncPlayerPopupController* linkOffer = nullptr;
+    EndlessGameflowController* endless = nullptr;
 };
 
 }  // namespace delvyn

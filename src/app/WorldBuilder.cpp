@@ -29,6 +29,7 @@
 #include "town/TownAccounts.h"
 #include "town/TownServices.h"
 #include "tutorial/DialogueServices.h"
+#include "tutorial/TutorialServices.h"
 #include "ui/PopupStack.h"
 
 namespace delvyn {
@@ -136,6 +137,11 @@ WorldBuilder& WorldBuilder::WithTown(TownExits& exits, SoundCues& sounds, const 
 
 WorldBuilder& WorldBuilder::WithDialogue() {
     AddDialogueServices(world);
+    return *this;
+}
+
+WorldBuilder& WorldBuilder::WithTutorial() {
+    AddTutorialServices(world);
     return *this;
 }
 

@@ -75,6 +75,8 @@ public:
     WorldBuilder& WithTown(TownExits& exits, SoundCues& sounds, const TownAccounts& accounts);
     // The shopkeepers' balloons and the help page, on the town.
     WorldBuilder& WithDialogue();
+    // The guide's walk-throughs, started by the town, the run and the endless dungeon.
+    WorldBuilder& WithTutorial();
 
     World& GetWorld() { return world; }
     Engine& GetEngine();

@@ -90,12 +90,8 @@ void Runebook::TickDownAllChargingRunes() {
     }
 }
 
-PlayerRune* Runebook::Find(RuneType type) {
-    return const_cast<PlayerRune*>(GetEquippedPlayerRuneByType(type));
-}
+PlayerRune* Runebook::Find(RuneType type) { return const_cast<PlayerRune*>(GetEquippedPlayerRuneByType(type)); }
 
-void Runebook::StopActive(RuneType type) {
-    std::erase(currentlyActiveRunes, type);
-}
+void Runebook::StopActive(RuneType type) { std::erase(currentlyActiveRunes, type); }
 
 }  // namespace delvyn

@@ -40,12 +40,6 @@ struct Window {
     }
 };
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // Vertical sync stays off: the loop paces itself to the target frame rate.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-}
 
 // --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
 // picture through the offscreen driver.
@@ -80,7 +74,7 @@ int RunDesktop(const AppOptions& options) {
         std::cerr << "delvyn: could not open a window: " << SDL_GetError() << '\n';
         return 1;
     }
-    win.renderer = CreateRenderer(win.window);
+    win.renderer = SdlLibraries::CreateRenderer(win.window, true);
     if (!win.renderer) {
         std::cerr << "delvyn: could not create a renderer: " << SDL_GetError() << '\n';
         return 1;
@@ -97,7 +91,8 @@ int RunDesktop(const AppOptions& options) {
 
     FontBook fonts;
     PictureFactory pictures = PictureFactory::LoadDefault();
-    SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts);
+    SdlRenderer renderer(win.renderer, app.GetScene(), pictures, fonts,
+                         TextureBudget::OfMegabytes(options.textureBudgetMb));
     WindowRenderer windowRenderer(win.renderer, renderer);
     app.GetEngine().SetRenderer(&windowRenderer);
 

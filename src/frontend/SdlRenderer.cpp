@@ -40,19 +40,18 @@ void ScaleAlpha(SDL_Surface* surface, Uint8 alpha) {
 
 }  // namespace
 
-size_t SdlRenderer::TextKeyHash::operator()(const TextKey& key) const {
-    return std::hash<std::string>()(std::get<0>(key)) ^ (static_cast<size_t>(std::get<1>(key)) << 1) ^
-           (std::get<2>(key) ? 0x9e3779b9u : 0u) ^ (static_cast<size_t>(std::get<3>(key)) << 7);
-}
-
-SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, PictureFactory& p, FontBook& f)
+SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, PictureFactory& p, FontBook& f, TextureBudget budget)
     : renderer(r),
       scene(s),
       pictures(p),
       fonts(f),
       measurer(f),
-      shapes(r),
-      resolver([&p](const std::string& name) { return p.Book().Has(name); }, CurrentCatalogue()) {
+      shapes(r, budget.ShapeBytes()),
+      resolver([&p](const std::string& name) { return p.Book().Has(name); }, CurrentCatalogue()),
+      textCache(budget.TextBytes(), TEXT_CACHE_FRAMES, [](CachedText& text) {
+          if (text.texture) SDL_DestroyTexture(text.texture);
+      }) {
+    pictures.SetBudget(budget.PictureBytes());
     SDL_RenderSetLogicalSize(renderer, CANVAS_WIDTH, CANVAS_HEIGHT);
     scene.SetMeasurer(&measurer);
     SDL_RendererInfo info;
@@ -61,12 +60,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r, Scene& s, PictureFactory& p, FontBook&
 
 SdlRenderer::~SdlRenderer() {
     scene.SetMeasurer(nullptr);
-    for (auto& [key, cached] : textCache) SDL_DestroyTexture(cached.texture);
+    textCache.Clear();
 }
 
 void SdlRenderer::DropTextures() {
-    for (auto& [key, cached] : textCache) SDL_DestroyTexture(cached.texture);
-    textCache.clear();
+    textCache.Clear();
     shapes.Clear();
     pictures.ClearTextures();
     pictureSizes.clear();
@@ -79,7 +77,23 @@ float SdlRenderer::OutputScale() const {
     return sx > 0.0f ? sx : 1.0f;
 }
 
-int SdlRenderer::PixelSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_PICTURE_SIDE); }
+int SdlRenderer::PixelSize(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, MAX_DRAWN_SIDE); }
+
+void SdlRenderer::TextureSize(int drawnWidth, int drawnHeight, int& width, int& height) const {
+    // Drawn larger than the output (a zoom through the screen), a picture is made at the size of
+    // the output and stretched: no more of it can be seen at once, and its pixels would cost
+    // many times a full screen's.
+    const int cap = std::clamp(std::max(outputWidth, outputHeight), 1, MAX_PICTURE_SIDE);
+    const int longer = std::max(drawnWidth, drawnHeight);
+    if (longer <= cap) {
+        width = drawnWidth;
+        height = drawnHeight;
+        return;
+    }
+    const double shrink = static_cast<double>(cap) / longer;
+    width = std::max(1, static_cast<int>(std::lround(drawnWidth * shrink)));
+    height = std::max(1, static_cast<int>(std::lround(drawnHeight * shrink)));
+}
 
 // ---- images ----
 
@@ -99,13 +113,40 @@ void SdlRenderer::PlanTexture(SDL_Texture* texture, const SDL_Rect& opaque, cons
     commands.push_back(command);
 }
 
-SDL_Texture* SdlRenderer::PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque) {
-    DrawnSize& drawn = pictureSizes[item.node];
-    if (drawn.w == w && drawn.h == h && drawn.lastFrame == frame - 1) ++drawn.frames;
+bool SdlRenderer::StillResizing(const DrawItem& item, int w, int h) {
+    auto [it, added] = pictureSizes.try_emplace(item.node, DrawnSize{w, h, SETTLE_FRAMES, frame});
+    DrawnSize& drawn = it->second;
+    // A node seen for the first time (or again after frames without it) is not changing size:
+    // only a size different from the last frame's is.
+    if (added || drawn.lastFrame != frame - 1) drawn = DrawnSize{w, h, SETTLE_FRAMES, frame};
+    else if (drawn.w == w && drawn.h == h) ++drawn.frames;
     else drawn = DrawnSize{w, h, 0, frame};
     drawn.lastFrame = frame;
+    return drawn.frames < SETTLE_FRAMES;
+}
+
+SDL_Texture* SdlRenderer::ShapeTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Color rgb,
+                                       SDL_Rect& opaque) {
+    const bool resizing = StillResizing(item, w, h);
+    if (SDL_Texture* exact = shapes.Cached(name, w, h, rgb, &opaque)) return exact;
+    if (resizing) {
+        // A shape's soft edge blurs when stretched far: one made at under three quarters of the
+        // size wanted does not stand in, a new size is painted (a zoom paints a few, not one a frame).
+        SDL_Texture* standIn = shapes.Closest(name, w, h, rgb);
+        int sw = 0, sh = 0;
+        if (standIn && SDL_QueryTexture(standIn, nullptr, nullptr, &sw, &sh) == 0 && sw * 4 >= w * 3 && sh * 4 >= h * 3) {
+            opaque = SDL_Rect{0, 0, 0, 0};
+            settling = true;
+            return standIn;
+        }
+    }
+    return shapes.Texture(name, w, h, rgb, &opaque);
+}
+
+SDL_Texture* SdlRenderer::PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque) {
+    const bool resizing = StillResizing(item, w, h);
     if (SDL_Texture* exact = pictures.Cached(renderer, name, w, h, &opaque)) return exact;
-    if (drawn.frames < SETTLE_FRAMES) {
+    if (resizing) {
         // Still changing size: rasterising every size it passes through would cost far more
         // than the frame; a made size stands in until it settles.
         if (SDL_Texture* standIn = pictures.Closest(renderer, name, w, h)) {
@@ -129,18 +170,20 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
     const float out = scale;
     // Textures are made at the pixel size they cover, so drawing them copies without scaling.
     const int pw = PixelSize(w * out), ph = PixelSize(h * out);
+    int tw = pw, th = ph;
+    TextureSize(pw, ph, tw, th);
     SDL_Texture* texture = nullptr;
     SDL_Rect opaque{0, 0, 0, 0};
     const bool shape = resolved.kind == SpriteResolver::Kind::Shape;
     switch (resolved.kind) {
         case SpriteResolver::Kind::Shape:
-            texture = shapes.Texture(resolved.name, pw, ph,
-                                     SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255},
-                                     &opaque);
+            texture = ShapeTexture(item, resolved.name, tw, th,
+                                   SDL_Color{Channel(image.tint.r), Channel(image.tint.g), Channel(image.tint.b), 255},
+                                   opaque);
             break;
         case SpriteResolver::Kind::Picture:
         case SpriteResolver::Kind::Missing:  // the picture book draws its placeholder
-            texture = PictureTexture(item, resolved.name, pw, ph, opaque);
+            texture = PictureTexture(item, resolved.name, tw, th, opaque);
             break;
         case SpriteResolver::Kind::None: break;
     }
@@ -163,11 +206,10 @@ void SdlRenderer::PlanImage(const DrawItem& item, const Image& image) {
 SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h) {
     const Uint32 rgb = (Uint32(color.a) << 24) | (Uint32(color.r) << 16) | (Uint32(color.g) << 8) | color.b;
     TextKey key{text, pixelSize, bold, rgb};
-    if (auto it = textCache.find(key); it != textCache.end()) {
-        it->second.lastUsed = frame;
-        w = it->second.w;
-        h = it->second.h;
-        return it->second.texture;
+    if (const CachedText* kept = textCache.Use(key)) {
+        w = kept->w;
+        h = kept->h;
+        return kept->texture;
     }
     TTF_Font* font = fonts.Font(pixelSize, bold);
     if (!font || text.empty()) return nullptr;
@@ -179,7 +221,7 @@ SDL_Texture* SdlRenderer::TextTexture(const std::string& text, int pixelSize, bo
     h = surface->h;
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textCache[key] = {texture, w, h, frame};
+    textCache.Add(key, CachedText{texture, w, h}, static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     return texture;
 }
 
@@ -228,17 +270,6 @@ void SdlRenderer::PlanText(const DrawItem& item, const RichText& text) {
             x += advance;
         }
         y += line.height * size;
-    }
-}
-
-void SdlRenderer::DropStaleText() {
-    for (auto it = textCache.begin(); it != textCache.end();) {
-        if (frame - it->second.lastUsed > TEXT_CACHE_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textCache.erase(it);
-        } else {
-            ++it;
-        }
     }
 }
 
@@ -377,6 +408,13 @@ void SdlRenderer::Execute(const DrawCommand& command) {
     const SDL_FPoint centre{command.target.w * 0.5f, command.target.h * 0.5f};
     if (!softwareRenderer) {
         SDL_RenderCopyExF(renderer, command.texture, source, &command.target, command.angle, &centre, SDL_FLIP_NONE);
+        return;
+    }
+    if (command.target.w * scale > outputWidth || command.target.h * scale > outputHeight) {
+        // Rotating on the CPU scales the whole copy to its target size first, then turns it into
+        // a larger square: for a picture zooming through the screen that is several full screens
+        // of pixels a frame. Only the spin of something already past the screen's edges is lost.
+        SDL_RenderCopyF(renderer, command.texture, source, &command.target);
         return;
     }
     // Rotated copies only show while a card swings: nearest-neighbour rotation costs a third of
@@ -565,13 +603,15 @@ bool SdlRenderer::Render(bool onlyIfChanged) {
 }
 
 void SdlRenderer::EndFrame() {
+    // After Keep: what this frame planned stays on its lists, so only what it did not use may go.
+    textCache.EndFrame();
+    pictures.EndFrame();
+    shapes.EndFrame();
     if (frame % 60 == 0) {
-        DropStaleText();
         for (auto it = pictureSizes.begin(); it != pictureSizes.end();) {
             it = frame - it->second.lastFrame > 60 ? pictureSizes.erase(it) : std::next(it);
         }
     }
-    shapes.EndFrame();
 }
 
 void SdlRenderer::Draw() {

@@ -4,9 +4,13 @@
 // tinted rectangles, and rich text with its colour, size and offset tags, aligned and wrapped in
 // the node's rectangle. Layers, orders, opacity down the tree, rotation and bar fills are honoured.
 // Textures are made at the size they are drawn (in output pixels) so text and icons stay crisp at
-// any window size and software rendering copies them without scaling.
+// any window size and software rendering copies them without scaling. The pictures, shapes and
+// texts kept between frames are bounded by byte budgets (TextureBudget), and a node whose size is
+// still changing (a zoom, a pop-in) is drawn from a made size until it settles, so an animation
+// does not leave a texture behind for every size it passed through.
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -21,7 +25,9 @@
 #include "frontend/render/PlannedItem.h"
 #include "frontend/render/RetainedFrame.h"
 #include "frontend/render/ShapeTextures.h"
+#include "frontend/render/TextureBudget.h"
 #include "frontend/render/TtfTextMeasurer.h"
+#include "common/ByteBudgetCache.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "ui/SpriteResolver.h"
@@ -33,14 +39,16 @@ public:
     static constexpr int CANVAS_WIDTH = 1080;
     static constexpr int CANVAS_HEIGHT = 1920;
     static constexpr int MAX_PICTURE_SIDE = 2048;
+    static constexpr int MAX_DRAWN_SIDE = 1 << 15;
     static constexpr long long TEXT_CACHE_FRAMES = 600;  // a text unseen for ten seconds is dropped
-    // A picture is rasterised at a new size once its node has kept that size this many frames;
+    // A picture or shape is rasterised at a new size once its node has kept that size this many frames;
     // while it is still changing (a scale animation), a made size of it is resampled instead.
     static constexpr int SETTLE_FRAMES = 3;
 
     // The renderer's output is set to the canvas's logical size (letterboxed). The scene gets the
     // fonts' measurer for as long as this renderer lives.
-    SdlRenderer(SDL_Renderer* renderer, Scene& scene, PictureFactory& pictures, FontBook& fonts);
+    SdlRenderer(SDL_Renderer* renderer, Scene& scene, PictureFactory& pictures, FontBook& fonts,
+                TextureBudget budget = TextureBudget{});
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -62,6 +70,8 @@ public:
     void DropTextures();
     // Output pixels the last frame drew (all of them when it drew everything).
     long long LastDrawnPixels() const { return lastDrawnPixels; }
+    // Bytes of texture pixels kept between frames: pictures, shapes and texts.
+    size_t TextureBytes() const { return pictures.TextureBytes() + shapes.Bytes() + textCache.Bytes(); }
 
     SpriteResolver& Resolver() { return resolver; }
     const TextMeasurer& Measurer() const { return measurer; }
@@ -71,12 +81,8 @@ private:
     struct CachedText {
         SDL_Texture* texture;
         int w, h;
-        long long lastUsed;
     };
     using TextKey = std::tuple<std::string, int, bool, Uint32>;
-    struct TextKeyHash {
-        size_t operator()(const TextKey& key) const;
-    };
 
     // Each frame is planned (commands per node), compared with the last one when the target
     // keeps its pixels, then drawn where needed.
@@ -107,14 +113,19 @@ private:
     // Makes the pictures of the subtrees the scene asked for (see Scene::PreparePictures).
     void PrepareRequested();
     void PreparePictures(const Node& node, const Affine& parentWorld);
+    // True while the node's drawn size has not yet held for SETTLE_FRAMES frames.
+    bool StillResizing(const DrawItem& item, int w, int h);
     SDL_Texture* PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque);
+    SDL_Texture* ShapeTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Color rgb,
+                              SDL_Rect& opaque);
     // Grows the region until every resampled copy it touches lies wholly inside it.
     void WidenForResampled();
     // Glyphs in their colour with its alpha baked in, so drawing them needs no modulation.
     SDL_Texture* TextTexture(const std::string& text, int pixelSize, bool bold, SDL_Color color, int& w, int& h);
-    void DropStaleText();
     float OutputScale() const;
     static int PixelSize(float pixels);
+    // The texture's size for a picture drawn this size in output pixels.
+    void TextureSize(int drawnWidth, int drawnHeight, int& width, int& height) const;
 
     SDL_Renderer* renderer;
     Scene& scene;
@@ -123,7 +134,7 @@ private:
     TtfTextMeasurer measurer;
     ShapeTextures shapes;
     SpriteResolver resolver;
-    std::unordered_map<TextKey, CachedText, TextKeyHash> textCache;
+    ByteBudgetCache<TextKey, CachedText> textCache;
     long long frame = 0;
     float scale = 1.0f;  // output pixels per canvas pixel, this frame
     int outputWidth = 0, outputHeight = 0;

@@ -44,6 +44,8 @@ void NameEditPopupController::Setup(bool editName, std::function<void()> afterAc
     headingText->GetText()->SetText(editName ? CHANGE_HEADING : CHOOSE_HEADING);
     SetInputText("");
     root->SetActive(true);
+    // Over whichever popup asked for the name (the leaderboard's own row waits for it).
+    root->SetAsLastSibling();
     popups.Push(*root, [this] { ClosePopup(); });
 }
 

@@ -27,14 +27,24 @@ EquippedLootController::EquippedLootController(Node& parent, SoundCues& cues, Po
 EquippedLootController& EquippedLootController::Instance() { return delvyn::Instance<EquippedLootController>(); }
 
 void EquippedLootController::ShowEquippedWeapon(LootType lootType) {
+    Open();
+    UpdateEquippedItem(lootType, 0, false);
+    popup->GetAnimator()->SetTrigger("open");
+}
+
+void EquippedLootController::ShowItem(const Loot& item) {
+    Open();
+    card.ShowGear(item, "", false);
+    popup->GetAnimator()->SetTrigger("open");
+}
+
+void EquippedLootController::Open() {
     sounds.Play("Paper_Slide_Down_Fast", 4);
     sounds.Play("Bag_Open", 1, 0.1f);
     popup->SetActive(true);
     popup->SetAsLastSibling();
     popups.Push(*popup, [this] { ClosePopup(); });
     closeButton->SetActive(true);
-    UpdateEquippedItem(lootType, 0, false);
-    popup->GetAnimator()->SetTrigger("open");
 }
 
 void EquippedLootController::ClosePopup() {

@@ -22,6 +22,8 @@ public:
     static EquippedLootController& Instance();
 
     void ShowEquippedWeapon(LootType lootType);
+    // The same popup for an item worn outside the profile (the endless dungeon's gear), as given.
+    void ShowItem(const Loot& item);
     void ClosePopup();
     void UpdateEquippedItem(LootType lootType, int currentBoost, bool isUpgrade);
 
@@ -33,6 +35,7 @@ public:
 private:
     SoundCues& sounds;
     PopupStack& popups;
+    void Open();
     void ShowGear(LootType lootType, int currentBoost, bool isUpgrade);
     void ShowTrinket();
 

@@ -125,7 +125,7 @@ std::vector<Node*> GameflowController::TutorialTargets() const {
     std::vector<Node*> targets;
     for (const char* path : {"playerCard/damageText", "playerCard/healthText", "questInfo", "choiceButtons/potionButton",
                              "choiceButtons/deckButton", "choiceButtons/continueButton", "choiceButtons/leaveButton",
-                             "playerCard/trinketButton"}) {
+                             "playerCard/trinketButton", "deck"}) {
         targets.push_back(&RequireNode(dungeon, path));
     }
     return targets;

@@ -21,7 +21,9 @@ struct RunEvents {
     // A potion drunk from the potion menu (in a run), by its type.
     Signal<PotionType> potionUsed;
 
-    // The first-dungeon walk-through starts with its eight targets, then moves one step on; a
+    // The first-dungeon walk-through starts with its targets (damage, health, quest, potions, the
+    // deck's button, dare, flee, trinket, then the deck's cards the button covers), then moves one
+    // step on; a
     // first-time moment by its setting key ("FIRST_TIME_LOOT", ...) at a target (or none).
     Signal<const std::vector<Node*>&> dungeonTutorialStarted;
     Signal<> tutorialStepDone;

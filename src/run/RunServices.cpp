@@ -5,6 +5,7 @@
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/Tween.h"
 #include "platform/World.h"
 #include "platform/scene/ParticleSystem.h"
 #include "profile/PlayerController.h"
@@ -28,6 +29,7 @@
 #include "run/PlayerDeathController.h"
 #include "run/RunAutomation.h"
 #include "run/RunEffects.h"
+#include "run/DungeonIntroController.h"
 #include "run/RunEvents.h"
 #include "run/PotionAnimationController.h"
 #include "run/PotionMenuController.h"
@@ -87,6 +89,8 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     GameflowController& gameflow = world.Add<GameflowController>(
         GameflowController::Parts{dungeon, player, loot, complete, fled, death, ending, animations, sounds, events, exits,
                                   panels, overlays, potions, cardBacks, particles});
+
+    world.Add<DungeonIntroController>(dungeon, events, world.Get<TweenRunner>(), gameflow);
 
     // The potion control is one of the run's choices; it opens the drinking menu.
     PotionMenuController& potionMenu = world.Add<PotionMenuController>(

@@ -1,7 +1,5 @@
 #include "shell/SettingsPopup.h"
 
-#include "ui/PopupStack.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,8 +7,10 @@
 #include "audio/SoundEffectUtility.h"
 #include "common/GameMath.h"
 #include "platform/World.h"
+#include "shell/GameSpeed.h"
 #include "shell/ShellDrawOrder.h"
 #include "shell/ShellRequests.h"
+#include "ui/PopupStack.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
@@ -51,8 +51,8 @@ Node& VolumeRow(Node& window, const std::string& name, const std::string& title,
 
 }  // namespace
 
-SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack, ShellRequests& shellRequests)
-    : popups(stack), requests(shellRequests) {
+SettingsPopup::SettingsPopup(Scene& scene, PopupStack& stack, ShellRequests& shellRequests, GameSpeed& gameSpeed)
+    : popups(stack), requests(shellRequests), speed(gameSpeed) {
     Build(scene);
 }
 
@@ -65,16 +65,16 @@ void SettingsPopup::Build(Scene& scene) {
     dim.SetSize(Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT);
     dim.AddImage(UiKit::RECT).tint = {0.0f, 0.0f, 0.0f, 0.65f};
 
-    Node& window = UiKit::Panel(*popup, "window", {880, 1000}, UiPalette::Panel());
-    UiKit::Panel(window, "header", {800, 130}, UiPalette::PanelDark()).SetPosition(0, -400);
+    Node& window = UiKit::Panel(*popup, "window", {880, 1140}, UiPalette::Panel());
+    UiKit::Panel(window, "header", {800, 130}, UiPalette::PanelDark()).SetPosition(0, -470);
     Node& title = UiKit::Label(window, "titleText", "SETTINGS", {760, 110}, 72);
-    title.SetPosition(0, -400);
+    title.SetPosition(0, -470);
     title.GetText()->SetColor(UiPalette::Gold());
 
     Node& bgRow = VolumeRow(
-        window, "bgRow", "MUSIC", -210, [this] { BGVolumeChange(-VOLUME_STEP); }, [this] { BGVolumeChange(VOLUME_STEP); });
+        window, "bgRow", "MUSIC", -280, [this] { BGVolumeChange(-VOLUME_STEP); }, [this] { BGVolumeChange(VOLUME_STEP); });
     Node& sfxRow = VolumeRow(
-        window, "sfxRow", "SOUND", -50, [this] { SFXVolumeChange(-VOLUME_STEP); },
+        window, "sfxRow", "SOUND", -130, [this] { SFXVolumeChange(-VOLUME_STEP); },
         [this] { SFXVolumeChange(VOLUME_STEP); });
     bgMinus = bgRow.FindChild("bgMinusButton");
     bgPlus = bgRow.FindChild("bgPlusButton");
@@ -83,13 +83,20 @@ void SettingsPopup::Build(Scene& scene) {
     sfxPlus = sfxRow.FindChild("sfxPlusButton");
     sfxVolumeText = sfxRow.FindChild("sfxVolumeText")->GetText();
 
-    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 100);
-    UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 235);
+    Node& speedRow = window.AddChild("speedRow");
+    speedRow.SetPosition(0, 20);
+    UiKit::Label(speedRow, "label", "SPEED", {300, 80}, 48, TextAlign::Left).SetPosition(-220, 0);
+    speedButton = &UiKit::Button(speedRow, "speedButton", GameSpeed::Label(speed.Current()), {350, 110},
+                                 [this] { SpeedButton(); });
+    speedButton->SetPosition(200, 0);
+
+    UiKit::Button(window, "syncButton", "LINK ACCOUNT", {560, 120}, [this] { SyncButton(); }).SetPosition(0, 165);
+    UiKit::Button(window, "helpButton", "HELP", {560, 120}, [this] { HelpButton(); }).SetPosition(0, 300);
     UiKit::Button(
         window, "exitButton", "CLOSE", {560, 120}, [this] { ExitButton(); }, UiPalette::ButtonMuted())
-        .SetPosition(0, 370);
+        .SetPosition(0, 435);
     Node& credit = UiKit::Label(window, "creditText", ICON_CREDIT, {760, 90}, 28);
-    credit.SetPosition(0, 450);
+    credit.SetPosition(0, 520);
     credit.GetText()->SetColor(UiPalette::TextDim());
 
     popup->SetActive(false);
@@ -129,6 +136,12 @@ void SettingsPopup::ExitButton() {
 void SettingsPopup::SyncButton() {
     requests.OpenAccountLinkOffer();
     ExitButton();
+}
+
+void SettingsPopup::SpeedButton() {
+    if (SoundEffectUtility* sounds = Find<SoundEffectUtility>()) sounds->PlayRandom("Generic_Button", 2);
+    speed.Next();
+    speedButton->FindChild("label")->GetText()->SetText(GameSpeed::Label(speed.Current()));
 }
 
 // The help page opens over the settings, which stay open beneath it.

@@ -12,6 +12,7 @@
 
 namespace delvyn {
 
+class GameSpeed;
 class PopupStack;
 class ShellRequests;
 
@@ -22,13 +23,15 @@ public:
     static constexpr const char* ICON_CREDIT =
         "Icons from game-icons.net by Lorc, Delapouite and contributors, licensed CC BY 3.0";
 
-    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests);
+    SettingsPopup(Scene& scene, PopupStack& popups, ShellRequests& requests, GameSpeed& speed);
     static SettingsPopup& Instance();
 
     void OpenButton();
     void ExitButton();
     void SyncButton();
     void HelpButton();
+    // Normal, double, instant: the next pace, shown on the button.
+    void SpeedButton();
     void BGVolumeChange(float changeAmount);
     void SFXVolumeChange(float changeAmount);
     void BGMusicButtonCheck(float amount);
@@ -49,7 +52,9 @@ private:
 
     PopupStack& popups;
     ShellRequests& requests;
+    GameSpeed& speed;
     Node* popup = nullptr;
+    Node* speedButton = nullptr;
     Node* bgMinus = nullptr;
     Node* bgPlus = nullptr;
     Node* sfxMinus = nullptr;

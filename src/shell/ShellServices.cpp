@@ -21,6 +21,7 @@
 #include "shell/MainOverlayController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/OnTopAnimationsController.h"
+#include "shell/GameSpeed.h"
 #include "shell/SettingsPopup.h"
 #include "ui/PopupStack.h"
 #include "shell/ShellAnimationClips.h"
@@ -161,7 +162,8 @@ void AddShellServices(World& world, ShellRequests& requests) {
         world.Add<OnTopAnimationsController>(onTop);
     }
     world.Add<TapBlocker>(scene);
-    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world), requests);
+    auto& speed = world.Add<GameSpeed>(world.Get<Engine>(), world.Get<KeyValueStore>());
+    auto& settings = world.Add<SettingsPopup>(scene, PopupStack::In(world), requests, speed);
     auto& log = world.Add<LogPanelController>(scene, requests);
 
     topBar.SetSettingsAction([&settings, &sounds] {

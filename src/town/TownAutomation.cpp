@@ -3,6 +3,8 @@
 #include "platform/AutomationConsole.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
+#include "profile/PlayerController.h"
+#include "shell/NewTopBarController.h"
 #include "town/DungeonPlateController.h"
 #include "town/DungeonZoneSelectController.h"
 #include "town/EndlessDungeonPlateController.h"
@@ -54,10 +56,27 @@ json DungeonSelectState(const DungeonZoneSelectController& select) {
         out["endlessPlateOpen"] = endless->IsOpen();
     return out;
 }
+// Puts the player at the start of a level, saved and sent as any change is: what the places that
+// open only from a level (the endless dungeon from 10) need to be seen without playing there.
+json SetLevel(World& world, const json& request) {
+    PlayerController* players = world.TryGet<PlayerController>();
+    Player* player = players ? players->GetCurrentPlayer() : nullptr;
+    if (!player) return json{{"ok", false}, {"error", "No player is logged in."}};
+    if (!request.contains("level") || !request["level"].is_number_integer() || request["level"].get<int>() < 1) {
+        return json{{"ok", false}, {"error", "\"setLevel\" needs a \"level\" of 1 or more."}};
+    }
+    player->Level = request["level"].get<int>();
+    player->Experience = 0;
+    players->UpdateLocalPlayer();
+    players->UpdateServerPlayer();
+    if (NewTopBarController* bar = world.TryGet<NewTopBarController>()) bar->UpdateTownTopBar();
+    return json{{"ok", true}, {"level", player->Level}};
+}
 }  // namespace
 
 void TownAutomation::Register(AutomationConsole& console, World& world) {
     console.AddStateProvider("town", [&world] { return State(world); });
+    console.AddCommand("setLevel", [&world](const json& request) { return SetLevel(world, request); });
 }
 
 json TownAutomation::State(World& world) {

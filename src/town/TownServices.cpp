@@ -11,6 +11,7 @@
 #include "shell/SlideOutScreenController.h"
 #include "town/DailyServices.h"
 #include "town/DungeonZoneSelectController.h"
+#include "town/EndlessMapServices.h"
 #include "town/CardBackServices.h"
 #include "town/InnServices.h"
 #include "town/PlaceholderMenus.h"
@@ -69,6 +70,7 @@ void AddTownServices(World& world, TownExits& exits, SoundCues& sounds, const To
     AddPotionServices(world, events, sounds);
     AddSmithServices(world, sounds);
     AddInnServices(world, sounds);
+    AddEndlessMapServices(world, select, sounds);
     HostDungeonSelect(world, select);
     WireLanding(world, town, transition);
     if (AutomationConsole* console = world.TryGet<AutomationConsole>()) TownAutomation::Register(*console, world);

@@ -74,6 +74,14 @@ void ZoneButtonController::SetupEndless(ZoneMapController& zMap, PortalControlle
     portal = &portalController;
     node->GetButton()->interactable = true;
     glow->SetActive(false);
+    // The endless dungeon has no zones to number: its button wears the sign of a walk without end.
+    numberText->GetText()->SetText("\xE2\x88\x9E");
+    numberText->GetText()->SetFontSize(120);
+    numberText->SetSize({200, 140});
+    numberText->SetActive(true);
+    startLabel->GetText()->SetText("ENDLESS");
+    startLabel->SetPosition({0, 145});
+    startLabel->SetActive(true);
 }
 
 void ZoneButtonController::SelectThisZone() {

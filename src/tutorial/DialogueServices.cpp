@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/AssetStorage.h"
+#include "endless/EndlessEvents.h"
 #include "online/OnlineSettings.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
@@ -66,6 +67,7 @@ void AddDialogueServices(World& world) {
                                                                  world.TryGet<TweenRunner>());
     world.Get<Engine>().AddSystem(world.Add<FrameSystemOf<ShopkeeperBalloons>>(speakers));
     speakers.Listen(world.Get<TownEvents>().shopkeeperCue);
+    if (EndlessEvents* endless = world.TryGet<EndlessEvents>()) speakers.ListenEndless(endless->shopkeeperCue);
     if (TownHooks* hooks = world.TryGet<TownHooks>()) {
         hooks->sayCardBackLine = [&speakers](Node& anchor) { speakers.SayCardBackNews(anchor); };
     }

@@ -31,6 +31,11 @@ void ShopkeeperBalloons::Listen(Signal<std::string_view, std::string_view, Node&
         [this](std::string_view shop, std::string_view moment, Node& anchor) { Cue(shop, moment, anchor); });
 }
 
+void ShopkeeperBalloons::ListenEndless(Signal<std::string_view, Node&>& endlessShopkeeperCue) {
+    listeningEndless = endlessShopkeeperCue.Connect(
+        [this](std::string_view moment, Node& anchor) { Cue("endlessShop", moment, anchor); });
+}
+
 DialogueBalloonController& ShopkeeperBalloons::BalloonAt(Node& anchor, DialogueBalloonController::TailSide speaker) {
     for (const auto& balloon : balloons) {
         if (balloon->Anchor() == &anchor) return *balloon;
@@ -53,7 +58,8 @@ void ShopkeeperBalloons::SayCardBackNews(Node& anchor) { Greet(anchor, dialogue.
 
 DialogueBalloonController::TailSide ShopkeeperBalloons::SpeakerSide(std::string_view shop) {
     using Side = DialogueBalloonController::TailSide;
-    if (shop == "potion" || shop == "potionTravel" || shop == "trinket" || shop == "trainer" || shop == "cart") {
+    if (shop == "potion" || shop == "potionTravel" || shop == "trinket" || shop == "trainer" || shop == "cart" ||
+        shop == "endlessShop") {
         return Side::Left;
     }
     if (shop == "trinketSecond") return Side::Right;
@@ -65,7 +71,8 @@ void ShopkeeperBalloons::Cue(std::string_view shop, std::string_view moment, Nod
     BalloonAt(anchor, SpeakerSide(shop));
     const bool heard = PotionCue(shop, moment, anchor) || (shop == "smith" && SmithCue(moment, anchor)) ||
                        BoostCue(shop, moment, anchor) || TrinketCue(shop, moment, anchor) ||
-                       (shop == "cardBacks" && CardBackCue(moment, anchor)) || InnCue(shop, moment, anchor);
+                       (shop == "cardBacks" && CardBackCue(moment, anchor)) || InnCue(shop, moment, anchor) ||
+                       (shop == "endlessShop" && EndlessShopCue(moment, anchor));
     if (!heard) AddToLog("NO LINES FOR " + std::string(shop) + " AT " + std::string(moment));
 }
 
@@ -197,6 +204,18 @@ double ShopkeeperBalloons::SecondsToNextEvent(float timeScale) const {
         if (s >= 0.0 && (best < 0.0 || s < best)) best = s;
     }
     return best < 0.0 ? best : best / timeScale;
+}
+
+// The endless shop times its own greeting, so the balloon opens at once.
+bool ShopkeeperBalloons::EndlessShopCue(std::string_view moment, Node& anchor) {
+    if (moment == "greeting")
+        BalloonAt(anchor).StartDialogue(dialogue.GetEndlessShopGreeting(), false, GREETING_SHOWN, 0.0f);
+    else if (moment == "gearTap") React(anchor, dialogue.GetEndlessShopGearTap());
+    else if (moment == "runeTap") React(anchor, dialogue.GetEndlessShopRuneTap());
+    else if (moment == "purchase") React(anchor, dialogue.GetEndlessShopPurchase());
+    else if (moment == "leaving") React(anchor, dialogue.GetEndlessShopLeaving());
+    else return false;
+    return true;
 }
 
 }  // namespace delvyn

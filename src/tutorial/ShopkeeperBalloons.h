@@ -31,6 +31,8 @@ public:
 
     // Listens to the shops' moments.
     void Listen(Signal<std::string_view, std::string_view, Node&>& shopkeeperCue);
+    // The endless shop's keeper, heard on EndlessEvents::shopkeeperCue.
+    void ListenEndless(Signal<std::string_view, Node&>& endlessShopkeeperCue);
     // One shop's moment, as the shops emit it.
     void Cue(std::string_view shop, std::string_view moment, Node& anchor);
     // The card-back building's remark in the town when new card backs arrive.
@@ -57,6 +59,7 @@ private:
     bool TrinketCue(std::string_view keeper, std::string_view moment, Node& anchor);
     bool CardBackCue(std::string_view moment, Node& anchor);
     bool InnCue(std::string_view speaker, std::string_view moment, Node& anchor);
+    bool EndlessShopCue(std::string_view moment, Node& anchor);
 
     DialogueController& dialogue;
     Random& random;
@@ -70,6 +73,7 @@ private:
     std::string innMoment;
     float innBanterWait = 0.0f;
     Connection listening;
+    Connection listeningEndless;
 };
 
 }  // namespace delvyn

@@ -12,6 +12,7 @@
 #include "platform/AutomationConsole.h"
 #include "profile/BoostMath.h"
 #include "profile/PlayerController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -23,7 +24,9 @@ constexpr const char* COIN_MENU = "shell/slideOut/content/coinBoostMenu";
 
 class BoostConsoleTest : public testing::Test {
 protected:
-    BoostConsoleTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    BoostConsoleTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     json Ask(const json& command) { return json::parse(console.HandleLine(command.dump())); }
     json Send(const json& command) {

@@ -9,7 +9,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     auto options = AppOptions::Parse({"--headless", "--automation", "--seed", "42", "--data-dir", "/tmp/d", "--data",
                                       "/opt/delvyn/share/delvyn", "--backend", "http://127.0.0.1:8080/", "--screenshot",
-                                      "a.png", "--after", "2.5"},
+                                      "a.png", "--after", "2.5", "--texture-budget", "64"},
                                      error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
@@ -20,6 +20,8 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(options->backend, "http://127.0.0.1:8080/");
     EXPECT_EQ(options->screenshot, "a.png");
     EXPECT_DOUBLE_EQ(options->screenshotAfter, 2.5);
+    EXPECT_EQ(options->textureBudgetMb, 64);
+    EXPECT_EQ(AppOptions::Parse({}, error)->textureBudgetMb, AppOptions::DEFAULT_TEXTURE_BUDGET_MB);
 }
 
 TEST(AppOptionsTest, RefusesBadInputWithASentence) {
@@ -28,10 +30,11 @@ TEST(AppOptionsTest, RefusesBadInputWithASentence) {
         std::string errorContains;
     };
     const Case cases[] = {
-        {{"--seed"}, "--seed needs"},          {{"--seed", "12x"}, "whole number"},
-        {{"--data"}, "--data needs a folder"}, {{"--backend", "file:///etc/passwd"}, "http://"},
-        {{"--after", "-1"}, "seconds"},        {{"--automation"}, "--headless"},
-        {{"--fly"}, "Unknown option"},
+        {{"--seed"}, "--seed needs"},           {{"--seed", "12x"}, "whole number"},
+        {{"--data"}, "--data needs a folder"},  {{"--backend", "file:///etc/passwd"}, "http://"},
+        {{"--after", "-1"}, "seconds"},         {{"--automation"}, "--headless"},
+        {{"--fly"}, "Unknown option"},          {{"--texture-budget", "0"}, "megabytes from 1"},
+        {{"--texture-budget", "9000"}, "4096"}, {{"--texture-budget", "2.5"}, "whole megabytes"},
     };
     for (const auto& c : cases) {
         std::string error;

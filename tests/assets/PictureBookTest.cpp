@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/art/PictureBook.h"
+#include "assets/art/PictureComposer.h"
 #include "common/DebugLog.h"
 
 namespace delvyn {
@@ -56,6 +57,16 @@ TEST_F(PictureBookTest, ComposesAManifestPictureOnceForEachSize) {
     book.Picture("status_burn", 60, 80);
     EXPECT_EQ(documents.size(), 2u);
     EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(PictureBookTest, ComposeMakesThePictureAnewWithoutKeepingIt) {
+    PictureBook book = Book();
+    const PixelCanvas made = book.Compose("status_burn", 120, 160);
+    const PixelCanvas again = book.Compose("status_burn", 120, 160);
+    EXPECT_EQ(documents.size(), 2u);  // nothing kept between the two
+    EXPECT_EQ(made.Bytes(), again.Bytes());
+    EXPECT_EQ(made.Bytes(), book.Picture("status_burn", 120, 160).Bytes());
+    EXPECT_EQ(book.Compose("no_such_picture", 8, 8).Bytes(), PictureComposer::Placeholder(8, 8).Bytes());
 }
 
 TEST_F(PictureBookTest, MissingPicturesAndIconsGiveThePlaceholderAndAreLoggedOnce) {

@@ -271,7 +271,7 @@ TEST_F(RunFlowTest, FirstTimeKeysShowTheirTutorialsAtLevelOneOnly) {
     Connection walkThrough = events.dungeonTutorialStarted.Connect(
         [&](const std::vector<Node*>& targets) { dungeonTargets = static_cast<int>(targets.size()); });
     StartZone(2);
-    EXPECT_EQ(dungeonTargets, 8);
+    EXPECT_EQ(dungeonTargets, 9) << "the eight controls and the deck's cards";
     EXPECT_EQ(settings.GetInt("FIRST_TIME_DUNGEON_TUTORIAL"), 1);
     ASSERT_TRUE(PlayTopCard());
     EXPECT_EQ(settings.GetInt("FIRST_TIME_DUNGEON_TUTORIAL"), 2);

@@ -6,6 +6,7 @@
 #include "run/LootUtility.h"
 #include "run/PotionAnimationController.h"
 #include "run/PotionMenuController.h"
+#include "run/DungeonIntroController.h"
 #include "run/RunColors.h"
 #include "run/RunTestWorld.h"
 
@@ -122,6 +123,35 @@ TEST(LootUtilityColours, RarityNamesAndFramesWithCommonForAnythingElse) {
     EXPECT_EQ(LootUtility::GetRarityColor(static_cast<Rarity>(9)), RgbColor(255, 255, 255));
     EXPECT_EQ(utility.GetRarityFrame(static_cast<Rarity>(-1)), utility.GetRarityFrame(Rarity::Common));
     EXPECT_NE(utility.GetRarityFrame(Rarity::Legendary), utility.GetRarityFrame(Rarity::Common));
+}
+
+}  // namespace
+}  // namespace delvyn::test
+
+namespace delvyn::test {
+namespace {
+
+TEST_F(RunPresentationTest, AZoneOpensWithItsTitleWhichFadesOnceTheCardsAreDealtAndReplaysDealWithoutIt) {
+    SetUpPlayer();
+    const Node& ribbon = world.Get<DungeonIntroController>().Ribbon();
+    std::shared_ptr<const Zone> zone = catalogue.GetZoneByID(2);
+    gameflow.ResetDungeonStats();
+    ASSERT_TRUE(gameflow.Setup(*zone));
+    gameflow.StartDungeon();
+    Advance(0.5);
+    ASSERT_TRUE(ribbon.ActiveSelf()) << "the title shows while the cards are dealt";
+    EXPECT_EQ(ribbon.Find("title")->GetText()->Text(), "CELLARS");
+    EXPECT_EQ(ribbon.Find("subtitle")->GetText()->Text(), "ZONE 2 OF 9");
+    EXPECT_GT(ribbon.Opacity(), 0.0f);
+
+    ASSERT_TRUE(UntilChoice());
+    Advance(DungeonIntroController::FADE_OUT_SECONDS + 0.1);
+    EXPECT_FALSE(ribbon.ActiveSelf()) << "gone once the cards lie ready";
+
+    while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
+    gameflow.ContinueButton();
+    Advance(0.5);
+    EXPECT_FALSE(ribbon.ActiveSelf()) << "a replay deals without the title";
 }
 
 }  // namespace

@@ -122,6 +122,20 @@ protected:
         return in && signature && width == 1080 && height == 1920;
     }
 
+    // The guide has shown this device around already: nothing dims the run's screens.
+    static void SeeTheWalkThroughs(Session& game) {
+        for (const auto& [key, value] : std::vector<std::pair<const char*, int>>{{"FIRST_TIME_IN_TOWN_TUTORIAL", 2},
+                                                                                 {"FIRST_TIME_BACK_TUTORIAL", 1},
+                                                                                 {"FIRST_TIME_DUNGEON_TUTORIAL", 2},
+                                                                                 {"FIRST_TIME_ENEMY", 1},
+                                                                                 {"FIRST_TIME_LOOT", 1},
+                                                                                 {"FIRST_TIME_REST", 1},
+                                                                                 {"FIRST_TIME_COMPLETE", 1},
+                                                                                 {"FIRST_TIME_LOOT_SCREEN", 1}}) {
+            game.Send({{"cmd", "setting"}, {"key", key}, {"value", value}});
+        }
+    }
+
     nlohmann::json Shot(const std::string& name) const {
         return {{"cmd", "screenshot"}, {"path", (folder / (name + ".png")).string()}};
     }
@@ -155,6 +169,7 @@ TEST_F(ScreenshotTest, RunScreensRenderWithEveryPictureTheyAskFor) {
     ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
     Session game(folder / "data");
     game.Advance(3);
+    SeeTheWalkThroughs(game);
     game.Send({{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}});
     ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "town"}, {"limit", 60}}).value("ok", false));
     game.Advance(4);
@@ -202,6 +217,7 @@ TEST_F(ScreenshotTest, ACriticalHitLeavesNoBlankPictureOnTheCard) {
     ASSERT_TRUE(fs::exists(Binary())) << "build the delvyn target first";
     Session game(folder / "data", 21);
     game.Advance(3);
+    SeeTheWalkThroughs(game);
     game.Send({{"cmd", "tap"}, {"path", "confirmDialog/confirmButton"}});
     ASSERT_TRUE(game.Send({{"cmd", "advance"}, {"until", "town"}, {"limit", 60}}).value("ok", false));
     game.Advance(4);

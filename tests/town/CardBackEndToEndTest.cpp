@@ -15,6 +15,7 @@
 #include "run/GameflowController.h"
 #include "shell/ConfirmType.h"
 #include "shell/PotionConfirmMenuController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -23,7 +24,9 @@ using nlohmann::json;
 
 class CardBackEndToEndTest : public testing::Test {
 protected:
-    CardBackEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    CardBackEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     json Send(const json& command) {
         json answer = json::parse(console.HandleLine(command.dump()));

@@ -11,6 +11,7 @@
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
 #include "profile/PlayerController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -25,7 +26,9 @@ constexpr int DECK_COMPLETE = 6;
 
 class DailiesEndToEndTest : public testing::Test {
 protected:
-    DailiesEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    DailiesEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) {

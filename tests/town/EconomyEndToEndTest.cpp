@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -27,7 +28,9 @@ constexpr int LOOT_SCREEN = 7;
 
 class EconomyEndToEndTest : public testing::Test {
 protected:
-    EconomyEndToEndTest() : app(MakeMemoryPlatform(11), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    EconomyEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(11)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) { return json::parse(console.HandleLine(command.dump())); }

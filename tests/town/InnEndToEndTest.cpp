@@ -9,6 +9,7 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -23,7 +24,9 @@ constexpr int CHOOSING = 4;
 
 class InnEndToEndTest : public testing::Test {
 protected:
-    InnEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    InnEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) { return json::parse(console.HandleLine(command.dump())); }

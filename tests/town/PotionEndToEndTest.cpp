@@ -10,6 +10,7 @@
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
 #include "profile/PotionController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -20,7 +21,9 @@ constexpr const char* SHOP = "shell/slideOut/content/potionShop";
 
 class PotionEndToEndTest : public testing::Test {
 protected:
-    PotionEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    PotionEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     json Send(const json& command) {
         json answer = json::parse(console.HandleLine(command.dump()));

@@ -10,6 +10,7 @@
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
 #include "profile/PlayerController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -26,7 +27,9 @@ constexpr int FLIP_QUEST = 3;
 
 class QuestEndToEndTest : public testing::Test {
 protected:
-    QuestEndToEndTest() : app(MakeMemoryPlatform(3), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    QuestEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(3)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) {

@@ -10,6 +10,7 @@
 #include "app/GameApp.h"
 #include "app/Platform.h"
 #include "platform/AutomationConsole.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -24,7 +25,9 @@ constexpr int CHOOSING = 4;
 
 class SmithEndToEndTest : public testing::Test {
 protected:
-    SmithEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    SmithEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) { return json::parse(console.HandleLine(command.dump())); }

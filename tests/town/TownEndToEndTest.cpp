@@ -3,7 +3,8 @@
 // first dungeon's first zone, the run to the end of its deck (or a prudent flight), the loot
 // screen, the portal back into the town, and the same way through the portal once more. Between
 // the screens nothing may be left behind: no tap blocker, no black overlay, no panel down, the
-// bars and the music of the screen on show.
+// bars and the music of the screen on show. The guide's walk-throughs are seen already on this
+// device; the walk with them is played in TutorialEndToEndTest.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "shell/MainBottomBarController.h"
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -33,7 +35,9 @@ constexpr int LOOT_SCREEN = 7;
 
 class TownEndToEndTest : public testing::Test {
 protected:
-    TownEndToEndTest() : app(MakeMemoryPlatform(3), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    TownEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(3)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     static bool Ok(const json& answer) { return answer.value("ok", false); }
     json Send(const json& command) {
@@ -170,7 +174,7 @@ TEST_F(TownEndToEndTest, FromTheLandingScreenThroughThePortalIntoTheFirstZoneBac
     Advance(3.0);
     json town = State()["town"];
     EXPECT_TRUE(town["shown"].get<bool>());
-    EXPECT_EQ(town["greeting"], "FirstVisitTutorial") << "a new player is level 1 on the first visit";
+    EXPECT_EQ(town["greeting"], "None") << "the guide has shown this device around already";
     EXPECT_EQ(town["replayZone"], 0);
     ExpectTheTownAtRest();
 

@@ -11,6 +11,7 @@
 #include "content/AssetStorage.h"
 #include "platform/AutomationConsole.h"
 #include "profile/PlayerController.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -22,7 +23,9 @@ constexpr int CHARM = 2;  // the shipped Goblin Tooth Charm: level 3, 40 gems, w
 
 class TrinketEndToEndTest : public testing::Test {
 protected:
-    TrinketEndToEndTest() : app(MakeMemoryPlatform(5), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    TrinketEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(5)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     json Send(const json& command) {
         json answer = json::parse(console.HandleLine(command.dump()));

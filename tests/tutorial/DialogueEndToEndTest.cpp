@@ -13,6 +13,7 @@
 #include "platform/headless/RecordingWebOpener.h"
 #include "shell/SettingsPopup.h"
 #include "tutorial/DialogueLines.h"
+#include "support/WalkThroughsSeen.h"
 
 namespace delvyn::test {
 namespace {
@@ -23,7 +24,9 @@ constexpr const char* SHOP = "shell/slideOut/content/potionShop";
 
 class DialogueEndToEndTest : public testing::Test {
 protected:
-    DialogueEndToEndTest() : app(MakeMemoryPlatform(7), AppOptions{}), console(app.GetWorld().Get<AutomationConsole>()) {}
+    DialogueEndToEndTest()
+        : app(WithWalkThroughsSeen(MakeMemoryPlatform(7)), AppOptions{}),
+          console(app.GetWorld().Get<AutomationConsole>()) {}
 
     json Send(const json& command) {
         json answer = json::parse(console.HandleLine(command.dump()));

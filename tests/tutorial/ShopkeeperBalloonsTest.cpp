@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "endless/EndlessEvents.h"
 #include "platform/Engine.h"
 #include "platform/FrameSystemOf.h"
 #include "platform/Tween.h"
 #include "platform/headless/ScriptedRandom.h"
 #include "shell/ShellTestWorld.h"
 #include "tutorial/DialogueController.h"
+#include "tutorial/DialogueLines.h"
 #include "tutorial/ShopkeeperBalloons.h"
 
 namespace delvyn {
@@ -51,7 +53,9 @@ TEST_F(ShopkeeperBalloonsTest, EveryShopMomentSaysALineWithItsTiming) {
         {"cart", "afterUpgradeGems", State::Open, 5.5f}, {"trinket", "greeting", State::Opening, 6.0f},
         {"trinket", "bagSelected", State::Open, 6.0f},   {"cardBacks", "greeting", State::Opening, 6.0f},
         {"cardBacks", "picks", State::Open, 6.0f},       {"cardBacks", "card", State::Open, 6.0f},
-        {"cardBacks", "purchase", State::Open, 6.0f}};
+        {"cardBacks", "purchase", State::Open, 6.0f},    {"endlessShop", "greeting", State::Open, 5.5f},
+        {"endlessShop", "gearTap", State::Open, 6.0f},   {"endlessShop", "runeTap", State::Open, 6.0f},
+        {"endlessShop", "purchase", State::Open, 6.0f},  {"endlessShop", "leaving", State::Open, 6.0f}};
     for (const Case& c : cases) {
         const std::string label = std::string(c.shop) + " " + c.moment;
         Node& anchor = Anchor(std::string(c.shop) + c.moment);
@@ -62,6 +66,18 @@ TEST_F(ShopkeeperBalloonsTest, EveryShopMomentSaysALineWithItsTiming) {
         EXPECT_FLOAT_EQ(balloon.TimeLeft(), c.shownFor) << label;
     }
     EXPECT_EQ(speakers.Balloons().size(), std::size(cases)) << "one balloon per anchor";
+}
+
+TEST_F(ShopkeeperBalloonsTest, TheEndlessShopkeeperSpeaksOnTheAttemptsCuesAndGreetsFirstVisitorsWithHerFirstLine) {
+    EndlessEvents endless;
+    speakers.ListenEndless(endless.shopkeeperCue);
+    Node& anchor = Anchor("endlessKeeper");
+    endless.shopkeeperCue.Emit("greeting", anchor);
+    DialogueBalloonController& balloon = speakers.BalloonAt(anchor);
+    EXPECT_EQ(balloon.Words(), DialogueLines::Authored().endlessShopGreetings.front());
+    endless.shopkeeperCue.Emit("purchase", anchor);
+    const auto& purchases = DialogueLines::Authored().endlessShopPurchases;
+    EXPECT_NE(std::find(purchases.begin(), purchases.end(), balloon.Words()), purchases.end());
 }
 
 TEST_F(ShopkeeperBalloonsTest, TheSecondTrinketKeeperAnswersOnlyWhenTheMerchantLeavesHimALine) {

@@ -65,8 +65,14 @@ const PixelCanvas& PictureBook::Picture(const std::string& name, int width, int 
     height = std::max(height, 1);
     const std::string key = name + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
+    return cache.emplace(key, Compose(name, width, height)).first->second;
+}
+
+PixelCanvas PictureBook::Compose(const std::string& name, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
     auto picture = ComposeFromManifest(name, width, height);
-    return cache.emplace(key, picture ? std::move(*picture) : PictureComposer::Placeholder(width, height)).first->second;
+    return picture ? std::move(*picture) : PictureComposer::Placeholder(width, height);
 }
 
 const PixelCanvas& PictureBook::Picture(const std::string& name) {

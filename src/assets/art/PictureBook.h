@@ -36,8 +36,11 @@ public:
     bool Has(const std::string& name) const { return manifest.Find(name) != nullptr; }
     const ArtManifest& Manifest() const { return manifest; }
 
-    // The composed picture, cached per size.
+    // The composed picture, cached per size (for tools that ask for the same sizes again).
     const PixelCanvas& Picture(const std::string& name, int width, int height);
+    // The composed picture, made anew and not kept: for a caller that keeps its own copy (the
+    // game's textures), so the pixels are not held twice.
+    PixelCanvas Compose(const std::string& name, int width, int height);
     // At the frame's preferred size for DEFAULT_SIZE.
     const PixelCanvas& Picture(const std::string& name);
     void PreferredSize(const std::string& name, int size, int& width, int& height) const;

@@ -9,26 +9,48 @@ namespace delvyn {
 
 SdlAudioSource::SdlAudioSource(SdlAudioDevice& d, int mixerChannel) : device(&d), channel(mixerChannel) {}
 
+namespace {
+
+// The song the music stream was last started with, so a source only halts its own song.
+Mix_Music* streamSong = nullptr;
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
 SdlAudioSource::~SdlAudioSource() {
-    Mix_HaltChannel(channel);
+    Halt();
     if (device) device->Forget(this);
+}
+
+bool SdlAudioSource::OwnsStream() const { return song && streamSong == song && started; }
+
+void SdlAudioSource::Halt() {
+    if (OwnsStream()) {
+        Mix_HaltMusic();
+        streamSong = nullptr;
+    }
+    Mix_HaltChannel(channel);
 }
 
 void SdlAudioSource::SetClip(const std::string& clipName) {
     Stop();
-    chunk = device && !clipName.empty() ? device->Library().Chunk(clipName) : nullptr;
-    clip = chunk ? clipName : std::string();
-    length = chunk && device ? device->ClipLength(clipName) : 0.0f;
+    const bool music = device && !clipName.empty() && device->Library().IsMusic(clipName);
+    song = music ? device->Library().Song(clipName) : nullptr;
+    chunk = device && !clipName.empty() && !music ? device->Library().Chunk(clipName) : nullptr;
+    clip = chunk || song ? clipName : std::string();
+    length = (chunk || song) && device ? device->ClipLength(clipName) : 0.0f;
 }
 
 void SdlAudioSource::SetVolume(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, MixerVolume(volume));
+    if (OwnsStream()) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void SdlAudioSource::PlayDelayed(float seconds) {
-    if (!chunk) return;
-    Mix_HaltChannel(channel);
+    if (!chunk && !song) return;
+    Halt();
     time = 0.0f;
     delay = std::max(0.0f, seconds);
     playing = true;
@@ -37,13 +59,20 @@ void SdlAudioSource::PlayDelayed(float seconds) {
 }
 
 void SdlAudioSource::StartNow() {
-    Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
-    started = Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
+    if (song) {
+        Mix_VolumeMusic(MixerVolume(volume));
+        // The stream's count is of plays, not repeats: one is a single play.
+        started = Mix_PlayMusic(song, loop ? -1 : 1) == 0;
+        if (started) streamSong = song;
+    } else {
+        Mix_Volume(channel, MixerVolume(volume));
+        started = Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0;
+    }
     if (!started) playing = false;
 }
 
 void SdlAudioSource::Stop() {
-    Mix_HaltChannel(channel);
+    Halt();
     playing = false;
     started = false;
     time = 0.0f;
@@ -63,7 +92,7 @@ void SdlAudioSource::Advance(float delta) {
     time += delta;
     if (loop && length > 0.0f) {
         while (time >= length) time -= length;
-    } else if (!Mix_Playing(channel) || time >= length) {
+    } else if ((song ? !OwnsStream() || !Mix_PlayingMusic() : !Mix_Playing(channel)) || time >= length) {
         playing = false;
         started = false;
     }

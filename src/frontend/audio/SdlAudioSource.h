@@ -1,5 +1,7 @@
 #pragma once
-// One SDL_mixer channel playing one clip at a time (see SdlAudioDevice).
+// One SDL_mixer channel playing one clip at a time (see SdlAudioDevice). A song plays through
+// the mixer's one music stream instead: the source holding a song owns the stream while it plays,
+// and the game plays one song at a time.
 #include <string>
 
 #include <SDL_mixer.h>
@@ -34,10 +36,13 @@ public:
 
 private:
     void StartNow();
+    bool OwnsStream() const;
+    void Halt();
 
     SdlAudioDevice* device;
     int channel;
     Mix_Chunk* chunk = nullptr;
+    Mix_Music* song = nullptr;
     std::string clip;
     float length = 0.0f;
     float volume = 1.0f;

@@ -1,5 +1,6 @@
 #include "frontend/audio/SoundClipLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,25 @@ SoundClipLibrary::~SoundClipLibrary() {
     for (auto& [name, chunk] : chunks) {
         if (chunk) Mix_FreeChunk(chunk);
     }
+    for (auto& [name, song] : songs) {
+        if (song) Mix_FreeMusic(song);
+    }
+}
+
+bool SoundClipLibrary::IsMusic(const std::string& name) const {
+    return std::any_of(index.music.begin(), index.music.end(),
+                       [&name](const AudioClipEntry& entry) { return entry.name == name; });
+}
+
+Mix_Music* SoundClipLibrary::Song(const std::string& name) {
+    if (auto it = songs.find(name); it != songs.end()) return it->second;
+    const AudioClipEntry* entry = IsMusic(name) ? Find(name) : nullptr;
+    Mix_Music* song = entry ? Mix_LoadMUS((folder + "/" + entry->file).c_str()) : nullptr;
+    if (!song)
+        AddToLog("AUDIO: song " + name +
+                 (entry ? std::string(" cannot be opened: ") + Mix_GetError() : " does not exist"));
+    songs.emplace(name, song);
+    return song;
 }
 
 const AudioClipEntry* SoundClipLibrary::Find(const std::string& name) const {

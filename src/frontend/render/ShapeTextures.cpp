@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "frontend/render/OpaqueArea.h"
 
@@ -35,30 +36,47 @@ Look LookOf(const std::string& shape, int w, int h) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+Uint32 Colour(SDL_Color rgb) { return (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | rgb.b; }
+
 }  // namespace
 
-ShapeTextures::ShapeTextures(SDL_Renderer* r) : renderer(r) {}
+ShapeTextures::ShapeTextures(SDL_Renderer* r, size_t budgetBytes)
+    : renderer(r), textures(budgetBytes, KEEP_FRAMES, [](Entry& entry) {
+          if (entry.texture) SDL_DestroyTexture(entry.texture);
+      }) {}
 
-ShapeTextures::~ShapeTextures() {
-    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+void ShapeTextures::Clear() { textures.Clear(); }
+
+void ShapeTextures::EndFrame() { textures.EndFrame(); }
+
+SDL_Texture* ShapeTextures::Cached(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb,
+                                   SDL_Rect* opaque) {
+    const Key key{shape, Colour(rgb), std::clamp(pixelWidth, 1, MAX_SIDE), std::clamp(pixelHeight, 1, MAX_SIDE)};
+    Entry* kept = textures.Use(key);
+    if (!kept) return nullptr;
+    if (opaque) *opaque = kept->opaque;
+    return kept->texture;
 }
 
-void ShapeTextures::Clear() {
-    for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
-    textures.clear();
-}
-
-void ShapeTextures::EndFrame() {
-    ++frame;
-    if (frame % 60 != 0) return;
-    for (auto it = textures.begin(); it != textures.end();) {
-        if (frame - it->second.lastUsed > KEEP_FRAMES) {
-            SDL_DestroyTexture(it->second.texture);
-            it = textures.erase(it);
-        } else {
-            ++it;
+SDL_Texture* ShapeTextures::Closest(const std::string& shape, int pixelWidth, int pixelHeight, SDL_Color rgb) {
+    const Uint32 colour = Colour(rgb);
+    const auto& slots = textures.Slots();
+    const Key* best = nullptr;
+    long long bestScore = 0;
+    for (auto it = slots.lower_bound(Key{shape, colour, 0, 0});
+         it != slots.end() && std::get<0>(it->first) == shape && std::get<1>(it->first) == colour; ++it) {
+        if (!it->second.value.texture) continue;
+        const int w = std::get<2>(it->first), h = std::get<3>(it->first);
+        // Larger sizes first (shrinking them loses less), then the nearest.
+        const long long distance = std::abs(w - pixelWidth) + std::abs(h - pixelHeight);
+        const long long score = (w >= pixelWidth && h >= pixelHeight ? 0 : 1000000) + distance;
+        if (!best || score < bestScore) {
+            best = &it->first;
+            bestScore = score;
         }
     }
+    if (!best) return nullptr;
+    return textures.Use(*best)->texture;
 }
 
 SDL_Surface* ShapeTextures::Paint(const std::string& shape, int w, int h, SDL_Color rgb) const {
@@ -105,19 +123,17 @@ SDL_Texture* ShapeTextures::Texture(const std::string& shape, int pixelWidth, in
                                     SDL_Rect* opaque) {
     if (shape == "ui/rect") return nullptr;
     const int w = std::clamp(pixelWidth, 1, MAX_SIDE), h = std::clamp(pixelHeight, 1, MAX_SIDE);
-    const Uint32 colour = (Uint32(rgb.r) << 16) | (Uint32(rgb.g) << 8) | rgb.b;
-    const auto key = std::make_tuple(shape, w, h, colour);
-    if (auto it = textures.find(key); it != textures.end()) {
-        it->second.lastUsed = frame;
-        if (opaque) *opaque = it->second.opaque;
-        return it->second.texture;
+    const Key key{shape, Colour(rgb), w, h};
+    if (Entry* kept = textures.Use(key)) {
+        if (opaque) *opaque = kept->opaque;
+        return kept->texture;
     }
     SDL_Surface* surface = Paint(shape, w, h, rgb);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     const SDL_Rect band = OpaqueArea::Of(surface);
     if (surface) SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures.emplace(key, Entry{texture, frame, band});
+    textures.Add(key, Entry{texture, band}, texture ? static_cast<size_t>(w) * static_cast<size_t>(h) * 4 : 0);
     if (opaque) *opaque = band;
     return texture;
 }
