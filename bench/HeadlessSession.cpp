@@ -1,6 +1,7 @@
 #include "HeadlessSession.h"
 
 #include <atomic>
+#include <utility>
 #include <unistd.h>
 
 #include "app/HeadlessPlatform.h"
@@ -13,6 +14,17 @@ namespace delvyn {
 namespace {
 
 constexpr const char* SELECT = "shell/slideOut/content/dungeonSelect";
+
+// The guide's walk-throughs, marked seen: the benchmarks play the screens, not the guide over them
+// (the screenshots script does the same).
+constexpr std::pair<const char*, int> WALK_THROUGHS_SEEN[] = {{"FIRST_TIME_IN_TOWN_TUTORIAL", 2},
+                                                              {"FIRST_TIME_BACK_TUTORIAL", 1},
+                                                              {"FIRST_TIME_DUNGEON_TUTORIAL", 2},
+                                                              {"FIRST_TIME_ENEMY", 1},
+                                                              {"FIRST_TIME_LOOT", 1},
+                                                              {"FIRST_TIME_REST", 1},
+                                                              {"FIRST_TIME_COMPLETE", 1},
+                                                              {"FIRST_TIME_LOOT_SCREEN", 1}};
 
 }  // namespace
 
@@ -36,7 +48,9 @@ HeadlessSession::HeadlessSession(uint64_t seed, const std::filesystem::path& fol
     options.seed = seed;
     options.dataDir = dataDir.string();
     auto platform = MakeHeadlessPlatform(options, error);
-    if (platform) app = std::make_unique<GameApp>(std::move(*platform), options);
+    if (!platform) return;
+    app = std::make_unique<GameApp>(std::move(*platform), options);
+    for (const auto& [key, value] : WALK_THROUGHS_SEEN) Send({{"cmd", "setting"}, {"key", key}, {"value", value}});
 }
 
 HeadlessSession::~HeadlessSession() {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -39,7 +38,6 @@ struct Window {
         if (window) SDL_DestroyWindow(window);
     }
 };
-
 
 // --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
 // picture through the offscreen driver.
