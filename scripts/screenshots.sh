@@ -431,17 +431,80 @@ def endless_choice(limit=30.0):
         advance(0.5)
         waited += 0.5
     return False
-def endless_table():
-    """From the town into the endless dungeon, one card dared."""
+def endless_tutorial():
+    """From the town into the endless dungeon: the guide's first words over the first attempt's table."""
     for popup in ("giftPopup", "endlessHelpPopup"):
         if shown(popup):
             tap(popup + "/panel/closeButton", 1.0)
     send({"cmd": "startEndless"})
     if not endless_choice():
         raise RuntimeError("the endless table never asked for a choice")
+    if send({"cmd": "state"}).get("tutorial", {}).get("sequence") != "FirstTimeInEndless":
+        raise RuntimeError("the first attempt's walk-through did not start")
+def walk_through(limit=40):
+    """Taps the guide on (the words, or what a step lifts) until no walk-through is running."""
+    for _ in range(limit):
+        guide = send({"cmd": "state"}).get("tutorial", {})
+        if not guide.get("running"):
+            return
+        targets = guide.get("targets", [])
+        tap(guide.get("moveOnTap") or targets[0]["path"], 0.8)
+    raise RuntimeError("the walk-through never ended")
+def endless_table():
+    """The walk-throughs over, the runebook closed again and one card dared."""
+    walk_through()
+    if send({"cmd": "runebook"})["runebook"]["open"]:
+        send({"cmd": "runebook", "open": False})
+        advance(0.8)
+        walk_through()
+    if not endless_choice():
+        raise RuntimeError("the endless table does not take a choice after the walk-through")
     send({"cmd": "dare"})
     if not endless_choice():
         raise RuntimeError("the first endless card never ended")
+
+def endless_until(goal, limit=1500):
+    """Plays the attempt on (the guide tapped on, traps disarmed, a card dared whenever the table asks)
+    until a trap's targets are up ("trap") or a checkpoint's shop is open ("shop")."""
+    for _ in range(limit):
+        state = send({"cmd": "state"})
+        table, guide = state.get("endless", {}), state.get("tutorial", {})
+        if not table.get("inAttempt"):
+            raise RuntimeError("the attempt ended before its " + goal)
+        trap = table.get("trap") or {}
+        if trap.get("targets"):
+            if goal == "trap":
+                return
+            send({"cmd": "tapTrapTarget", "index": trap["targets"][0]["index"]})
+        elif state.get("endlessShop", {}).get("view", "closed") != "closed":
+            if goal == "shop":
+                return
+            raise RuntimeError("a shop opened before the " + goal)
+        elif guide.get("running") and guide.get("moveOnTap"):
+            tap(guide["moveOnTap"], 0.5)
+        elif guide.get("running") and table.get("trapState") != "MiniGame":
+            tap(guide["targets"][0]["path"], 0.5)  # what the step lifts is what it waits for
+        elif table.get("choiceTakesTap") and not guide.get("running"):
+            send({"cmd": "dare"})
+        advance(0.3)
+    raise RuntimeError("no " + goal + " came")
+def runebook():
+    """The runebook open on the first attempt's rune."""
+    send({"cmd": "runebook", "open": True, "show": 0})
+    advance(0.8)
+def endless_trap():
+    """The first trap: its targets up, the guide saying what to do."""
+    send({"cmd": "runebook", "open": False})
+    advance(0.8)
+    endless_until("trap")
+    advance(0.4)
+def endless_shop():
+    """The first checkpoint's offers."""
+    endless_until("shop")
+    advance(1.5)
+def endless_offer():
+    send({"cmd": "endlessShop", "open": 0})
+    advance(1.0)
 
 ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
 def endless_map():
@@ -489,7 +552,9 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
            ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
-           ("endless_table", endless_table)]
+           ("endless_tutorial", endless_tutorial), ("endless_table", endless_table),
+           ("runebook", runebook), ("endless_trap", endless_trap), ("endless_shop", endless_shop),
+           ("endless_offer", endless_offer)]
 def tutorial_step():
     """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
     until("confirmDialog", 10)

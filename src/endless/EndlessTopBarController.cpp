@@ -154,7 +154,16 @@ const std::string& EndlessTopBarController::ScoreText() const { return scoreText
 float EndlessTopBarController::Fill() const { return dullGlow->GetImage()->fill; }
 
 std::vector<Node*> EndlessTopBarController::TutorialObjects() const {
-    return {endlessStats, &blueCoins, &tickets, progress};
+    Node* numbers = blueCoins.Parent();
+    return {endlessStats->FindChild("scoreLabel"),
+            endlessStats->FindChild("scoreText"),
+            progress,
+            numbers->FindChild("ticketIcon"),
+            &tickets,
+            nullptr,
+            numbers->FindChild("blueCoinIcon"),
+            &blueCoins,
+            nullptr};
 }
 
 }  // namespace delvyn

@@ -57,8 +57,9 @@ public:
     bool DullGlowShown() const { return dullGlow->ActiveSelf(); }
     // Whether a count or the glow is still moving.
     bool Animating() const { return RunningSequences() > 0; }
-    // What the first attempt's tutorial points at: the score, the blue coins, the tickets and the
-    // pile's progress.
+    // What the first attempt's tutorial points at, in its nine places: the score (0-2: its label,
+    // its number, the pile's progress), the tickets (3-5: icon, number) and the blue coins (6-8:
+    // icon, number). A place with nothing in it is null.
     std::vector<Node*> TutorialObjects() const;
     Node& DullGlow() const { return *dullGlow; }
     Node& InfinitySymbol() const { return *infinityText; }

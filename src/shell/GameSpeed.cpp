@@ -26,9 +26,7 @@ void GameSpeed::Set(Pace value) {
     settings.SetInt(GAME_SPEED, static_cast<int>(pace));
 }
 
-void GameSpeed::Next() {
-    Set(pace == Pace::Normal ? Pace::Double : pace == Pace::Double ? Pace::Instant : Pace::Normal);
-}
+void GameSpeed::Next() { Set(pace == Pace::Normal ? Pace::Double : pace == Pace::Double ? Pace::Instant : Pace::Normal); }
 
 float GameSpeed::ScaleOf(Pace value) {
     switch (value) {

@@ -119,6 +119,8 @@ void NewTopBarController::ApplyLayout(TopBarLayout value) {
     endlessStats->SetActive(value == TopBarLayout::Endless);
     endlessNumbers->SetActive(value == TopBarLayout::Endless);
     cardBackShopNumbers->SetActive(value == TopBarLayout::CardShop);
+    // The caption tells how far the next level is; the endless dungeon gives no experience.
+    bottomHalfCanvas->FindChild("captionText")->SetActive(value != TopBarLayout::Endless);
 }
 
 void NewTopBarController::SetupTownTopBar(bool fromDungeon) {

@@ -109,6 +109,20 @@ TEST_F(EndlessConsoleTest, AnAttemptFromTheTownThroughACheckpointToAFlightReward
     EXPECT_EQ(after["EndlessHighScore"], 65);
     EXPECT_EQ(after["StatsDict"]["Endless Attempts"], 1);
     EXPECT_EQ(after["StatsDict"]["Tickets Earned"], 4);
+
+    // The return pushed the profile: the backend ranks the new high score.
+    Advance(1.0);
+    ASSERT_TRUE(Ok(Send({{"cmd", "leaderboard"}})));
+    json board = Send({{"cmd", "state"}})["leaderboard"];
+    for (int i = 0; i < 20 && board["loading"].get<bool>(); ++i) {
+        Advance(0.25);
+        board = Send({{"cmd", "state"}})["leaderboard"];
+    }
+    ASSERT_FALSE(board["failed"].get<bool>()) << board["error"];
+    ASSERT_EQ(board["rows"].size(), 1u) << board.dump();
+    EXPECT_EQ(board["rows"][0]["playerID"], after["PlayerID"]);
+    EXPECT_EQ(board["rows"][0]["score"], 65);
+    EXPECT_EQ(board["currentPlayer"]["rank"], 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "profile/PlayerStatistics.h"
 #include "shell/NewTopBarController.h"
 #include "shell/ShellTestWorld.h"
+#include "tutorial/TutorialSequences.h"
 
 namespace delvyn {
 namespace {
@@ -160,6 +161,29 @@ TEST_F(EndlessTopBarTest, ResettingZeroesEveryCounterAndEmptiesTheGlow) {
     EXPECT_FLOAT_EQ(bar.Fill(), 0.0f);
     EXPECT_FALSE(bar.BrightGlowShown());
     EXPECT_TRUE(bar.DullGlowShown());
+}
+
+}  // namespace
+}  // namespace delvyn
+
+namespace delvyn {
+namespace {
+
+// The first attempt's walk-through points at the bar's places by number: the score first, then
+// the tickets, then the blue coins.
+TEST_F(EndlessTopBarTest, TheFirstAttemptsWalkThroughFindsEveryPlaceItPointsAt) {
+    Node& runebookButton = shell.scene->Root().AddChild("runebookButton");
+    const std::vector<Tutorial> steps = TutorialSequences::FirstTimeInEndless(bar.TutorialObjects(), runebookButton);
+    ASSERT_EQ(steps.size(), 7u);
+    auto lifted = [](const Tutorial& step) {
+        std::vector<std::string> names;
+        for (const NodeHandle& handle : step.gameObjs) names.push_back(handle.Get()->Name());
+        return names;
+    };
+    EXPECT_EQ(lifted(steps[1]), (std::vector<std::string>{"scoreLabel", "scoreText", "progress"}));
+    EXPECT_EQ(lifted(steps[4]), (std::vector<std::string>{"ticketIcon", "ticketsText", "blueCoinIcon", "blueCoinsText"}));
+    EXPECT_EQ(lifted(steps[5]), (std::vector<std::string>{"ticketIcon", "ticketsText"}));
+    EXPECT_EQ(lifted(steps[6]), (std::vector<std::string>{"runebookButton"}));
 }
 
 }  // namespace

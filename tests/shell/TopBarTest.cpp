@@ -35,10 +35,14 @@ protected:
 TEST_F(TopBarTest, EachLayoutShowsItsGroups) {
     bar.SetupDungeonTopBar();
     EXPECT_EQ(Groups(), (std::vector<bool>{true, false, true, false, false, false}));
+    const Node& caption = *bar.BottomHalfCanvas().FindChild("captionText");
+    EXPECT_TRUE(caption.ActiveSelf());
     bar.SetupEndlessTopBar();
     EXPECT_EQ(Groups(), (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_FALSE(caption.ActiveSelf()) << "no experience to tell of in the endless dungeon";
     bar.SetupCardShopTopBar();
     EXPECT_EQ(Groups(), (std::vector<bool>{true, false, false, false, false, true}));
+    EXPECT_TRUE(caption.ActiveSelf());
     bar.SetupTownTopBar(false);
     EXPECT_EQ(Groups(), (std::vector<bool>{true, true, false, false, false, false}));
 }

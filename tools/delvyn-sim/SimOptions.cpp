@@ -15,6 +15,12 @@ bool ParseInt(const std::string& text, long long& out) {
     return ec == std::errc() && ptr == end;
 }
 
+bool ParseChance(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && out >= 0.0 && out <= 1.0;
+}
+
 // "1-6,9" -> 1..6 and 9.
 bool ParseZones(const std::string& text, std::vector<int>& zones) {
     std::stringstream list(text);
@@ -59,7 +65,15 @@ std::string SimOptions::Usage() {
            "  --playthroughs N      with --campaign: playthroughs, mean / median over them (default 20)\n"
            "  --csv                 with --campaign: print the table as CSV\n"
            "  --settings FILE       with --campaign: the server settings whose newPlayer the bot starts\n"
-           "                        as (default: server/settings.json in the data folder)\n";
+           "                        as (default: server/settings.json in the data folder)\n"
+           "  --endless             play endless attempts as a level-10 player with the gear of the\n"
+           "                        third dungeon; prints how far they got, score, tickets and blue coins\n"
+           "  --attempts N          with --endless: attempts (default 2000)\n"
+           "  --skill X             with --endless: chance from 0 to 1 that a trap target is tapped in\n"
+           "                        time (default 0.7)\n"
+           "  --endless-content FILE  with --endless: the endless content (default: the shipped\n"
+           "                        content/endless.json); --threshold and --seed apply, --csv prints\n"
+           "                        one line per attempt\n";
 }
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -112,6 +126,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         } else if (arg == "--level") {
             if (!number(1, 1000, n)) return std::nullopt;
             options.level = static_cast<int>(n);
+            options.levelGiven = true;
         } else if (arg == "--weapon") {
             if (!number(1, 1000000, n)) return std::nullopt;
             options.weaponID = static_cast<int>(n);
@@ -142,6 +157,19 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
             options.csv = true;
         } else if (arg == "--settings") {
             if (!value(options.settingsPath)) return std::nullopt;
+        } else if (arg == "--endless") {
+            options.endless = true;
+        } else if (arg == "--attempts") {
+            if (!number(1, 100000000, n)) return std::nullopt;
+            options.attempts = static_cast<int>(n);
+        } else if (arg == "--skill") {
+            if (!value(text)) return std::nullopt;
+            if (!ParseChance(text, options.skill)) {
+                error = "--skill needs a chance from 0 to 1, such as 0.7.";
+                return std::nullopt;
+            }
+        } else if (arg == "--endless-content") {
+            if (!value(options.endlessPath)) return std::nullopt;
         } else if (arg == "--keep-loot") {
             options.sellLoot = false;
         } else {
@@ -151,6 +179,8 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     }
     if (options.contentPath.empty()) options.contentPath = ShippedData::Path("content/content.json");
     if (options.settingsPath.empty()) options.settingsPath = ShippedData::Path("server/settings.json");
+    if (options.endlessPath.empty()) options.endlessPath = ShippedData::Path("content/endless.json");
+    if (options.endless && !options.levelGiven) options.level = ENDLESS_LEVEL;
     return options;
 }
 

@@ -1,6 +1,7 @@
 // delvyn-sim: plays many campaign runs per zone with a bot and the real game code, time skipped,
 // and prints per zone the share of runs completed, fled and lost, with mean coins, experience and
-// cards cleared; with --campaign, whole playthroughs of the campaign as a new player, per dungeon.
+// cards cleared; with --campaign, whole playthroughs of the campaign as a new player, per dungeon;
+// with --endless, endless attempts and how far they got.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -8,12 +9,18 @@
 
 #include "app/CampaignBot.h"
 #include "app/CampaignSummary.h"
+#include "app/EndlessBot.h"
+#include "app/EndlessSandbox.h"
 #include "app/RunBot.h"
 #include "SimLoadout.h"
 #include "SimOptions.h"
 #include "SimTable.h"
+#include "app/EndlessSummary.h"
 #include "common/DebugLog.h"
 #include "content/AssetStorage.h"
+#include "endless/EndlessContent.h"
+#include "endless/EndlessGameflowController.h"
+#include "endless/EndlessShopPhase.h"
 #include "platform/Json.h"
 #include "platform/headless/SeededRandom.h"
 #include "profile/PlayerRecordReader.h"
@@ -89,6 +96,63 @@ int PlayCampaign(RunSandbox& sandbox, const SimOptions& options) {
     return 0;
 }
 
+// The endless player's profile: the options' level (10 unless given) with the gear a player
+// wears on reaching the third dungeon (it only shows on the leaderboard; the attempt wears its own).
+Player EndlessPlayer(const AssetStorage& catalogue, const SimOptions& options) {
+    constexpr int TYPICAL_DUNGEON = 3;
+    SimOptions typical = options;
+    typical.typical = true;
+    SimLoadout loadout(catalogue, typical);
+    const std::vector<CampaignZone> campaign = loadout.CampaignZones();
+    if (campaign.empty()) return Player{};
+    auto zone = std::find_if(campaign.begin(), campaign.end(),
+                             [](const CampaignZone& z) { return z.dungeonIndex >= TYPICAL_DUNGEON; });
+    if (zone == campaign.end()) --zone;
+    return loadout.PlayerFor(*zone, campaign);
+}
+
+std::vector<std::string> PhaseNames(const EndlessContent& content) {
+    std::vector<std::string> names;
+    for (const auto& phase : content.phases) {
+        names.push_back(dynamic_cast<const EndlessShopPhase*>(phase.get()) ? "shop" : "combat");
+    }
+    return names;
+}
+
+int PlayEndless(const SimOptions& options, const Json& document) {
+    EndlessSandbox sandbox(std::make_unique<SeededRandom>(options.seed));
+    if (!sandbox.Catalogue().LoadDocument(document)) {
+        std::cerr << "delvyn-sim: " << options.contentPath << " does not read as content\n";
+        return 1;
+    }
+    std::string error;
+    if (!sandbox.LoadContent(options.endlessPath, error)) {
+        std::cerr << "delvyn-sim: " << error << "\n";
+        return 1;
+    }
+    // The taps are decided on their own generator, never on the game's.
+    constexpr unsigned long long SKILL_SEED_MIX = 0x7a95ULL;
+    EndlessBot bot(sandbox, EndlessBotPolicy{options.healthThreshold, options.skill},
+                   std::make_unique<SeededRandom>(options.seed ^ SKILL_SEED_MIX));
+    bot.UsePlayer(EndlessPlayer(sandbox.Catalogue(), options));
+    EndlessSummary table(PhaseNames(*sandbox.Attempt().Content()));
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.attempts; ++i) table.Add(bot.Play());
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    if (options.csv) {
+        table.PrintCsv(std::cout);
+        return 0;
+    }
+    std::cout << "delvyn-sim --endless: " << options.attempts << " attempts, seed " << options.seed << ", dare above "
+              << options.healthThreshold << " % health, trap skill " << options.skill << ", level " << options.level
+              << "\n\n";
+    table.Print(std::cout);
+    std::cout << "\n"
+              << options.attempts << " attempts in " << wallSeconds << " s ("
+              << (wallSeconds > 0 ? static_cast<long long>(options.attempts / wallSeconds) : 0) << " attempts/s)\n";
+    return 0;
+}
+
 int Simulate(int argc, char** argv) {
     std::string error;
     const std::optional<SimOptions> parsed = SimOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -104,8 +168,15 @@ int Simulate(int argc, char** argv) {
     // The game's debug lines would drown the table.
     DebugLog::SetDeveloperSink([](const std::string&) {});
 
-    RunSandbox sandbox(std::make_unique<SeededRandom>(options.seed));
     const std::optional<Json> document = ReadDocument(options.contentPath, error);
+    if (options.endless) {
+        if (!document) {
+            std::cerr << "delvyn-sim: " << error << "\n";
+            return 1;
+        }
+        return PlayEndless(options, *document);
+    }
+    RunSandbox sandbox(std::make_unique<SeededRandom>(options.seed));
     if (!document || !sandbox.Catalogue().LoadDocument(*document)) {
         std::cerr << "delvyn-sim: " << (document ? options.contentPath + " does not read as content" : error) << "\n";
         return 1;
