@@ -1,6 +1,7 @@
 #include "HeadlessSession.h"
 
 #include <atomic>
+#include <utility>
 #include <unistd.h>
 
 #include "app/HeadlessPlatform.h"
@@ -112,6 +113,13 @@ bool HeadlessSession::WaitForControls(double limit) {
 bool HeadlessSession::InFight() {
     const auto state = Send({{"cmd", "state"}});
     return state.contains("run") && state["run"].contains("fight") && state["run"]["fight"].value("round", 0) > 0;
+}
+
+bool HeadlessSession::ReachRunChoice() {
+    const std::string select = SELECT;
+    return Tap("town/portalButton", 2.0) && Tap(select + "/plates/dungeonPlate1", 2.0) &&
+           Tap(select + "/zoneMaps/zoneMap1/frame/background/zoneButton1", 1.5) &&
+           Tap(select + "/portal/portalButton", 8.0) && WaitForControls(30.0);
 }
 
 bool HeadlessSession::ReachFight() {

@@ -58,6 +58,8 @@ public:
 
     void Advance(float scaledDelta, float unscaledDelta);
     double SecondsToNextEvent(float timeScale) const;
+    // The bubble squeezes frame by frame while it turns.
+    bool Animating(float) const { return squeeze >= 0.0f; }
 
     bool IsRunning() const { return !currentTutorials.empty(); }
     const std::string& SequenceName() const { return sequenceName; }
