@@ -119,6 +119,7 @@ public:
     explicit ParticleWatch(Scene& s) : scene(s) {}
     void Advance(float, float) { framesWithParticles += Shows(scene.Root()) ? 1 : 0; }
     double SecondsToNextEvent(float) const { return -1.0; }
+    bool Animating(float) const { return false; }
     int framesWithParticles = 0;
 
 private:

@@ -76,6 +76,11 @@ double ParticleSystem::SecondsToNextEvent(float timeScale) const {
     return ending || !effects.empty() ? Engine::FRAME_SECONDS / timeScale : -1.0;
 }
 
+bool ParticleSystem::Animating(float timeScale) const {
+    // With motion reduced nothing is thrown, so nothing moves to be drawn.
+    return timeScale > 0.0f && !reducedMotion && (!effects.empty() || BusyEmitters() > 0);
+}
+
 int ParticleSystem::BusyEmitters() const {
     return static_cast<int>(std::count_if(emitters.begin(), emitters.end(),
                                           [](const ParticleEmitter* e) { return e->IsEnabled() && e->IsBusy(); }));

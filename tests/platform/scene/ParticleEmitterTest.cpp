@@ -163,6 +163,7 @@ TEST_F(ParticleEmitterTest, ReducedMotionThrowsNothingButKeepsEveryLength) {
     EXPECT_EQ(steady.LiveCount(), 0);
     EXPECT_TRUE(steady.IsEmitting()) << "an emitter keeps playing, only unseen";
     EXPECT_EQ(particles.EffectCount(), 1) << "the effect lasts its length";
+    EXPECT_FALSE(particles.Animating(1.0f)) << "nothing moves, so the frame need not be drawn again";
     Frames(1);
     EXPECT_EQ(particles.EffectCount(), 0);
     EXPECT_EQ(scene.Root().FindChild("sparks"), nullptr);
