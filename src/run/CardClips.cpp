@@ -46,6 +46,13 @@ void CardClips::Register(ClipLibrary& clips) {
         TweenProperty::PositionX,
         {{0.0f, 0.0f}, {0.06f, -18.0f}, {0.12f, 16.0f}, {0.18f, -10.0f}, {0.24f, 6.0f}, {DAMAGE_SECONDS, 0.0f}}, {}, true);
     clips.Register("damage", damage);
+
+    // A card jolts sideways when struck, hit or missed.
+    AnimationClip shake(SHAKE_SECONDS);
+    shake.AsFlourish().Track(
+        TweenProperty::PositionX,
+        {{0.0f, 0.0f}, {0.05f, 14.0f}, {0.1f, -12.0f}, {0.15f, 8.0f}, {0.2f, -4.0f}, {SHAKE_SECONDS, 0.0f}}, {}, true);
+    clips.Register("shake", shake);
 }
 
 }  // namespace delvyn

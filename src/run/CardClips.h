@@ -1,6 +1,6 @@
 #pragma once
 // The motion behind the run's named animation triggers ("flip", "flyin", "exit", "death",
-// "fly_off", "open", "close", "damage"), registered by the run's services in the scene's clip
+// "fly_off", "open", "close", "damage", "shake"), registered by the run's services in the scene's clip
 // library, so the window, headless play, the tests, the simulator and the benchmarks all play
 // the same motions. Events keep the logic's contract: "flip" raises "midpoint" half way.
 #include "platform/Scene.h"
@@ -17,6 +17,7 @@ public:
     static constexpr float OPEN_SECONDS = 0.25f;
     static constexpr float CLOSE_SECONDS = 0.2f;
     static constexpr float DAMAGE_SECONDS = 0.3f;
+    static constexpr float SHAKE_SECONDS = 0.25f;
 
     static void Register(ClipLibrary& clips);
 };

@@ -77,10 +77,16 @@ protected:
     MemoryKeyValueStore store;
     ScreenMotion motion{scene, tweens, particles, store};
 
-    bool ShakeMoves() {
-        Node& health = scene.Root().AddChild("health");
-        health.AddAnimator();
-        return EverMoves(scene, health, [&] { health.GetAnimator()->SetTrigger("damage"); });
+    // The player's health jolting and a struck card jolting: whether either ever moves.
+    std::vector<bool> ShakesMove() {
+        std::vector<bool> moves;
+        for (const char* trigger : {"damage", "shake"}) {
+            Node& node = scene.Root().AddChild(trigger);
+            node.AddAnimator().SetClipSet("card");
+            moves.push_back(EverMoves(scene, node, [&] { node.GetAnimator()->SetTrigger(trigger); }));
+            node.Destroy();
+        }
+        return moves;
     }
     // Every animated back, as a card shows it: whether its moving part ever moves.
     std::vector<bool> BacksMove() {
@@ -103,13 +109,13 @@ protected:
 
 TEST_F(StillClipsTest, ShakesAndCardBackPlayMoveNothingWithMotionReduced) {
     ASSERT_TRUE(scene.Clips().Has("damage")) << "the run's clips are in the library";
-    EXPECT_TRUE(ShakeMoves()) << "full motion shakes";
+    EXPECT_EQ(ShakesMove(), (std::vector<bool>{true, true})) << "full motion shakes";
     const std::vector<bool> full = BacksMove();
     ASSERT_GE(full.size(), 3u);
     EXPECT_EQ(full, std::vector<bool>(full.size(), true)) << "every animated back plays in full motion";
 
     motion.Set(Motion::Reduced);
-    EXPECT_FALSE(ShakeMoves());
+    EXPECT_EQ(ShakesMove(), (std::vector<bool>{false, false}));
     EXPECT_EQ(BacksMove(), std::vector<bool>(full.size(), false));
 }
 
