@@ -123,7 +123,7 @@ TEST_F(RunHistoryTest, DamagedLinesAreSkippedAndTheRestKept) {
     settings.SetInt("MUSIC_VOLUME", 7);
     std::string text = settings.GetString(RunHistory::HISTORY_KEY);
     const std::size_t second = text.find('\n') + 1;
-    text.replace(second, 12, "#garbage#");                   // the middle line torn
+    text.replace(second, 12, "#garbage#");                // the middle line torn
     text += "{\"Date\":1,\"Kind\":\"RUN\"}\n{\"Date\":";  // a short entry, then a cut-off one
     settings.SetString(RunHistory::HISTORY_KEY, text);
 
