@@ -15,8 +15,8 @@ inline Node& Part(Node& parent, const char* name, float x, float y, float w, flo
     return node;
 }
 
-inline Node& Label(Node& parent, const char* name, float x, float y, float w, float h, const char* text,
-                   float fontSize, Color color = UiPalette::Text(), TextAlign align = TextAlign::Center) {
+inline Node& Label(Node& parent, const char* name, float x, float y, float w, float h, const char* text, float fontSize,
+                   Color color = UiPalette::Text(), TextAlign align = TextAlign::Center) {
     Node& node = Part(parent, name, x, y, w, h);
     RichText& rich = node.AddText(text);
     rich.SetFontSize(fontSize);
