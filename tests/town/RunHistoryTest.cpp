@@ -5,8 +5,11 @@
 #include <string>
 
 #include "endless/EndlessEnding.h"
+#include "platform/desktop/SqliteDatabase.h"
+#include "platform/desktop/SqliteSettingsStore.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryKeyValueStore.h"
+#include "platform/io/TempFolder.h"
 #include "run/RunEnding.h"
 #include "town/RunHistory.h"
 
@@ -113,6 +116,24 @@ TEST_F(RunHistoryTest, ARestartReadsEveryFactBack) {
     }
     EXPECT_EQ(restarted.Entries()[0].Line(),
               "25 DEC \xC2\xB7 ENDLESS lap 2 phase 7 \xC2\xB7 fled \xC2\xB7 4,500 score \xC2\xB7 9 tickets");
+}
+
+TEST_F(RunHistoryTest, TheDevicesSettingsFileKeepsTheHistoryOverARestart) {
+    TempFolder folder;
+    auto open = [&] {
+        return std::make_unique<SqliteSettingsStore>(SqliteDatabase::OpenWithRecovery(folder / "settings.db", clock));
+    };
+    {
+        auto store = open();
+        RunHistory history(*store, clock);
+        history.AddRun(Fled(3, 120), "Cellars");
+        history.AddRun(Fled(4, 80), "Cellars");
+    }
+    auto store = open();
+    const RunHistory restarted(*store, clock);
+    ASSERT_EQ(restarted.Entries().size(), 2u);
+    EXPECT_EQ(restarted.Entries()[0].ZoneID, 4);
+    EXPECT_EQ(restarted.Entries()[1].Coins, 120);
 }
 
 TEST_F(RunHistoryTest, DamagedLinesAreSkippedAndTheRestKept) {
