@@ -31,7 +31,8 @@ public:
     static constexpr const char* NAME_KEY = "User Name";
     static constexpr const char* HISTORY_TITLE = "HISTORY";
     static constexpr const char* EMPTY_HISTORY = "NO RUNS YET";
-    static constexpr int ROWS_IN_VIEW = 11;
+    // Nine rows keep clear of the innkeepers' balloons under the list.
+    static constexpr int ROWS_IN_VIEW = 9;
     // Opens the name popup (isEdit false: choosing a first name) and runs afterAction once a name
     // was accepted; false when there is no popup to open.
     using NamePopupOpener = std::function<bool(bool isEdit, std::function<void()> afterAction)>;
