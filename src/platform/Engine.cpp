@@ -39,6 +39,8 @@ void Engine::RemoveUpdate(int id) {
     }
 }
 
+void Engine::GuardTaps(double seconds) { tapsGuardedUntil = std::max(tapsGuardedUntil, realTime + seconds); }
+
 void Engine::DispatchInput() {
     if (taps.empty()) return;
     std::vector<PendingTap> pending;
@@ -46,6 +48,8 @@ void Engine::DispatchInput() {
     for (const auto& input : pending) {
         if (input.back) {
             if (backDispatcher) backDispatcher();
+        } else if (TapGuardLeft() > 0.0) {
+            continue;  // a finger that was on its way before the panel came up
         } else if (tapDispatcher) {
             tapDispatcher(input.x, input.y);
         }

@@ -66,6 +66,11 @@ public:
     void SetBackDispatcher(BackDispatcher dispatcher) { backDispatcher = std::move(dispatcher); }
     void QueueTap(float x, float y) { taps.push_back({x, y, false}); }
     void QueueBack() { taps.push_back({0.0f, 0.0f, true}); }
+    // The input guard: taps dispatched within `seconds` of real time from now are dropped (the back
+    // key still goes through); a panel raises it as it appears under a finger.
+    void GuardTaps(double seconds);
+    // Real seconds until taps are taken again; 0 when they are.
+    double TapGuardLeft() const { return tapsGuardedUntil > realTime ? tapsGuardedUntil - realTime : 0.0; }
 
     // Per-frame updates; the returned id removes it again.
     using Update = std::function<void(float scaledDelta)>;
@@ -118,6 +123,7 @@ private:
     float lastScaledDelta = 0.0f;
     float lastUnscaledDelta = 0.0f;
     long long frame = 0;
+    double tapsGuardedUntil = -1.0;
     bool clampDelta = true;
 
 public:

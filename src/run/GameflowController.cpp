@@ -371,6 +371,7 @@ Sequence GameflowController::WinState() {
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }
+    complete.ButtonsLive();
     ActivateChoiceButtons();
 }
 
