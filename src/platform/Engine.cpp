@@ -73,7 +73,7 @@ void Engine::Step() {
     double unscaled = std::max(0.0, now - lastClock);
     lastClock = now;
     if (clampDelta) unscaled = std::min(unscaled, MAX_FRAME_DELTA);
-    const double scaled = unscaled * timeScale;
+    const double scaled = unscaled * EffectiveTimeScale();
     realTime += unscaled;
     gameTime += scaled;
     ++frame;
@@ -91,12 +91,12 @@ void Engine::Step() {
 }
 
 double Engine::SecondsToNextDue() const {
-    double best = scheduler.RealSecondsToNextWake(timeScale);
+    double best = scheduler.RealSecondsToNextWake(EffectiveTimeScale());
     auto consider = [&](double s) {
         if (s < 0.0) return;
         best = best < 0.0 ? s : std::min(best, s);
     };
-    for (const auto* system : systems) consider(system->SecondsToNextEvent(timeScale));
+    for (const auto* system : systems) consider(system->SecondsToNextEvent(EffectiveTimeScale()));
     // Per-frame updates scale with the frame delta, so they never hold fast-forward back.
     if (scheduler.HasFrameWaits() || !taps.empty() || (http && http->PendingCount() > 0)) {
         consider(FRAME_SECONDS);

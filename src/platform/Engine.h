@@ -47,6 +47,11 @@ public:
 
     void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }
     float TimeScale() const { return timeScale; }
+    // A hurry multiplies the chosen time scale for a while (a tap that speeds up what is playing);
+    // 1 is no hurry.
+    void SetHurry(float factor) { hurry = factor < 1.0f ? 1.0f : factor; }
+    float Hurry() const { return hurry; }
+    float EffectiveTimeScale() const { return timeScale * hurry; }
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
     long long FrameCount() const { return frame; }
@@ -117,6 +122,7 @@ private:
     int nextUpdateId = 1;
 
     float timeScale = 1.0f;
+    float hurry = 1.0f;
     double gameTime = 0.0;
     double realTime = 0.0;
     double lastClock = 0.0;

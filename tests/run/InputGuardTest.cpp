@@ -58,7 +58,8 @@ TEST_F(InputGuardTest, TheConfirmDialogAnswersNothingUntilTheGuardIsOver) {
     for (const char* button : {"confirmButton", "noButton"}) {
         int spent = 0;
         int declined = 0;
-        dialog.SetupNew("Spend 10 gems?", ConfirmType::Confirm, [&] { ++spent; }, [&] { ++declined; });
+        dialog.SetupNew(
+            "Spend 10 gems?", ConfirmType::Confirm, [&] { ++spent; }, [&] { ++declined; });
         Node& target = RequireNode(dialog.Root(), button);
         ASSERT_TRUE(FingerOn(target)) << button;
         ASSERT_TRUE(FingerOn(target, EARLY_SECONDS - Engine::FRAME_SECONDS)) << button;
