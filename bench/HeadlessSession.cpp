@@ -1,12 +1,14 @@
 #include "HeadlessSession.h"
 
 #include <atomic>
+#include <utility>
 #include <unistd.h>
 
 #include "app/HeadlessPlatform.h"
 #include "platform/AutomationConsole.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "tutorial/WalkThroughsSeen.h"
 
 namespace delvyn {
 
@@ -36,7 +38,10 @@ HeadlessSession::HeadlessSession(uint64_t seed, const std::filesystem::path& fol
     options.seed = seed;
     options.dataDir = dataDir.string();
     auto platform = MakeHeadlessPlatform(options, error);
-    if (platform) app = std::make_unique<GameApp>(std::move(*platform), options);
+    if (!platform) return;
+    // The sessions measure what comes after the first session's walk-throughs.
+    MarkWalkThroughsSeen(*platform->settings);
+    app = std::make_unique<GameApp>(std::move(*platform), options);
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -108,6 +113,13 @@ bool HeadlessSession::WaitForControls(double limit) {
 bool HeadlessSession::InFight() {
     const auto state = Send({{"cmd", "state"}});
     return state.contains("run") && state["run"].contains("fight") && state["run"]["fight"].value("round", 0) > 0;
+}
+
+bool HeadlessSession::ReachRunChoice() {
+    const std::string select = SELECT;
+    return Tap("town/portalButton", 2.0) && Tap(select + "/plates/dungeonPlate1", 2.0) &&
+           Tap(select + "/zoneMaps/zoneMap1/frame/background/zoneButton1", 1.5) &&
+           Tap(select + "/portal/portalButton", 8.0) && WaitForControls(30.0);
 }
 
 bool HeadlessSession::ReachFight() {

@@ -42,6 +42,8 @@ public:
     bool ReachTown();
     // From the town: into the first zone's first dungeon, daring on until a fight is under way.
     bool ReachFight();
+    // From the town: into the first zone's first dungeon, until the run waits for a choice.
+    bool ReachRunChoice();
     bool InFight();
 
     // A temporary folder name of our own.

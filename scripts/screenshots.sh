@@ -463,6 +463,49 @@ def endless_table():
     if not endless_choice():
         raise RuntimeError("the first endless card never ended")
 
+def endless_until(goal, limit=1500):
+    """Plays the attempt on (the guide tapped on, traps disarmed, a card dared whenever the table asks)
+    until a trap's targets are up ("trap") or a checkpoint's shop is open ("shop")."""
+    for _ in range(limit):
+        state = send({"cmd": "state"})
+        table, guide = state.get("endless", {}), state.get("tutorial", {})
+        if not table.get("inAttempt"):
+            raise RuntimeError("the attempt ended before its " + goal)
+        trap = table.get("trap") or {}
+        if trap.get("targets"):
+            if goal == "trap":
+                return
+            send({"cmd": "tapTrapTarget", "index": trap["targets"][0]["index"]})
+        elif state.get("endlessShop", {}).get("view", "closed") != "closed":
+            if goal == "shop":
+                return
+            raise RuntimeError("a shop opened before the " + goal)
+        elif guide.get("running") and guide.get("moveOnTap"):
+            tap(guide["moveOnTap"], 0.5)
+        elif guide.get("running") and table.get("trapState") != "MiniGame":
+            tap(guide["targets"][0]["path"], 0.5)  # what the step lifts is what it waits for
+        elif table.get("choiceTakesTap") and not guide.get("running"):
+            send({"cmd": "dare"})
+        advance(0.3)
+    raise RuntimeError("no " + goal + " came")
+def runebook():
+    """The runebook open on the first attempt's rune."""
+    send({"cmd": "runebook", "open": True, "show": 0})
+    advance(0.8)
+def endless_trap():
+    """The first trap: its targets up, the guide saying what to do."""
+    send({"cmd": "runebook", "open": False})
+    advance(0.8)
+    endless_until("trap")
+    advance(0.4)
+def endless_shop():
+    """The first checkpoint's offers."""
+    endless_until("shop")
+    advance(1.5)
+def endless_offer():
+    send({"cmd": "endlessShop", "open": 0})
+    advance(1.0)
+
 ENDLESS_MAP = SELECT + "/zoneMaps/zoneMapEndless/frame"
 def endless_map():
     """A hero of level 10 finds the endless plate open; its map carries the leaderboard and help."""
@@ -509,7 +552,9 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("card_back_run", card_back_run), ("shop_balloon", shop_balloon), ("help_popup", help_popup),
            ("daily_calendar", daily_calendar), ("daily_ad_row", daily_ad_row), ("gift_popup", gift_popup),
            ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
-           ("endless_tutorial", endless_tutorial), ("endless_table", endless_table)]
+           ("endless_tutorial", endless_tutorial), ("endless_table", endless_table),
+           ("runebook", runebook), ("endless_trap", endless_trap), ("endless_shop", endless_shop),
+           ("endless_offer", endless_offer)]
 def tutorial_step():
     """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
     until("confirmDialog", 10)

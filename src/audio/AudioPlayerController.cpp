@@ -36,6 +36,18 @@ void AudioPlayerController::Update(float deltaSeconds) {
     StepMusic(deltaSeconds);
 }
 
+double AudioPlayerController::SecondsToNextStep() const {
+    if (forceFade || isFaded) return 0.0;
+    double best = device->SecondsToNextStart();
+    const AudioSource& music = *bgMusic1;
+    if (!music.Clip().empty()) {
+        const double remaining = music.IsPlaying() ? music.ClipLength() - music.Time() : 0.0;
+        const double fadeIn = std::max(0.0, remaining - FADE_OUT_REMAINING);
+        best = best < 0.0 ? fadeIn : std::min(best, fadeIn);
+    }
+    return best;
+}
+
 // ---- music ----
 
 void AudioPlayerController::StepMusic(float dt) {

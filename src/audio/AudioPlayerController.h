@@ -41,6 +41,9 @@ public:
     // Records each channel's own volume and applies the stored volumes.
     void Start();
     void Update(float deltaSeconds);
+    // Real seconds until Update next has work: 0 while the music fades, the start of the next
+    // fade or of a delayed effect otherwise, negative when nothing is coming.
+    double SecondsToNextStep() const;
 
     // Music.
     void LoadPlayerWithSongList(std::vector<std::string> songList);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cmath>
 #include <iostream>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "frontend/ScreenshotService.h"
 #include "frontend/SdlLibraries.h"
 #include "frontend/SdlRenderer.h"
+#include "frontend/WindowLoop.h"
 #include "frontend/WindowRenderer.h"
 #include "frontend/art/PictureFactory.h"
 #include "frontend/audio/SdlAudioDevice.h"
@@ -29,7 +29,6 @@ namespace {
 
 constexpr int DEFAULT_WINDOW_WIDTH = 540;
 constexpr int DEFAULT_WINDOW_HEIGHT = 960;
-constexpr float DRAG_THRESHOLD = 14.0f;  // canvas pixels a press may wander and still be a tap
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -38,52 +37,6 @@ struct Window {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
     }
-};
-
-// The mouse stands in for a finger: a press and release in one place is a tap, a press that
-// moves is a drag.
-class PointerInput {
-public:
-    explicit PointerInput(GameApp& a) : app(a) {}
-
-    void Handle(const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button != SDL_BUTTON_LEFT) return;
-                pressed = true;
-                dragging = false;
-                startX = lastX = static_cast<float>(event.button.x);
-                startY = lastY = static_cast<float>(event.button.y);
-                return;
-            case SDL_MOUSEMOTION: Move(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)); return;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT || !pressed) return;
-                pressed = false;
-                if (dragging) app.GetScene().EndDrag();
-                else app.GetEngine().QueueTap(startX, startY);
-                dragging = false;
-                return;
-            default: return;
-        }
-    }
-
-private:
-    void Move(float x, float y) {
-        if (!pressed) return;
-        if (!dragging && std::hypot(x - startX, y - startY) >= DRAG_THRESHOLD) {
-            dragging = app.GetScene().BeginDrag(startX, startY);
-            if (!dragging) return;
-        }
-        if (!dragging) return;
-        app.GetScene().DispatchDrag(x - lastX, y - lastY);
-        lastX = x;
-        lastY = y;
-    }
-
-    GameApp& app;
-    bool pressed = false;
-    bool dragging = false;
-    float startX = 0, startY = 0, lastX = 0, lastY = 0;
 };
 
 // --screenshot FILE --after SECONDS: the game played headless with a manual clock, then one
@@ -150,27 +103,7 @@ int RunDesktop(const AppOptions& options) {
         SoundEffectUtility::Instance().SetSoundEffects(audio->EffectNames());
     }
 
-    PointerInput pointer(app);
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = frequency / Engine::TARGET_FRAME_RATE;
-    bool running = true;
-    while (running) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
-            // Escape on a desktop, the back key on a phone: both close the top popup.
-            if (event.type == SDL_KEYDOWN && !event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                app.GetEngine().QueueBack();
-            }
-            windowRenderer.HandleEvent(event);
-            pointer.Handle(event);
-        }
-        app.Frame();
-        const Uint64 spent = SDL_GetPerformanceCounter() - start;
-        if (spent < frameTicks) SDL_Delay(static_cast<Uint32>((frameTicks - spent) * 1000 / frequency));
-    }
+    WindowLoop(app, windowRenderer).Run();
     app.GetEngine().SetRenderer(nullptr);
     if (sdl.AudioOk()) Mix_HaltChannel(-1);  // nothing plays a clip the library is about to free
     return 0;

@@ -136,6 +136,7 @@ SDL_Texture* SdlRenderer::ShapeTexture(const DrawItem& item, const std::string& 
         int sw = 0, sh = 0;
         if (standIn && SDL_QueryTexture(standIn, nullptr, nullptr, &sw, &sh) == 0 && sw * 4 >= w * 3 && sh * 4 >= h * 3) {
             opaque = SDL_Rect{0, 0, 0, 0};
+            settling = true;
             return standIn;
         }
     }
@@ -150,6 +151,7 @@ SDL_Texture* SdlRenderer::PictureTexture(const DrawItem& item, const std::string
         // than the frame; a made size stands in until it settles.
         if (SDL_Texture* standIn = pictures.Closest(renderer, name, w, h)) {
             opaque = SDL_Rect{0, 0, 0, 0};
+            settling = true;
             return standIn;
         }
     }
@@ -538,19 +540,52 @@ bool SdlRenderer::OutputKeepsCanvasShape() const {
            outputHeight == static_cast<int>(std::lround(CANVAS_HEIGHT * scale));
 }
 
-void SdlRenderer::Render() {
+void SdlRenderer::PrepareRequested() {
+    for (const NodeHandle& request : scene.TakePictureRequests()) {
+        const Node* node = request.Get();
+        if (!node) continue;
+        const Node* parent = node->Parent();
+        PreparePictures(*node, parent ? parent->WorldTransform() : Affine{});
+    }
+}
+
+void SdlRenderer::PreparePictures(const Node& node, const Affine& parentWorld) {
+    const Affine world = node.ComposeWorld(parentWorld);
+    const Image* image = node.GetImage();
+    if (image && !image->sprite.empty()) {
+        const SpriteResolver::Result resolved = resolver.Resolve(image->sprite);
+        float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+        // A card lying face down is flattened on one axis; face up it has the other one's scale.
+        if (sx <= 0.0f) sx = sy;
+        if (sy <= 0.0f) sy = sx;
+        const float w = node.Size().x * sx * scale, h = node.Size().y * sy * scale;
+        if (resolved.kind == SpriteResolver::Kind::Picture && w > 0.0f && h > 0.0f) {
+            pictures.Texture(renderer, resolved.name, PixelSize(w), PixelSize(h));
+        }
+    }
+    for (const auto& child : node.Children()) PreparePictures(*child, world);
+}
+
+bool SdlRenderer::Render(bool onlyIfChanged) {
     ++frame;
+    settling = false;
     resolver.SetCatalogue(CurrentCatalogue());
     scale = OutputScale();
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    PrepareRequested();
     Plan();
     region.Reset(outputWidth, outputHeight);
-    if (retainedTarget && OutputKeepsCanvasShape()) {
-        lastFrame.Compare(items, commands, region);
-        WidenForResampled();
-    } else {
-        region.AddAll();
+    const bool comparable = lastFrame.Valid() && outputWidth == keptWidth && outputHeight == keptHeight &&
+                            scale == keptScale;
+    if (comparable) lastFrame.Compare(items, commands, region);
+    else region.AddAll();
+    if (onlyIfChanged && comparable && region.Empty()) {
+        lastDrawnPixels = 0;
+        EndFrame();
+        return false;
     }
+    if (retainedTarget && OutputKeepsCanvasShape()) WidenForResampled();
+    else region.AddAll();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     lastDrawnPixels = 0;
     if (region.Full()) {
@@ -558,8 +593,17 @@ void SdlRenderer::Render() {
     } else {
         for (const SDL_Rect& area : region.Rects()) DrawArea(area);
     }
-    if (retainedTarget) lastFrame.Keep(items, commands);
-    // After Keep: what this frame drew stays on its lists, so only what it did not draw may go.
+    // Kept on every path: an unchanged plan means an unchanged picture, retained or not.
+    lastFrame.Keep(items, commands);
+    keptWidth = outputWidth;
+    keptHeight = outputHeight;
+    keptScale = scale;
+    EndFrame();
+    return true;
+}
+
+void SdlRenderer::EndFrame() {
+    // After Keep: what this frame planned stays on its lists, so only what it did not use may go.
     textCache.EndFrame();
     pictures.EndFrame();
     shapes.EndFrame();

@@ -54,8 +54,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw() override;
-    // Draws without presenting (screenshots read the target afterwards).
-    void Render();
+    // Draws without presenting (screenshots read the target afterwards). With `onlyIfChanged`,
+    // a frame whose plan matches the last one draws nothing; returns whether it drew.
+    bool Render(bool onlyIfChanged = false);
+    // A picture still changing size was drawn with a stand-in: a few more frames make it sharp.
+    bool WantsFrame() const override { return settling; }
     // The target keeps its pixels between frames (an offscreen surface, never presented): each
     // frame then draws only where something changed. A window's back buffer does not keep them.
     void SetRetainedTarget(bool retained);
@@ -106,6 +109,10 @@ private:
     // Redraws everything that can touch `area` (output pixels), clipped to it.
     void DrawArea(const SDL_Rect& area);
     bool OutputKeepsCanvasShape() const;
+    void EndFrame();
+    // Makes the pictures of the subtrees the scene asked for (see Scene::PreparePictures).
+    void PrepareRequested();
+    void PreparePictures(const Node& node, const Affine& parentWorld);
     // True while the node's drawn size has not yet held for SETTLE_FRAMES frames.
     bool StillResizing(const DrawItem& item, int w, int h);
     SDL_Texture* PictureTexture(const DrawItem& item, const std::string& name, int w, int h, SDL_Rect& opaque);
@@ -136,6 +143,9 @@ private:
     std::vector<DrawCommand> commands;
     std::vector<PlannedItem> items;
     RetainedFrame lastFrame;
+    int keptWidth = 0, keptHeight = 0;  // the output the kept frame was planned for
+    float keptScale = 0.0f;
+    bool settling = false;
     std::vector<std::pair<size_t, SDL_Rect>> occluders;  // command index, opaque output pixels
     std::vector<char> hidden;
     struct DrawnSize {

@@ -45,15 +45,27 @@ void WindowRenderer::DropTarget() {
     targetWidth = targetHeight = 0;
 }
 
-void WindowRenderer::HandleEvent(const SDL_Event& event) {
+bool WindowRenderer::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         // Remade at the next frame; what it kept is gone.
         DropTarget();
         failedWidth = failedHeight = -1;
         sdl.InvalidateRetained();
+        presentWanted = true;
     }
     // A device reset takes every texture with it, not only the target.
     if (event.type == SDL_RENDER_DEVICE_RESET) sdl.DropTextures();
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED: presentWanted = true; break;
+            default: break;
+        }
+    }
+    return presentWanted;
 }
 
 Uint32 WindowRenderer::TargetFormat() const {
@@ -96,26 +108,26 @@ bool WindowRenderer::PrepareTarget(const Placement& placement) {
     return true;
 }
 
-void WindowRenderer::RenderWhole() {
+bool WindowRenderer::RenderWhole(bool onlyIfChanged) {
     // The window's own back buffer, letterboxed by SDL; nothing of the last frame survives.
     if (target) DropTarget();
     SDL_RenderSetLogicalSize(renderer, SdlRenderer::CANVAS_WIDTH, SdlRenderer::CANVAS_HEIGHT);
     sdl.SetRetainedTarget(false);
-    sdl.Render();
+    return sdl.Render(onlyIfChanged);
 }
 
-void WindowRenderer::RenderThroughTarget(const Placement& placement) {
+bool WindowRenderer::RenderThroughTarget(const Placement& placement, bool onlyIfChanged) {
     if (SDL_SetRenderTarget(renderer, target) != 0) {
         DropTarget();
         failedWidth = failedHeight = -1;
         targetsWork = false;
-        RenderWhole();
-        return;
+        return RenderWhole(false);
     }
     SDL_RenderSetScale(renderer, placement.scale, placement.scale);
     sdl.SetRetainedTarget(true);
-    sdl.Render();
+    const bool drew = sdl.Render(onlyIfChanged);
     SDL_SetRenderTarget(renderer, nullptr);
+    if (!drew) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     if (placement.viewport.w < w || placement.viewport.h < h) {
@@ -126,24 +138,29 @@ void WindowRenderer::RenderThroughTarget(const Placement& placement) {
     }
     const SDL_Rect source{0, 0, placement.viewport.w, placement.viewport.h};
     SDL_RenderCopy(renderer, target, &source, &placement.viewport);
+    return true;
 }
 
-void WindowRenderer::Render() {
+bool WindowRenderer::Render(bool onlyIfChanged) {
     // The window itself is addressed in output pixels; the canvas's scale is set on the target.
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetLogicalSize(renderer, 0, 0);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const Placement placement = Place(w, h);
-    if (PrepareTarget(placement)) RenderThroughTarget(placement);
-    else RenderWhole();
+    const bool drew = PrepareTarget(placement) ? RenderThroughTarget(placement, onlyIfChanged)
+                                               : RenderWhole(onlyIfChanged);
     // Left on, so SDL keeps turning pointer positions into canvas pixels.
     SDL_RenderSetLogicalSize(renderer, SdlRenderer::CANVAS_WIDTH, SdlRenderer::CANVAS_HEIGHT);
+    return drew;
 }
 
 void WindowRenderer::Draw() {
-    Render();
+    const bool wanted = presentWanted;
+    presentWanted = false;
+    if (!Render(!wanted)) return;
     SDL_RenderPresent(renderer);
+    ++presented;
 }
 
 }  // namespace delvyn

@@ -27,11 +27,16 @@ public:
     WindowRenderer(const WindowRenderer&) = delete;
     WindowRenderer& operator=(const WindowRenderer&) = delete;
 
-    // Draws the frame into the window without presenting (captures read it afterwards).
-    void Render();
+    // Draws the frame into the window without presenting (captures read it afterwards). With
+    // `onlyIfChanged`, a frame like the last one leaves the window alone; returns whether it drew.
+    bool Render(bool onlyIfChanged = false);
+    // Presents only a picture that changed, or one the window asked for again.
     void Draw() override;
-    // Render targets reset or device reset: the kept texture's pixels are gone.
-    void HandleEvent(const SDL_Event& event);
+    bool WantsFrame() const override { return presentWanted || sdl.WantsFrame(); }
+    // Render targets reset or device reset: the kept texture's pixels are gone. A window shown,
+    // uncovered or resized needs its picture again. Returns whether the event needs a frame.
+    bool HandleEvent(const SDL_Event& event);
+    long long FramesPresented() const { return presented; }
     bool UsingTarget() const { return target != nullptr; }
 
 private:
@@ -40,8 +45,8 @@ private:
     bool PrepareTarget(const Placement& placement);
     void DropTarget();
     Uint32 TargetFormat() const;
-    void RenderWhole();
-    void RenderThroughTarget(const Placement& placement);
+    bool RenderWhole(bool onlyIfChanged);
+    bool RenderThroughTarget(const Placement& placement, bool onlyIfChanged);
 
     SDL_Renderer* renderer;
     SdlRenderer& sdl;
@@ -49,6 +54,8 @@ private:
     SDL_Texture* target = nullptr;
     int targetWidth = 0, targetHeight = 0;
     int failedWidth = -1, failedHeight = -1;  // a size the texture could not be made at
+    bool presentWanted = true;
+    long long presented = 0;
 };
 
 }  // namespace delvyn

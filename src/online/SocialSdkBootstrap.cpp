@@ -18,7 +18,8 @@ SocialSdkBootstrap::SocialSdkBootstrap(SignInServices services, Engine& frameLoo
     }
     if (services.AppleSupported()) {
         AppleSignIn* apple = services.apple;
-        appleUpdate = engine.AddUpdate([apple](float) { apple->Update(); });
+        appleUpdate = engine.AddUpdate([apple](float) { apple->Update(); },
+                                       [apple] { return apple->SecondsToNextUpdate(); });
     }
     if (services.playGames) services.playGames->Initialize();
 }

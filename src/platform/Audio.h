@@ -34,6 +34,8 @@ public:
     virtual float ClipLength(const std::string& clipName) const = 0;  // 0 for unknown clips
     // Moves playback on; the frame loop calls it with real (unscaled) time.
     virtual void Advance(float unscaledDelta) = 0;
+    // Real seconds until a delayed clip starts; negative when none waits to start.
+    virtual double SecondsToNextStart() const = 0;
 };
 
 }  // namespace delvyn

@@ -27,15 +27,18 @@ void Engine::RemoveSystem(FrameSystem& system) {
     systems.erase(std::remove(systems.begin(), systems.end(), &system), systems.end());
 }
 
-int Engine::AddUpdate(Update update) {
-    updates.push_back({nextUpdateId, std::move(update)});
+int Engine::AddUpdate(Update update, UpdateDue due) {
+    updates.push_back({nextUpdateId, std::move(update), std::move(due)});
     return nextUpdateId++;
 }
 
 void Engine::RemoveUpdate(int id) {
     // Cleared now, erased after the update pass so that an update may remove itself.
     for (auto& entry : updates) {
-        if (entry.id == id) entry.update = nullptr;
+        if (entry.id == id) {
+            entry.update = nullptr;
+            entry.due = nullptr;
+        }
     }
 }
 
@@ -72,7 +75,8 @@ void Engine::Step() {
     const double now = clock.RealtimeSeconds();
     double unscaled = std::max(0.0, now - lastClock);
     lastClock = now;
-    if (clampDelta) unscaled = std::min(unscaled, MAX_FRAME_DELTA);
+    if (clampDelta) unscaled = std::min(unscaled, std::max(MAX_FRAME_DELTA, longFrameAllowance));
+    longFrameAllowance = 0.0;
     const double scaled = unscaled * EffectiveTimeScale();
     realTime += unscaled;
     gameTime += scaled;
@@ -102,6 +106,37 @@ double Engine::SecondsToNextDue() const {
         consider(FRAME_SECONDS);
     }
     return best;
+}
+
+double Engine::SecondsToNextFrame() const {
+    if (!WakeReasons().empty()) return 0.0;
+    double best = SecondsToNextDue();
+    for (const auto& entry : updates) {
+        const double seconds = entry.due ? entry.due() : -1.0;
+        if (seconds >= 0.0) best = best < 0.0 ? seconds : std::min(best, seconds);
+    }
+    return best;
+}
+
+std::vector<const char*> Engine::WakeReasons() const {
+    std::vector<const char*> reasons;
+    if (!taps.empty()) reasons.push_back("input");
+    if (scheduler.HasFrameWaits()) reasons.push_back("sequences");
+    if (http && http->PendingCount() > 0) reasons.push_back("network");
+    for (const auto* system : systems) {
+        if (system->Animating(EffectiveTimeScale())) {
+            reasons.push_back("animation");
+            break;
+        }
+    }
+    for (const auto& entry : updates) {
+        if (entry.due && entry.due() == 0.0) {
+            reasons.push_back("updates");
+            break;
+        }
+    }
+    if (renderer && renderer->WantsFrame()) reasons.push_back("picture");
+    return reasons;
 }
 
 void Engine::RunFor(double seconds, const ClockAdvance& advance, double maxStep) {

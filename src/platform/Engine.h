@@ -20,12 +20,18 @@ public:
     virtual void Advance(float scaledDelta, float unscaledDelta) = 0;
     // Real seconds until this system next does something observable; negative when idle.
     virtual double SecondsToNextEvent(float timeScale) const = 0;
+    // Whether it moves something on screen every frame (a fast-forward may skip those frames, a
+    // window must draw them).
+    virtual bool Animating(float timeScale) const = 0;
 };
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void Draw() = 0;
+    // Whether the picture is still settling (a stand-in drawn where the real one comes a few
+    // frames later), so that another frame is wanted even when nothing moves.
+    virtual bool WantsFrame() const { return false; }
 };
 
 class Engine {
@@ -77,9 +83,12 @@ public:
     // Real seconds until taps are taken again; 0 when they are.
     double TapGuardLeft() const { return tapsGuardedUntil > realTime ? tapsGuardedUntil - realTime : 0.0; }
 
-    // Per-frame updates; the returned id removes it again.
+    // Per-frame updates; the returned id removes it again. `due` tells a window when the update
+    // next needs a frame: real seconds after the last frame, 0 for every frame, negative when it
+    // is idle.
     using Update = std::function<void(float scaledDelta)>;
-    int AddUpdate(Update update);
+    using UpdateDue = std::function<double()>;
+    int AddUpdate(Update update, UpdateDue due);
     void RemoveUpdate(int id);
 
     // Runs one frame with the time elapsed on the clock since the previous frame.
@@ -88,6 +97,16 @@ public:
     // Real seconds until the next thing due (a timer, a tween, a pending request answered within a
     // frame); FRAME_SECONDS when something waits frame by frame; negative when nothing is pending.
     double SecondsToNextDue() const;
+    // Real seconds until a window must run the next frame: SecondsToNextDue, and 0 while
+    // something animates, a per-frame update is busy or the renderer wants a frame.
+    double SecondsToNextFrame() const;
+    // Why the frame loop is awake (for the console and the benchmarks): the names of what asks
+    // for the next frame now.
+    std::vector<const char*> WakeReasons() const;
+
+    // The next frame's time step may be as long as `seconds` (a window that slept on purpose
+    // until a wake-up), not only MAX_FRAME_DELTA.
+    void AllowLongFrame(double seconds) { longFrameAllowance = seconds; }
 
     // Advances a manual clock by `seconds`, running every frame in between. Frames are as long as
     // the next due wake-up allows (fast-forward), never longer than `maxStep`.
@@ -105,6 +124,7 @@ private:
     struct UpdateEntry {
         int id;
         Update update;
+        UpdateDue due;
     };
 
     void DispatchInput();
@@ -131,6 +151,7 @@ private:
     long long frame = 0;
     double tapsGuardedUntil = -1.0;
     bool clampDelta = true;
+    double longFrameAllowance = 0.0;
 
 public:
     // The manual-clock drivers turn the stall clamp off: a fast-forwarded frame may be long.

@@ -12,6 +12,7 @@ public:
     explicit FrameSystemOf(T& t) : target(t) {}
     void Advance(float scaledDelta, float unscaledDelta) override { target.Advance(scaledDelta, unscaledDelta); }
     double SecondsToNextEvent(float timeScale) const override { return target.SecondsToNextEvent(timeScale); }
+    bool Animating(float timeScale) const override { return target.Animating(timeScale); }
 
 private:
     T& target;
@@ -23,6 +24,7 @@ public:
     explicit SceneAnimators(Scene& s) : scene(s) {}
     void Advance(float scaledDelta, float unscaledDelta) { scene.AdvanceAnimators(scaledDelta, unscaledDelta); }
     double SecondsToNextEvent(float timeScale) const { return scene.SecondsToNextEvent(timeScale); }
+    bool Animating(float timeScale) const { return scene.AnimatorsPlaying(timeScale); }
 
 private:
     Scene& scene;

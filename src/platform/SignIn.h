@@ -52,6 +52,8 @@ public:
     virtual ~AppleSignIn() = default;
     virtual bool IsSupported() const = 0;
     virtual void Update() = 0;  // per frame, where supported
+    // Real seconds until Update has work: 0 for every frame, negative when it has none.
+    virtual double SecondsToNextUpdate() const = 0;
     virtual void RequestAppleIdCredential(std::function<void(AppleCredentialKind kind, const SignInIdentity&)> done) = 0;
 };
 

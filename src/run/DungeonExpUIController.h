@@ -58,6 +58,7 @@ public:
     // FrameSystem.
     void Advance(float scaledDelta, float unscaledDelta) override;
     double SecondsToNextEvent(float timeScale) const override;
+    bool Animating(float timeScale) const override { return IsMoving() && timeScale > 0.0f; }
 
 private:
     void AdvanceRunBar(float delta);

@@ -2,47 +2,14 @@
 
 #include "run/EncounterCardLayout.h"
 
+#include "ui/LayoutParts.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
 namespace delvyn {
 
 namespace {
-Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
-    Node& node = parent.AddChild(name);
-    node.SetPosition(x, y);
-    node.SetSize(w, h);
-    return node;
-}
-
-Node& Label(Node& parent, const char* name, float x, float y, float w, float h, const char* text, float fontSize,
-            Color color = UiPalette::Text(), TextAlign align = TextAlign::Center) {
-    Node& node = Part(parent, name, x, y, w, h);
-    RichText& rich = node.AddText(text);
-    rich.SetFontSize(fontSize);
-    rich.SetColor(color);
-    rich.SetAlign(align);
-    return node;
-}
-
-Node& Picture(Node& parent, const char* name, float x, float y, float w, float h, const char* sprite = "") {
-    Node& node = Part(parent, name, x, y, w, h);
-    node.AddImage(sprite);
-    return node;
-}
-
-Node& Shape(Node& parent, const char* name, float x, float y, float w, float h, const char* shape, Color tint) {
-    Node& node = Picture(parent, name, x, y, w, h, shape);
-    node.GetImage()->tint = tint;
-    return node;
-}
-
-Node& TextButton(Node& parent, const char* name, const char* label, float x, float y, float w, float h, Color tint) {
-    Node& button = Shape(parent, name, x, y, w, h, UiKit::BUTTON, tint);
-    button.AddButton();
-    Label(button, "label", 0, 0, w - 24, h - 20, label, h * 0.36f);
-    return button;
-}
+using namespace LayoutParts;
 
 // A round gear button on the hero's card, its name under it.
 void GearButton(Node& card, const char* name, const char* label, const char* picture, float x) {

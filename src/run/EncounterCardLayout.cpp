@@ -2,18 +2,14 @@
 
 #include "platform/Scene.h"
 #include "run/RunColors.h"
+#include "ui/LayoutParts.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
 namespace delvyn {
 
 namespace {
-Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
-    Node& node = parent.AddChild(name);
-    node.SetPosition(x, y);
-    node.SetSize(w, h);
-    return node;
-}
+using namespace LayoutParts;
 
 Node& Label(Node& parent, const char* name, float x, float y, float w, TextAlign align, Color color = RunColors::WHITE) {
     Node& node = Part(parent, name, x, y, w, 80);
@@ -21,12 +17,6 @@ Node& Label(Node& parent, const char* name, float x, float y, float w, TextAlign
     text.SetFontSize(EncounterCardLayout::NUMBER_FONT_SIZE);
     text.SetAlign(align);
     text.SetColor(color);
-    return node;
-}
-
-Node& Picture(Node& parent, const char* name, float x, float y, float w, float h, const char* sprite = "") {
-    Node& node = Part(parent, name, x, y, w, h);
-    node.AddImage(sprite);
     return node;
 }
 

@@ -235,6 +235,9 @@ void GameflowController::StartDungeon() {
         panels.SlideTopBarDown();
     }
     DeactivateChoiceButtons();
+    // The laid-out cards' faces, their marks and the backdrop are made while the deal plays,
+    // not when the first card turns over.
+    if (Scene* scene = dungeon.GetScene()) scene->PreparePictures(dungeon);
     StartSequence(StartAnimating());
 }
 

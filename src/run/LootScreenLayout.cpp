@@ -1,18 +1,14 @@
 #include "run/LootScreenLayout.h"
 
 #include "run/DamageHealthEquipment.h"
+#include "ui/LayoutParts.h"
 #include "ui/UiKit.h"
 #include "ui/UiPalette.h"
 
 namespace delvyn {
 
 namespace {
-Node& Part(Node& parent, const char* name, float x, float y, float w, float h) {
-    Node& node = parent.AddChild(name);
-    node.SetPosition(x, y);
-    node.SetSize(w, h);
-    return node;
-}
+using namespace LayoutParts;
 
 Node& Label(Node& parent, const char* name, float x, float y, float w, float h, float fontSize, Color color,
             const char* text = "") {
@@ -21,12 +17,6 @@ Node& Label(Node& parent, const char* name, float x, float y, float w, float h, 
     rich.SetFontSize(fontSize);
     rich.SetColor(color);
     rich.SetWrapWidth(w);
-    return node;
-}
-
-Node& Shape(Node& parent, const char* name, float x, float y, float w, float h, const char* shape, Color tint) {
-    Node& node = Part(parent, name, x, y, w, h);
-    node.AddImage(shape).tint = tint;
     return node;
 }
 

@@ -142,7 +142,8 @@ void AddShellServices(World& world, ShellRequests& requests) {
     auto& audio = world.Add<AudioPlayerController>(device, world.Get<KeyValueStore>(), presentation,
                                                    ShellServices::Names(index.music));
     audio.Start();
-    engine.AddUpdate([&audio, &engine](float) { audio.Update(engine.UnscaledDeltaTime()); });
+    engine.AddUpdate([&audio, &engine](float) { audio.Update(engine.UnscaledDeltaTime()); },
+                     [&audio] { return audio.SecondsToNextStep(); });
     auto& sounds = world.Add<SoundEffectUtility>(ShellServices::Names(index.sfx), presentation);
     world.Provide<SoundCues>(world.Add<EffectSoundCues>(sounds));
 

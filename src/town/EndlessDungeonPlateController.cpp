@@ -1,5 +1,4 @@
 #include "town/EndlessDungeonPlateController.h"
-#include "ui/UiKit.h"
 
 #include <string>
 
@@ -8,6 +7,8 @@
 #include "profile/PlayerStatistics.h"
 #include "town/DungeonPlateController.h"
 #include "town/DungeonZoneSelectController.h"
+#include "ui/UiKit.h"
+#include "ui/UiPalette.h"
 
 namespace delvyn {
 
@@ -39,6 +40,12 @@ EndlessDungeonPlateController::EndlessDungeonPlateController(Node& parent) {
 
     openState = &node->AddChild("openState");
     openState->SetSize(node->Size());
+    // Where a dungeon's plate shows its picture, the endless one shows the sign of a walk without end.
+    Node& sign = openState->AddChild("sign");
+    sign.SetPosition(-380, 0);
+    sign.SetSize(100, 100);
+    sign.AddImage(UiKit::CIRCLE).tint = UiPalette::BlueCoin();
+    AddText(sign, "infinityText", {0, 0}, {100, 100}, "\xE2\x88\x9E").GetText()->SetFontSize(72);
     AddText(*openState, "nameText", {-100, 0}, {520, 80}, "ENDLESS DUNGEON");
     newImage = &AddText(*openState, "newImage", {380, -40}, {140, 50}, Colorize("NEW", COIN_COLOR));
 }

@@ -144,6 +144,7 @@ void TownController::BuildPortal() {
                                       {half, Vec2{1.05f, 1.05f}, Ease::InOutQuad},
                                       {PORTAL_BREATH_SECONDS, Vec2{0.96f, 0.96f}, Ease::InOutQuad}});
     glow.AddAnimator().AddState("breathe", breathe);
+    glow.GetAnimator()->SetAmbient(true);
     glow.GetAnimator()->Play("breathe");
 
     portalButton = &AddBuilding(*root, "portalButton", "WISHING PORTAL", nullptr, POSITION, {SIDE, SIDE},

@@ -45,6 +45,8 @@ public:
 
     void Advance(float scaledDelta, float unscaledDelta);
     double SecondsToNextEvent(float timeScale) const;
+    // The balloons keep timers only: their motion is tweens.
+    bool Animating(float) const { return false; }
 
 private:
     // Where each shop's keeper stands beside its balloon.

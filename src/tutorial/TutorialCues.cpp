@@ -39,7 +39,7 @@ void TutorialCues::ListenToTown(TownEvents& events) {
     connections.push_back(events.firstDungeonSelect.Connect([this](const std::vector<Node*>& highlights) {
         if (Beginner()) tutorials.Start("FirstTimeDungeonSelect", TutorialSequences::FirstTimeDungeonSelect(highlights));
     }));
-    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.MoveToNextStep(); }));
+    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.StepDone(); }));
 }
 
 // ---- The campaign run ----
@@ -51,7 +51,7 @@ void TutorialCues::ListenToRun(RunEvents& events) {
         if (steps.empty()) AddToLog("The first dungeon's walk-through needs its eight objects.");
         tutorials.Start("FirstTimeInDungeon", std::move(steps));
     }));
-    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.MoveToNextStep(); }));
+    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.StepDone(); }));
     connections.push_back(
         events.firstTime.Connect([this](std::string_view key, Node* target) { FirstTime(key, target); }));
     connections.push_back(events.firstGoldenEnemy.Connect(
@@ -107,7 +107,7 @@ void TutorialCues::ListenToEndless(EndlessEvents& events) {
         settings.SetInt(SHOP_FIRST, 1);
         tutorials.Start("FirstShopTutorial", TutorialSequences::FirstShop(shopkeeper));
     }));
-    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.MoveToNextStep(); }));
+    connections.push_back(events.tutorialStepDone.Connect([this] { tutorials.StepDone(); }));
 }
 
 // The trap's walk-through ends with its game, the runebook's with the book closed.

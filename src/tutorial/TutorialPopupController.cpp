@@ -112,6 +112,17 @@ void TutorialPopupController::MoveToNextStep() {
     turned = false;
 }
 
+void TutorialPopupController::StepDone() {
+    if (currentTutorials.empty()) return;
+    const bool onScreen = shown && shown->sequence == sequenceNumber && shown->index == currentTutorialIndex;
+    if (onScreen) {
+        MoveToNextStep();
+        return;
+    }
+    ++currentTutorialIndex;
+    if (currentTutorialIndex >= currentTutorials.size()) EndSequence();
+}
+
 void TutorialPopupController::OnBubbleAnimation() {
     if (currentTutorialIndex < currentTutorials.size()) SetupCurrentTutorial();
 }

@@ -46,6 +46,10 @@ public:
     void Start(std::string name, std::vector<Tutorial> steps, TutorialCharacter who = TutorialCharacter::Vozur);
     // The walk moves one step on, or ends after its last step; nothing without a sequence.
     void MoveToNextStep();
+    // The game says what the step waited for is done (a trap disarmed, the runebook closed). Unlike a
+    // tap it is never lost: a step whose bubble is not on screen yet is done before it was seen, and
+    // is skipped.
+    void StepDone();
     // The bubble swap's turning point: the step the walk moved to comes on screen.
     void OnBubbleAnimation();
     // Shows the current step when nothing is on screen.
@@ -54,6 +58,8 @@ public:
 
     void Advance(float scaledDelta, float unscaledDelta);
     double SecondsToNextEvent(float timeScale) const;
+    // The bubble squeezes frame by frame while it turns.
+    bool Animating(float) const { return squeeze >= 0.0f; }
 
     bool IsRunning() const { return !currentTutorials.empty(); }
     const std::string& SequenceName() const { return sequenceName; }

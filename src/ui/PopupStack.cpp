@@ -19,7 +19,9 @@ PopupStack::~PopupStack() {
 PopupStack& PopupStack::In(World& world) {
     if (PopupStack* existing = world.TryGet<PopupStack>()) return *existing;
     PopupStack& popups = world.Add<PopupStack>(&world.Get<Engine>());
-    world.Get<Engine>().AddUpdate([&popups](float) { popups.Apply(); });
+    // Opened and closed popups take their place in the next frame.
+    world.Get<Engine>().AddUpdate([&popups](float) { popups.Apply(); },
+                                  [&popups] { return popups.pending.empty() ? -1.0 : 0.0; });
     return popups;
 }
 

@@ -30,8 +30,7 @@ public:
             if (tapTheTable) TapTable();
             if (!RunUntil([&] { return gameflow.state != RunState::Flipping && gameflow.state != RunState::Fighting; }))
                 break;
-            if (!RunUntil([&] { return gameflow.ChoiceButtonsActive() || gameflow.state == RunState::Defeated; }))
-                break;
+            if (!RunUntil([&] { return gameflow.ChoiceButtonsActive() || gameflow.state == RunState::Defeated; })) break;
             out.hurryOutlivedACard |= engine.Hurry() != 1.0f || gameflow.Hurried();
             out.cards.push_back(std::to_string(gameflow.state) + " " + std::to_string(player.currentHealth) + " " +
                                 std::to_string(loot.earnedCoins) + " " + std::to_string(loot.earnedExp));

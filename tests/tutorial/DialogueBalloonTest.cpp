@@ -20,6 +20,7 @@ protected:
         DialogueBalloonController* balloon = nullptr;
         void Advance(float scaled, float) override { balloon->Advance(scaled); }
         double SecondsToNextEvent(float) const override { return balloon->SecondsToNextEvent(); }
+        bool Animating(float) const override { return false; }
     };
 
     DialogueBalloonTest() {

@@ -187,3 +187,33 @@ TEST_F(TutorialPopupControllerTest, AGoldenEnemyBothFirstAndLastShowsTheFirstSte
 
 }  // namespace
 }  // namespace delvyn
+
+namespace delvyn {
+namespace {
+
+// A trap disarmed while the guide's bubble is still swapping in (or another walk-through's is still
+// up) must not leave its step on screen for ever, waiting for what already happened.
+TEST_F(TutorialPopupControllerTest, WhatTheGameFinishesBeforeItsStepIsOnScreenIsSkippedNotLost) {
+    tutorials.Start("Glow", {Step("GLOW", true)});
+    tutorials.Start("Trap", {Step("TAP THE TARGETS", false, {portal})});
+    EXPECT_EQ(Words(), "GLOW") << "the new walk-through waits for the step on screen";
+    tutorials.StepDone();  // the trap is over before its words were ever shown
+    EXPECT_EQ(ended, (std::vector<std::string>{"Trap"}));
+    EXPECT_FALSE(tutorials.Root().ActiveSelf());
+
+    tutorials.Start("Two", {Step("ONE", true), Step("WAIT FOR IT", false, {portal}), Step("THREE", true)});
+    TapOn(*tutorials.MoveOnButton());  // the swap to the second step begins
+    tutorials.StepDone();              // and its moment comes before the swap's turning point
+    Swap();
+    EXPECT_EQ(Words(), "THREE");
+    tutorials.StepDone();
+    Swap();
+    EXPECT_EQ(ended, (std::vector<std::string>{"Trap", "Two"}));
+
+    tutorials.Start("Shown", {Step("ON SCREEN", false, {portal})});
+    tutorials.StepDone();
+    EXPECT_EQ(ended.back(), "Shown") << "a step on screen moves on as before";
+}
+
+}  // namespace
+}  // namespace delvyn

@@ -33,6 +33,15 @@ void SdlAudioDevice::Advance(float unscaledDelta) {
     for (SdlAudioSource* source : sources) source->Advance(unscaledDelta);
 }
 
+double SdlAudioDevice::SecondsToNextStart() const {
+    double best = -1.0;
+    for (const SdlAudioSource* source : sources) {
+        const double seconds = source->SecondsToStart();
+        if (seconds >= 0.0 && (best < 0.0 || seconds < best)) best = seconds;
+    }
+    return best;
+}
+
 void SdlAudioDevice::Forget(SdlAudioSource* source) {
     sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
 }

@@ -20,6 +20,7 @@ public:
     const std::vector<std::string>& ClipNames() const override { return names; }
     float ClipLength(const std::string& clipName) const override;
     void Advance(float unscaledDelta) override;
+    double SecondsToNextStart() const override;
 
     SoundClipLibrary& Library() { return library; }
     std::vector<std::string> MusicNames() const;

@@ -30,6 +30,8 @@ public:
     float ClipLength() const override { return length; }
 
     void Advance(float delta);
+    // Seconds until a delayed play starts; negative when none is pending.
+    double SecondsToStart() const { return playing && !started ? delay : -1.0; }
     void Orphan() { device = nullptr; }
 
 private:

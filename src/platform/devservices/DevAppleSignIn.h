@@ -16,6 +16,7 @@ public:
 
     bool IsSupported() const override { return supported; }
     void Update() override {}
+    double SecondsToNextUpdate() const override { return -1.0; }
     void RequestAppleIdCredential(std::function<void(AppleCredentialKind kind, const SignInIdentity&)> done) override;
 
 private:

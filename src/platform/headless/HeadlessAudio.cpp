@@ -26,6 +26,15 @@ void HeadlessAudio::Advance(float unscaledDelta) {
     for (HeadlessAudioSource* source : sources) source->Advance(unscaledDelta);
 }
 
+double HeadlessAudio::SecondsToNextStart() const {
+    double best = -1.0;
+    for (const HeadlessAudioSource* source : sources) {
+        const double seconds = source->SecondsToStart();
+        if (seconds >= 0.0 && (best < 0.0 || seconds < best)) best = seconds;
+    }
+    return best;
+}
+
 void HeadlessAudio::Forget(HeadlessAudioSource* source) {
     sources.erase(std::remove(sources.begin(), sources.end(), source), sources.end());
 }

@@ -25,6 +25,7 @@ public:
     const std::vector<std::string>& ClipNames() const override { return names; }
     float ClipLength(const std::string& clipName) const override;
     void Advance(float unscaledDelta) override;
+    double SecondsToNextStart() const override;
 
     const std::vector<PlayRecord>& Plays() const { return plays; }
     void ClearPlays() { plays.clear(); }

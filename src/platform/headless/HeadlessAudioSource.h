@@ -25,6 +25,7 @@ public:
     float ClipLength() const override { return length; }
 
     void Advance(float delta);
+    double SecondsToStart() const { return playing && delay > 0.0f ? delay : -1.0; }
     void Orphan() { device = nullptr; }
 
 private:

@@ -53,6 +53,7 @@ class ScriptedApple : public AppleSignIn {
 public:
     bool IsSupported() const override { return supported; }
     void Update() override { ++updates; }
+    double SecondsToNextUpdate() const override { return -1.0; }
     void RequestAppleIdCredential(std::function<void(AppleCredentialKind, const SignInIdentity&)> done) override;
 
     bool supported = true;

@@ -347,6 +347,13 @@ Animator::Flow Animator::AdvanceClip(double dt) {
     return FireUpTo(time);
 }
 
+bool Animator::Moving(float timeScale) const {
+    if (!playing || clip.duration <= 0.0f || (!useUnscaled && timeScale <= 0.0f)) return false;
+    if (!clip.loop && time >= clip.duration) return false;
+    return std::any_of(clip.tracks.begin(), clip.tracks.end(),
+                       [](const ClipTrack& track) { return track.keys.size() > 1; });
+}
+
 double Animator::SecondsToNextEvent(float timeScale) const {
     if (freshInput && (!pending.empty() || !transitions.empty())) return 0.0;
     if (!playing) return -1.0;

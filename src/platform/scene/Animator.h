@@ -60,6 +60,10 @@ public:
     // Enters `state` now, without a trigger; its events at point 0 fire before this returns.
     void Play(std::string_view state);
     void SetUnscaled(bool unscaled) { useUnscaled = unscaled; }
+    // A loop for life alone (a glow breathing): it may rest while nobody is looking, so that a
+    // screen left alone costs a phone nothing.
+    void SetAmbient(bool value) { ambient = value; }
+    bool IsAmbient() const { return ambient; }
 
     // Events.
     void AddEvent(std::string state, float normalizedTime, std::string event);
@@ -86,6 +90,8 @@ public:
     // Real seconds until this animator next does something observable (a trigger to take, an
     // event, a clip's end); negative when idle.
     double SecondsToNextEvent(float timeScale) const;
+    // Whether the playing clip moves something from frame to frame (a clip of still poses does not).
+    bool Moving(float timeScale) const;
 
 private:
     enum class Flow { Continue, Interrupted, Dead };
@@ -132,6 +138,7 @@ private:
     Node& node;
     std::string clipSetName;
     bool useUnscaled = false;
+    bool ambient = false;
     std::vector<Parameter> parameters;
     std::vector<OwnState> ownStates;
     std::vector<AnimatorTransition> transitions;

@@ -69,6 +69,10 @@ double ParticleSystem::SecondsToNextEvent(float timeScale) const {
     return ending || !effects.empty() ? Engine::FRAME_SECONDS / timeScale : -1.0;
 }
 
+bool ParticleSystem::Animating(float timeScale) const {
+    return timeScale > 0.0f && (!effects.empty() || BusyEmitters() > 0);
+}
+
 int ParticleSystem::BusyEmitters() const {
     return static_cast<int>(std::count_if(emitters.begin(), emitters.end(),
                                           [](const ParticleEmitter* e) { return e->IsEnabled() && e->IsBusy(); }));

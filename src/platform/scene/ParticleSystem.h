@@ -37,6 +37,8 @@ public:
     // One frame while an effect or an emitter that ends has work, negative otherwise (idle).
     double SecondsToNextEvent(float timeScale) const;
     int BusyEmitters() const;
+    // Whether particles move on screen this frame.
+    bool Animating(float timeScale) const;
 
 private:
     friend class ParticleEmitter;

@@ -161,7 +161,20 @@ double Scene::SecondsToNextEvent(float timeScale) const {
     return best;
 }
 
+bool Scene::AnimatorsPlaying(float timeScale) const {
+    return std::any_of(animators.begin(), animators.end(), [this, timeScale](const Animator* animator) {
+        if (!animator || (ambientResting && animator->IsAmbient())) return false;
+        return animator->Moving(timeScale) && animator->Owner().ActiveInHierarchy();
+    });
+}
+
 // ---- drawing ----
+
+void Scene::PreparePictures(const Node& subtree) {
+    // Without a renderer nobody takes them: the gone and the repeated ones are dropped.
+    std::erase_if(pictureRequests, [&subtree](const NodeHandle& h) { return !h || h.Refers(subtree); });
+    pictureRequests.push_back(subtree.Handle());
+}
 
 void Scene::StartRunIfNeeded(int layer, int order) {
     const auto size = static_cast<std::uint32_t>(walkOrder.size());

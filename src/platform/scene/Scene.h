@@ -60,10 +60,21 @@ public:
     void AdvanceAnimators(float delta) { AdvanceAnimators(delta, delta); }
     // Real seconds until an animator next does something observable; negative when none will.
     double SecondsToNextEvent(float timeScale) const;
+    // Whether an active animator moves something this frame; the ambient ones only while the
+    // player is about.
+    bool AnimatorsPlaying(float timeScale) const;
+    // The player has been away a while: ambient loops keep their pose until they are back.
+    void SetAmbientResting(bool resting) { ambientResting = resting; }
 
     // Drawing: active, visible nodes with an image or a text, in draw order. The vector is reused
     // from frame to frame; it is valid until the next call.
     const std::vector<DrawItem>& BuildDrawList();
+
+    // A screen about to be played asks for its pictures to be made now, at the sizes its nodes
+    // have, hidden ones too, so that nothing is rasterised in the middle of the action. The
+    // renderer takes the requests at its next frame.
+    void PreparePictures(const Node& subtree);
+    std::vector<NodeHandle> TakePictureRequests() { return std::move(pictureRequests); }
 
     ClipLibrary& Clips() { return clips; }
     const ClipLibrary& Clips() const { return clips; }
@@ -99,6 +110,8 @@ private:
     std::vector<Animator*> animators;
     bool advancingAnimators = false;
     bool animatorsRemoved = false;
+    bool ambientResting = false;
+    std::vector<NodeHandle> pictureRequests;
 
     // Items come out of the walk in tree order as runs of equal sorting (children inherit it);
     // ordering the few runs instead of the many items keeps the draw list cheap.

@@ -182,6 +182,16 @@ Tween::Ticks Tween::TotalTicks() const {
     return delay + length * loops;
 }
 
+bool Tween::Moves() const {
+    switch (kind) {
+        case Kind::Property: return true;
+        case Kind::Value: return static_cast<bool>(setter);
+        case Kind::Sequence:
+            return std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.tween && e.tween->Moves(); });
+    }
+    return true;
+}
+
 bool Tween::TargetsAlive() const {
     if (linked && !link) return false;
     return kind != Kind::Property || static_cast<bool>(target);

@@ -91,6 +91,8 @@ private:
     Ticks LoopTicks() const;
     Ticks TotalTicks() const;
     bool TargetsAlive() const;
+    // Whether it changes something as it runs: a property, a setter, or a child that does.
+    bool Moves() const;
     bool Halted() const { return top->killed || top->pendingComplete; }
 
     // State at time t (ticks from the tween's start, delay included); pure but for reading a

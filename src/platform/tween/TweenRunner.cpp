@@ -140,6 +140,14 @@ double TweenRunner::SecondsToNextEvent(float timeScale) const {
     return best;
 }
 
+bool TweenRunner::Animating(float timeScale) const {
+    return std::any_of(tweens.begin(), tweens.end(), [timeScale](const auto& slot) {
+        const Tween* tween = slot.get();
+        if (!tween || !Running(*tween) || !tween->TargetsAlive()) return false;
+        return (tween->unscaled || timeScale > 0.0f) && tween->Moves();
+    });
+}
+
 // ---- control ----
 
 Tween* TweenRunner::Find(TweenId id) const {

@@ -55,6 +55,8 @@ public:
     // Real seconds until the earliest callback, loop end or completion of a running tween
     // (scaled tweens measured at `timeScale`); negative when no tween has one coming.
     double SecondsToNextEvent(float timeScale = 1.0f) const;
+    // Whether a running tween moves something this frame (a delayed call alone does not).
+    bool Animating(float timeScale = 1.0f) const;
 
     // Stops a top-level tween; with `complete`, as Complete. False when it is not running.
     bool Kill(TweenId id, bool complete = false);
