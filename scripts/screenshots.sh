@@ -537,6 +537,31 @@ def endless_help():
     if not shown("endlessHelpPopup/panel"):
         raise RuntimeError("the endless help did not open")
 
+def run_history():
+    """The endless attempt fled, back in the town: the inn's history side lists it over the campaign runs."""
+    for _ in range(3):  # out of the offer and the shop
+        if ask({"cmd": "endlessShop", "back": True}).get("ok"):
+            advance(1.0)
+    walk_through()
+    if not endless_choice():
+        raise RuntimeError("the endless table never asked for a choice after the shop")
+    send({"cmd": "flee"})
+    until("town/innButton", 40)
+    advance(3.0)
+    for popup in ("giftPopup", "endlessHelpPopup"):
+        if shown(popup):
+            tap(popup + "/panel/closeButton", 1.0)
+    tap("town/innButton", 1.5)
+    until(INN + "/book/statsButton", 10)
+    tap(INN + "/book/statsButton", 1.0)
+    if shown("nameEditPopup/panel/submitButton"):
+        send({"cmd": "nameInput", "text": "Delver"})
+        tap("nameEditPopup/panel/submitButton", 0.5)
+    tap(INN + "/stats/historyButton", 0.5)
+    rows = send({"cmd": "state"})["inn"]["history"]["rows"]
+    if not rows or rows[0]["Kind"] != "ENDLESS":
+        raise RuntimeError(f"the history does not begin with the endless attempt: {rows[:1]}")
+
 screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), ("town", town),
            ("settings", settings), ("dungeon_selection", dungeon_selection), ("zone_map", zone_map),
            ("dungeon_intro", dungeon_intro), ("fight", fight), ("deck_complete", deck_complete), ("loot_screen", loot_screen),
@@ -554,7 +579,7 @@ screens = [("landing", landing), ("confirmation_dialog", confirmation_dialog), (
            ("endless_map", endless_map), ("leaderboard", leaderboard), ("endless_help", endless_help),
            ("endless_tutorial", endless_tutorial), ("endless_table", endless_table),
            ("runebook", runebook), ("endless_trap", endless_trap), ("endless_shop", endless_shop),
-           ("endless_offer", endless_offer)]
+           ("endless_offer", endless_offer), ("run_history", run_history)]
 def tutorial_step():
     """A brand-new player's first visit to the town: Vozur's first words over the dimmed town."""
     until("confirmDialog", 10)

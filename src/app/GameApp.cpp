@@ -29,6 +29,7 @@
 #include "shell/NewTopBarController.h"
 #include "shell/SlideOutScreenController.h"
 #include "town/DungeonZoneSelectController.h"
+#include "town/InnServices.h"
 #include "town/PortalTransitionController.h"
 #include "town/TownAccounts.h"
 #include "town/TownController.h"
@@ -75,6 +76,7 @@ void GameApp::BuildServices() {
     build.WithRun(world.Get<SoundCues>(), flow, panels).WithTown(flow, world.Get<SoundCues>(), accounts);
     // The dialogue and the tutorial listen to the endless attempt's events, so they come after it.
     EndlessGameflowController& endless = BuildEndless(flow, panels);
+    ListenForRunEndings(world);
     build.WithDialogue().WithTutorial();
     flow.Attach({world.Get<GameflowController>(), world.Get<TownController>(), world.Get<PortalTransitionController>(),
                  world.Get<MainOverlayController>(), world.Get<NewTopBarController>(),

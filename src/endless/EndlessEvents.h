@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "endless/EndlessEnding.h"
 #include "platform/Signal.h"
 
 namespace delvyn {
@@ -29,6 +30,8 @@ struct EndlessEvents {
     // A moment of the endless shopkeeper ("greeting", "gearTap", "runeTap", "purchase", "leaving")
     // at her balloon's anchor.
     Signal<std::string_view, Node&> shopkeeperCue;
+    // The attempt is over (fled or lost), once, as it ends.
+    Signal<const EndlessEnding&> attemptEnded;
 };
 
 }  // namespace delvyn

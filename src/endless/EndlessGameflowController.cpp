@@ -9,6 +9,7 @@
 #include "endless/EndlessCheckpoint.h"
 #include "endless/EndlessCombatPhase.h"
 #include "endless/EndlessCounters.h"
+#include "endless/EndlessEnemyCard.h"
 #include "endless/EndlessEvents.h"
 #include "endless/EndlessPlayerCardController.h"
 #include "endless/EndlessPlayerController.h"
@@ -360,7 +361,7 @@ Sequence EndlessGameflowController::TrapSequence(EndlessCardController& card) {
         card.ByeByeCard();
     }
     if (player.IsDead()) {
-        PlayerDeath();
+        PlayerDeath(card);
         co_await DeathThenTown();
         co_return;
     }
@@ -394,10 +395,18 @@ Sequence EndlessGameflowController::ShopPhaseLoop(const EndlessShopPhase& phase)
 
 // ---------------------------------------------------------------- endings
 
-void EndlessGameflowController::PlayerDeath() {
+void EndlessGameflowController::PlayerDeath(const EndlessCardController& cause) {
     TurnOffTopCardBack();
     currentCombatState = CombatState::PlayerDeath;
     players.AddToStat(PlayerStatistics::ENDLESS_ATTEMPTS, 1);
+    // Death loses the score and keeps the tickets.
+    EndlessEnding ending = Ending(false);
+    ending.score = 0;
+    ending.byTrap = cause.Type() == EndlessCardType::Trap;
+    if (const auto* enemy = dynamic_cast<const EndlessEnemyCard*>(cause.endlessCard.get()); enemy && enemy->enemy) {
+        ending.defeatedBy = enemy->enemy->CardName;
+    }
+    events.attemptEnded.Emit(ending);
     death.StartDeath([this] {
         player.OnDeath();
         currentCombatState = CombatState::Finished;
@@ -411,8 +420,19 @@ Sequence EndlessGameflowController::DeathThenTown() {
     BackToTown();
 }
 
+EndlessEnding EndlessGameflowController::Ending(bool flight) const {
+    EndlessEnding ending;
+    ending.fled = flight;
+    ending.lap = lap.GetCurrentRun() + 1;
+    ending.phase = std::max(1, currentPhaseIndex);
+    ending.score = player.currentScore;
+    ending.tickets = player.currentTickets;
+    return ending;
+}
+
 void EndlessGameflowController::PlayerFlee() {
     players.AddToStat(PlayerStatistics::ENDLESS_ATTEMPTS, 1);
+    events.attemptEnded.Emit(Ending(true));
     player.GiveRewards();
     fled.StartFlee([this] { BackToTown(); });
 }

@@ -15,6 +15,7 @@
 #include "endless/DamageResult.h"
 #include "endless/EndlessCardController.h"
 #include "endless/EndlessContent.h"
+#include "endless/EndlessEnding.h"
 #include "endless/EndlessLap.h"
 #include "endless/Runebook.h"
 #include "platform/Scene.h"
@@ -154,7 +155,9 @@ private:
     void RefreshCardBacks();
     void TurnOffTopCardBack();
     void DestroyCards();
-    void PlayerDeath();
+    // The attempt ends with the player felled by `cause` (an enemy or a trap).
+    void PlayerDeath(const EndlessCardController& cause);
+    EndlessEnding Ending(bool flight) const;
     void PlayerFlee();
     Sequence DeathThenTown();
     void BackToTown();

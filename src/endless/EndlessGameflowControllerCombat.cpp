@@ -129,7 +129,7 @@ Sequence EndlessGameflowController::Fight(EndlessCardController& card) {
         AfterCard();
         currentCombatState = CombatState::Finished;
     } else if (currentCombatState == CombatState::PlayerDeath) {
-        PlayerDeath();
+        PlayerDeath(card);
         co_await DeathThenTown();
     }
 }

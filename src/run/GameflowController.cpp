@@ -182,6 +182,7 @@ bool GameflowController::Setup(Zone zone) {  // NOLINT(performance-unnecessary-v
     if (currentRetry == 0) {
         events.questProgress.Emit(QuestType::ZoneAttempts, 0);
         dungeon.SetActive(false);
+        runStartCards = cardsPlayed;
     }
     death.ResetDeath();
     // The log reads back this run's blows only, never the last run's.
@@ -422,6 +423,19 @@ void GameflowController::LeaveButton() {
     players.AddCoinsToPlayerZone(loot.earnedCoins, zoneID);
     players.AddToStat(PlayerStatistics::COINS_LOOTED, loot.earnedCoins);
     players.AddExperienceToPlayer(loot.earnedExp);
+    RunEnding ending = Ending(state == RunState::DeckComplete ? RunOutcome::Completed : RunOutcome::Fled);
+    ending.coins = loot.earnedCoins;
+    ending.experience = loot.earnedExp;
+    events.runEnded.Emit(ending);
+}
+
+RunEnding GameflowController::Ending(RunOutcome outcome) const {
+    RunEnding ending;
+    ending.zoneID = currentZone ? currentZone->ZoneID : 0;
+    ending.outcome = outcome;
+    ending.cardsCleared = cardsPlayed - runStartCards;
+    ending.passes = currentRetry;
+    return ending;
 }
 
 Sequence GameflowController::LeaveNotFromComplete() {
@@ -450,6 +464,12 @@ Sequence GameflowController::PlayerDied() {
     PlayerController::Instance().AddToStat(PlayerStatistics::TIMES_DEFEATED, 1);
     EndHurry();
     DeactivateChoiceButtons();
+    // The card that felled the player was flipped but never cleared; the haul is lost.
+    RunEnding ending = Ending(RunOutcome::Lost);
+    ending.cardsCleared = std::max(0, ending.cardsCleared - 1);
+    if (const EncounterCardController* card = GetCurrentCard(); card && card->card)
+        ending.defeatedBy = card->card->CardName;
+    events.runEnded.Emit(ending);
     co_await Wait(DEATH_WAIT);
     death.StartDeath([this] { StartSequence(LeaveFromDeath()); });
 }

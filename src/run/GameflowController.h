@@ -17,6 +17,7 @@
 #include "run/CardBackCatalogue.h"
 #include "run/FightState.h"
 #include "run/FightLog.h"
+#include "run/RunEnding.h"
 #include "run/RunState.h"
 #include "run/StrikeResult.h"
 
@@ -148,6 +149,8 @@ private:
     void ResetGame();
     void OpenLootScreen();
     void AfterDeathDrain();
+    // The run as it ends: zone, cards cleared since the first pass was laid out, passes.
+    RunEnding Ending(RunOutcome outcome) const;
 
     StrikeResult PlayerAttack(EncounterCardController& enemyCard);
     bool EnemyAttack(EncounterCardController& enemyCard);
@@ -185,6 +188,7 @@ private:
     FightState fight;
     int townReturns = 0;
     int cardsPlayed = 0;
+    int runStartCards = 0;
     int cardSerial = 0;
 };
 

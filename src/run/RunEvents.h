@@ -9,6 +9,7 @@
 #include "content/PotionType.h"
 #include "content/QuestType.h"
 #include "platform/Signal.h"
+#include "run/RunEnding.h"
 
 namespace delvyn {
 
@@ -36,6 +37,9 @@ struct RunEvents {
     // A one-shot effect by name ("Defeat", "LevelUp") at a node; the dungeon intro runs or ends.
     Signal<std::string_view, Node&> effect;
     Signal<bool> dungeonIntro;
+
+    // The run is over (left or lost), once, as it ends.
+    Signal<const RunEnding&> runEnded;
 };
 
 }  // namespace delvyn

@@ -8,6 +8,7 @@
 #include "town/BeastSelectMenuController.h"
 #include "town/BeastTileController.h"
 #include "town/InnController.h"
+#include "town/RunHistory.h"
 #include "town/StatEntryController.h"
 #include "town/StatsPageController.h"
 
@@ -26,6 +27,21 @@ json StatsState(const StatsPageController& stats) {
                         {"edit", row->HasEditButton()}});
     }
     return {{"open", stats.Root().ActiveInHierarchy()}, {"rows", std::move(rows)}};
+}
+
+// Every entry the device keeps, newest first, with the facts and the line the page shows.
+json HistoryState(World& world, const StatsPageController& stats) {
+    json rows = json::array();
+    if (const RunHistory* history = world.TryGet<RunHistory>()) {
+        for (const RunHistoryEntry& entry : history->Entries()) {
+            json row = entry.ToJson();
+            row["line"] = entry.Line();
+            rows.push_back(std::move(row));
+        }
+    }
+    return {{"shown", stats.HistoryShown() && stats.Root().ActiveInHierarchy()},
+            {"rowsShown", stats.HistoryRows().size()},
+            {"rows", std::move(rows)}};
 }
 
 json BestiaryState(const BeastPageController& bestiary) {
@@ -69,6 +85,7 @@ json InnAutomation::State(World& world) {
     return {{"open", inn->Root().ActiveInHierarchy()},
             {"section", std::string(InnController::SectionName(inn->OpenSection()))},
             {"stats", StatsState(inn->Stats())},
+            {"history", HistoryState(world, inn->Stats())},
             {"bestiary", BestiaryState(inn->Bestiary())}};
 }
 

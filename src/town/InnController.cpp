@@ -28,7 +28,8 @@ constexpr Chapter CHAPTERS[] = {
 
 InnController::InnController(Node& parent, Maps maps, PlayerController& players, SoundCues& cues,
                              PotionConfirmMenuController& confirm, TownEvents& townEvents,
-                             StatsPageController::NamePopupOpener openNamePopup, std::function<void()> closePanel)
+                             StatsPageController::NamePopupOpener openNamePopup, std::function<void()> closePanel,
+                             const RunHistory* history)
     : sounds(cues), events(townEvents), close(std::move(closePanel)) {
     root = &UiKit::Panel(parent, "innPage", {Scene::CANVAS_WIDTH, Scene::CANVAS_HEIGHT}, UiPalette::Panel());
     UiKit::Label(*root, "headerText", TITLE, {600, 100}, 56).SetPosition(0, HEADER_Y);
@@ -59,7 +60,7 @@ InnController::InnController(Node& parent, Maps maps, PlayerController& players,
     bestiary->SetBackToBestiary([this] { SetBackToBestiary(); });
     armory = std::make_unique<ArmoryPageController>(*root, std::move(maps.armory), players, sounds, confirm);
     armory->SetBackToArmory([this] { SetBackToArmory(); });
-    stats = std::make_unique<StatsPageController>(*root, players, std::move(openNamePopup));
+    stats = std::make_unique<StatsPageController>(*root, players, std::move(openNamePopup), history);
     ShowOnly(Section::Book);
     root->SetActive(false);
 }

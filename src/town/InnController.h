@@ -28,6 +28,7 @@ class ArmoryPageController;
 class BeastPageController;
 class PlayerController;
 class PotionConfirmMenuController;
+class RunHistory;
 class SoundCues;
 struct TownEvents;
 
@@ -46,7 +47,8 @@ public:
 
     InnController(Node& parent, Maps maps, PlayerController& players, SoundCues& sounds,
                   PotionConfirmMenuController& confirm, TownEvents& events,
-                  StatsPageController::NamePopupOpener openNamePopup, std::function<void()> close);
+                  StatsPageController::NamePopupOpener openNamePopup, std::function<void()> close,
+                  const RunHistory* history = nullptr);
     ~InnController();
 
     // fromTown: the panel opened the inn from the town, and the innkeepers greet the player.

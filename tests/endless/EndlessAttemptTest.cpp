@@ -68,6 +68,69 @@ TEST_F(EndlessAttemptTest, DyingKeepsTheTicketsAndLosesScoreAndCoins) {
     EXPECT_EQ(exits.calls, (std::vector<std::string>{"return"}));
 }
 
+// Each ending is told once, with what the attempt reached and took home.
+class EndlessEndingTest : public EndlessTableTest {
+protected:
+    EndlessEndingTest() {
+        heard = world.Get<EndlessEvents>().attemptEnded.Connect(
+            [this](const EndlessEnding& ending) { endings.push_back(ending); });
+    }
+    // A chest (score 40), a shop (5 tickets), then the third phase's pile.
+    void ReachTheThirdPhase(std::shared_ptr<const EndlessCard> third) {
+        Start(Content({MakeCombat({MakeChest(300, 40)}), MakeShop(5), MakeCombat({std::move(third), MakeRest(0)})}));
+        ASSERT_TRUE(Dare());
+    }
+    // The pile comes shuffled: dares on past the campfire until the attempt is over.
+    void DareUntilTheEnd() {
+        const int before = table.TownReturns();
+        for (int card = 0; card < 2 && table.TownReturns() == before; ++card) ASSERT_TRUE(Dare());
+        ASSERT_GT(table.TownReturns(), before);
+    }
+    std::vector<EndlessEnding> endings;
+    Connection heard;
+};
+
+TEST_F(EndlessEndingTest, FleeingTellsTheLapThePhaseTheScoreAndTheTickets) {
+    ReachTheThirdPhase(MakeRest(10));
+    table.TapFlee();
+    ASSERT_TRUE(UntilTown());
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_TRUE(endings[0].fled);
+    EXPECT_EQ(endings[0].lap, 1);
+    EXPECT_EQ(endings[0].phase, 3);
+    EXPECT_EQ(endings[0].score, 40);
+    EXPECT_EQ(endings[0].tickets, 5);
+    EXPECT_FALSE(endings[0].byTrap);
+    EXPECT_EQ(endings[0].defeatedBy, "");
+}
+
+TEST_F(EndlessEndingTest, DeathByAnEnemyNamesItAndLosesTheScore) {
+    ReachTheThirdPhase(MakeEnemy(500, 1000));
+    DareUntilTheEnd();
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_FALSE(endings[0].fled);
+    EXPECT_EQ(endings[0].defeatedBy, "Rat");
+    EXPECT_FALSE(endings[0].byTrap);
+    EXPECT_EQ(endings[0].phase, 3);
+    EXPECT_EQ(endings[0].score, 0);
+    EXPECT_EQ(endings[0].tickets, 5);
+}
+
+TEST_F(EndlessEndingTest, DeathByATrapSaysSo) {
+    auto trap = std::make_shared<EndlessTrapCard>();
+    trap->cardType = EndlessCardType::Trap;
+    trap->damage = 500;
+    trap->targetTime = 0.5f;
+    trap->targetCount = 1;
+    trap->targetPositions = {{0, 0}};
+    ReachTheThirdPhase(trap);
+    DareUntilTheEnd();
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_FALSE(endings[0].fled);
+    EXPECT_TRUE(endings[0].byTrap);
+    EXPECT_EQ(endings[0].defeatedBy, "");
+}
+
 TEST_F(EndlessAttemptTest, OnlyTheFirstAttemptGrantsTheTestRuneAndStartsScratched) {
     players.SetStat(PlayerStatistics::ENDLESS_ATTEMPTS, 0);
     for (const char* key : {"OPENED_RUNEBOOK_FIRST", "TRAP_FIRST", "GLOW_FIRST", "SHOP_FIRST"}) settings.SetInt(key, 1);

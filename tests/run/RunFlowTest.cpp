@@ -201,6 +201,48 @@ TEST_F(RunFlowTest, DyingOnASecondPassBanksNothingAndDoesNotFinishTheZone) {
     EXPECT_EQ(ZoneProgress(3).TotalCoinsGained, 0);
 }
 
+// The ending is told once, as the run ends, with how far it got and what it banked.
+TEST_F(RunFlowTest, EachEndingTellsTheZoneTheCardsThePassesAndTheHaul) {
+    std::vector<RunEnding> endings;
+    Connection heard = events.runEnded.Connect([&](const RunEnding& ending) { endings.push_back(ending); });
+    SetUpPlayer();
+    StartZone(2);  // three coin chests
+    while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
+    gameflow.ContinueButton();
+    ASSERT_TRUE(UntilChoice());
+    ASSERT_TRUE(PlayTopCard());
+    gameflow.LeaveButton();
+    ASSERT_TRUE(UntilTown());
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_EQ(endings[0].zoneID, 2);
+    EXPECT_EQ(endings[0].outcome, RunOutcome::Fled) << "left during the second pass, not at its end";
+    EXPECT_EQ(endings[0].cardsCleared, 4);
+    EXPECT_EQ(endings[0].passes, 1);
+    EXPECT_EQ(endings[0].coins, ZoneProgress(2).TotalCoinsGained);
+    EXPECT_GE(endings[0].coins, 40);
+
+    StartZone(4);  // two ogres: the first blow fells the player
+    ASSERT_TRUE(PlayTopCard());
+    ASSERT_TRUE(UntilTown());
+    ASSERT_EQ(endings.size(), 2u);
+    EXPECT_EQ(endings[1].zoneID, 4);
+    EXPECT_EQ(endings[1].outcome, RunOutcome::Lost);
+    EXPECT_EQ(endings[1].defeatedBy, "Ogre");
+    EXPECT_EQ(endings[1].cardsCleared, 0) << "the ogre that won was never cleared";
+    EXPECT_EQ(endings[1].coins, 0);
+    EXPECT_EQ(endings[1].experience, 0);
+
+    StartZone(6);  // two empty chests
+    while (gameflow.state != RunState::DeckComplete) ASSERT_TRUE(PlayTopCard());
+    gameflow.LeaveButton();
+    ASSERT_TRUE(UntilTown());
+    ASSERT_EQ(endings.size(), 3u);
+    EXPECT_EQ(endings[2].outcome, RunOutcome::Completed);
+    EXPECT_EQ(endings[2].cardsCleared, 2);
+    EXPECT_EQ(endings[2].passes, 1);
+    EXPECT_EQ(endings[2].coins, 0);
+}
+
 TEST_F(RunFlowTest, ContinueOutsideTheChoiceDoesNothing) {
     SetUpPlayer();
     gameflow.ResetDungeonStats();

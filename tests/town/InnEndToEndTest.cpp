@@ -107,9 +107,18 @@ TEST_F(InnEndToEndTest, TheFirstRunsDefeatsShowInTheStatisticsAndTheBestiary) {
     ASSERT_TRUE(Ok(Tap(Inn("backButton"))));
     Advance(1.5);
 
+    EXPECT_TRUE(State()["inn"]["history"]["rows"].empty());
     PlayTheFirstZone();
     if (HasFatalFailure()) return;
     const json record = Send({{"cmd", "player"}})["player"];
+    // The run is the history's first row, with the facts the console reads.
+    const json history = State()["inn"]["history"]["rows"];
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0]["Kind"], "RUN");
+    EXPECT_EQ(history[0]["ZoneID"], 1);
+    EXPECT_FALSE(history[0]["DungeonName"].get<std::string>().empty());
+    EXPECT_GT(history[0]["CardsCleared"].get<int>(), 0);
+    EXPECT_NE(history[0]["line"].get<std::string>().find(" zone 1 "), std::string::npos) << history[0]["line"];
 
     OpenInn();
     ASSERT_TRUE(Ok(Tap(Inn("book/statsButton"))));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "TownTestWorld.h"
+#include "endless/EndlessEvents.h"
+#include "run/RunEvents.h"
 #include "online/NameEditPopupController.h"
 #include "profile/PlayerStatistics.h"
 #include "shell/SlideOutScreenController.h"
@@ -18,6 +20,7 @@
 #include "town/BeastSectionController.h"
 #include "town/BeastSelectMenuController.h"
 #include "town/BeastTileController.h"
+#include "town/HistoryEntryController.h"
 #include "town/InnController.h"
 #include "town/StatEntryController.h"
 #include "town/StatsPageController.h"
@@ -220,6 +223,46 @@ TEST(BeastDisplayText, EachTwoCharacterBackslashNBecomesALineBreak) {
     const Case cases[] = {{"plain", "plain"},     {R"(a\nb)", "a\nb"},    {R"(\n\n)", "\n\n"},
                           {R"(end\)", R"(end\)"}, {R"(a\\nb)", "a\\\nb"}, {"", ""}};
     for (const Case& c : cases) EXPECT_EQ(BeastDisplayController::WithLineBreaks(c.in), c.out) << c.in;
+}
+
+TEST_F(InnTest, TheHistorySideListsEveryEndingNewestFirstAndScrolls) {
+    RunEnding run;
+    run.zoneID = 4;
+    run.outcome = RunOutcome::Lost;
+    run.cardsCleared = 3;
+    run.defeatedBy = "Rat";
+    world.Get<RunEvents>().runEnded.Emit(run);
+    EndlessEnding attempt;
+    attempt.fled = true;
+    attempt.lap = 2;
+    attempt.phase = 5;
+    attempt.score = 900;
+    attempt.tickets = 4;
+    for (int i = 0; i < StatsPageController::ROWS_IN_VIEW + 2; ++i) world.Get<EndlessEvents>().attemptEnded.Emit(attempt);
+
+    OpenInn();
+    Tap("book/statsButton");
+    StatsPageController& stats = inn.Stats();
+    EXPECT_FALSE(stats.HistoryShown()) << "the page opens on the statistics";
+    Tap("stats/historyButton");
+    ASSERT_TRUE(stats.HistoryShown());
+    EXPECT_EQ(inn.Root().Find("stats/titleText")->GetText()->Text(), StatsPageController::HISTORY_TITLE);
+    EXPECT_FALSE(inn.Root().Find("stats/rows")->ActiveInHierarchy());
+    const auto& rows = stats.HistoryRows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(StatsPageController::ROWS_IN_VIEW + 3));
+    EXPECT_NE(rows[0]->HeadingText().find("ENDLESS lap 2 phase 5"), std::string::npos);
+    EXPECT_NE(rows[0]->OutcomeText().find("fled"), std::string::npos);
+    const HistoryEntryController& oldest = *rows.back();
+    EXPECT_NE(oldest.HeadingText().find("Duvezor Mire zone 4"), std::string::npos) << "named after its dungeon";
+    EXPECT_NE(oldest.OutcomeText().find("defeated by Rat"), std::string::npos);
+    EXPECT_FALSE(oldest.Root().ActiveSelf()) << "below the window until the list is dragged";
+
+    stats.ScrollHistory(-10000.0f);
+    EXPECT_TRUE(oldest.Root().ActiveSelf());
+    EXPECT_FALSE(rows[0]->Root().ActiveSelf());
+    Tap("stats/historyButton");
+    EXPECT_FALSE(stats.HistoryShown());
+    EXPECT_TRUE(inn.Root().Find("stats/rows")->ActiveInHierarchy());
 }
 
 TEST_F(InnTest, TheStatisticsListTheNameThenEveryCounterInOrderWithSeparatorsAndAlternatingRows) {
