@@ -4,7 +4,8 @@
 
 namespace delvyn {
 
-EndlessEndingPanels::EndlessEndingPanels(Node& screen, RunEvents& events, SoundCues& sounds)
-    : death(RequireNode(screen, "playerDeath"), events, sounds), fled(RequireNode(screen, "fled"), sounds) {}
+EndlessEndingPanels::EndlessEndingPanels(Node& screen, RunEvents& events, SoundCues& sounds, PopupStack& popups)
+    : death(RequireNode(screen, "playerDeath"), events, sounds, popups),
+      fled(RequireNode(screen, "fled"), sounds, popups) {}
 
 }  // namespace delvyn

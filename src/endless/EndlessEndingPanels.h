@@ -8,10 +8,11 @@
 namespace delvyn {
 
 struct RunEvents;
+class PopupStack;
 class SoundCues;
 
 struct EndlessEndingPanels {
-    EndlessEndingPanels(Node& screen, RunEvents& events, SoundCues& sounds);
+    EndlessEndingPanels(Node& screen, RunEvents& events, SoundCues& sounds, PopupStack& popups);
 
     PlayerDeathController death;
     DungeonFledController fled;

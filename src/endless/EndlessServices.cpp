@@ -70,7 +70,8 @@ EndlessGameflowController& AddEndlessTable(World& world, EndlessTableParts parts
     EndlessPlayerCardController& card = world.Get<EndlessPlayerCardController>();
     Node& screen = *card.Card().Parent();
     AssetStorage& catalogue = world.Get<AssetStorage>();
-    EndlessEndingPanels& endings = world.Add<EndlessEndingPanels>(screen, world.Get<RunEvents>(), parts.sounds);
+    EndlessEndingPanels& endings = world.Add<EndlessEndingPanels>(screen, world.Get<RunEvents>(), parts.sounds,
+                                                                  PopupStack::In(world));
     EndlessGameflowController& gameflow = world.Add<EndlessGameflowController>(EndlessGameflowController::Parts{
         screen, world.Get<EndlessLap>(), world.Get<EndlessPlayerController>(), card, world.Get<Runebook>(), parts.counters,
         parts.checkpoint, world.Get<EndlessEvents>(), endings.death, endings.fled, parts.sounds, parts.panels, parts.exits,

@@ -106,9 +106,19 @@ json AutomationConsole::Tree(const json& request) {
     return json{{"ok", true}, {"node", Describe(*node, depth)}};
 }
 
+namespace {
+// Lands the waiting finger just past the guard, whatever the rounding of the frames before it.
+constexpr double GUARD_MARGIN_SECONDS = 1e-4;
+}  // namespace
+
 json AutomationConsole::Tap(const json& request) {
     std::string path;
     if (!OptionalString(request, "path", path) || path.empty()) return Fail("\"tap\" needs a \"path\" string.");
+    // A player reads a panel before answering it: the console's finger waits out the input guard.
+    if (const double guard = engine.TapGuardLeft(); guard > 0.0) {
+        if (!advance) return Fail("A panel has just appeared; taps are taken again in " + std::to_string(guard) + " s.");
+        engine.RunFor(guard + GUARD_MARGIN_SECONDS, advance);
+    }
     Node* node = scene.Find(path);
     if (!node) return Fail("No node at \"" + path + "\".");
     if (!node->ActiveInHierarchy()) return Fail("The node \"" + path + "\" is not active.");

@@ -42,6 +42,8 @@ void Engine::RemoveUpdate(int id) {
     }
 }
 
+void Engine::GuardTaps(double seconds) { tapsGuardedUntil = std::max(tapsGuardedUntil, realTime + seconds); }
+
 void Engine::DispatchInput() {
     if (taps.empty()) return;
     std::vector<PendingTap> pending;
@@ -49,6 +51,8 @@ void Engine::DispatchInput() {
     for (const auto& input : pending) {
         if (input.back) {
             if (backDispatcher) backDispatcher();
+        } else if (TapGuardLeft() > 0.0) {
+            continue;  // a finger that was on its way before the panel came up
         } else if (tapDispatcher) {
             tapDispatcher(input.x, input.y);
         }
@@ -73,7 +77,7 @@ void Engine::Step() {
     lastClock = now;
     if (clampDelta) unscaled = std::min(unscaled, std::max(MAX_FRAME_DELTA, longFrameAllowance));
     longFrameAllowance = 0.0;
-    const double scaled = unscaled * timeScale;
+    const double scaled = unscaled * EffectiveTimeScale();
     realTime += unscaled;
     gameTime += scaled;
     ++frame;
@@ -91,12 +95,12 @@ void Engine::Step() {
 }
 
 double Engine::SecondsToNextDue() const {
-    double best = scheduler.RealSecondsToNextWake(timeScale);
+    double best = scheduler.RealSecondsToNextWake(EffectiveTimeScale());
     auto consider = [&](double s) {
         if (s < 0.0) return;
         best = best < 0.0 ? s : std::min(best, s);
     };
-    for (const auto* system : systems) consider(system->SecondsToNextEvent(timeScale));
+    for (const auto* system : systems) consider(system->SecondsToNextEvent(EffectiveTimeScale()));
     // Per-frame updates scale with the frame delta, so they never hold fast-forward back.
     if (scheduler.HasFrameWaits() || !taps.empty() || (http && http->PendingCount() > 0)) {
         consider(FRAME_SECONDS);
@@ -120,7 +124,7 @@ std::vector<const char*> Engine::WakeReasons() const {
     if (scheduler.HasFrameWaits()) reasons.push_back("sequences");
     if (http && http->PendingCount() > 0) reasons.push_back("network");
     for (const auto* system : systems) {
-        if (system->Animating(timeScale)) {
+        if (system->Animating(EffectiveTimeScale())) {
             reasons.push_back("animation");
             break;
         }

@@ -53,6 +53,11 @@ public:
 
     void SetTimeScale(float scale) { timeScale = scale < 0.0f ? 0.0f : scale; }
     float TimeScale() const { return timeScale; }
+    // A hurry multiplies the chosen time scale for a while (a tap that speeds up what is playing);
+    // 1 is no hurry.
+    void SetHurry(float factor) { hurry = factor < 1.0f ? 1.0f : factor; }
+    float Hurry() const { return hurry; }
+    float EffectiveTimeScale() const { return timeScale * hurry; }
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
     long long FrameCount() const { return frame; }
@@ -72,6 +77,11 @@ public:
     void SetBackDispatcher(BackDispatcher dispatcher) { backDispatcher = std::move(dispatcher); }
     void QueueTap(float x, float y) { taps.push_back({x, y, false}); }
     void QueueBack() { taps.push_back({0.0f, 0.0f, true}); }
+    // The input guard: taps dispatched within `seconds` of real time from now are dropped (the back
+    // key still goes through); a panel raises it as it appears under a finger.
+    void GuardTaps(double seconds);
+    // Real seconds until taps are taken again; 0 when they are.
+    double TapGuardLeft() const { return tapsGuardedUntil > realTime ? tapsGuardedUntil - realTime : 0.0; }
 
     // Per-frame updates; the returned id removes it again. `due` tells a window when the update
     // next needs a frame: real seconds after the last frame, 0 for every frame, negative when it
@@ -132,12 +142,14 @@ private:
     int nextUpdateId = 1;
 
     float timeScale = 1.0f;
+    float hurry = 1.0f;
     double gameTime = 0.0;
     double realTime = 0.0;
     double lastClock = 0.0;
     float lastScaledDelta = 0.0f;
     float lastUnscaledDelta = 0.0f;
     long long frame = 0;
+    double tapsGuardedUntil = -1.0;
     bool clampDelta = true;
     double longFrameAllowance = 0.0;
 

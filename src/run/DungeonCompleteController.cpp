@@ -2,12 +2,14 @@
 
 #include "audio/SoundCues.h"
 #include "common/TextFormat.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-DungeonCompleteController::DungeonCompleteController(Node& node, SoundCues& cues)
+DungeonCompleteController::DungeonCompleteController(Node& node, SoundCues& cues, PopupStack& stack)
     : sounds(cues),
+      popups(stack),
       panel(&node),
       shield(&RequireAnimator(node, "shield")),
       text(&RequireAnimator(node, "text")),
@@ -24,6 +26,7 @@ void DungeonCompleteController::Setup(float mult, int retryNum) {
     RequireText(*panel, "text/multiplierText").SetText(MultiplierLine(mult));
     StopAllSequences();
     panel->SetActive(true);
+    popups.Guard();
     StartSequence(Lower());
 }
 
@@ -36,6 +39,9 @@ Sequence DungeonCompleteController::Lower() {
     co_await Wait(dropDownTime);
     buttonStrip->SetTrigger("lower");
 }
+
+// REPLAY and LEAVE go live under a finger that may still be tapping the last card.
+void DungeonCompleteController::ButtonsLive() { popups.Guard(); }
 
 void DungeonCompleteController::Leave() {
     StopAllSequences();

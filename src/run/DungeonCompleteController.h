@@ -8,13 +8,14 @@
 
 namespace delvyn {
 
+class PopupStack;
 class SoundCues;
 
 class DungeonCompleteController : public SequenceOwner {
 public:
     static constexpr float RAISE_SECONDS = 0.8f;
 
-    DungeonCompleteController(Node& panel, SoundCues& sounds);
+    DungeonCompleteController(Node& panel, SoundCues& sounds, PopupStack& popups);
 
     // Layout times.
     float shieldTime = 0.3f;
@@ -23,6 +24,8 @@ public:
 
     void Setup(float mult, int retryNum);
     void Leave();
+    // The run turns the panel's buttons on: taps wait out the input guard first.
+    void ButtonsLive();
 
     bool IsShown() const { return panel->ActiveSelf(); }
     const std::string& RetryText() const;
@@ -33,6 +36,7 @@ public:
 
 private:
     SoundCues& sounds;
+    PopupStack& popups;
     Sequence Lower();
     Sequence Raise();
 

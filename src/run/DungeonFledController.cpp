@@ -1,12 +1,13 @@
 #include "run/DungeonFledController.h"
 
 #include "audio/SoundCues.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-DungeonFledController::DungeonFledController(Node& panel, SoundCues& cues)
-    : sounds(cues), fledText(&RequireNode(panel, "fledText")) {
+DungeonFledController::DungeonFledController(Node& panel, SoundCues& cues, PopupStack& stack)
+    : sounds(cues), popups(stack), fledText(&RequireNode(panel, "fledText")) {
     RequireAnimator(panel, "fledText");
     fledText->SetActive(false);
 }
@@ -18,6 +19,7 @@ void DungeonFledController::StartFlee(std::function<void()> afterFlee) {
 
 Sequence DungeonFledController::Flee(std::function<void()> afterFlee) {
     fledText->SetActive(true);
+    popups.Guard();
     sounds.Play("Zone_Flee", 4, 0.65f);
     co_await Wait(SHOW_SECONDS);
     fledText->GetAnimator()->SetTrigger("exit");

@@ -7,6 +7,7 @@
 
 namespace delvyn {
 
+class PopupStack;
 class SoundCues;
 
 class DungeonFledController : public SequenceOwner {
@@ -14,13 +15,14 @@ public:
     static constexpr float SHOW_SECONDS = 2.0f;
     static constexpr float EXIT_SECONDS = 1.0f;
 
-    DungeonFledController(Node& panel, SoundCues& sounds);
+    DungeonFledController(Node& panel, SoundCues& sounds, PopupStack& popups);
 
     void StartFlee(std::function<void()> afterFlee);
     bool IsShown() const { return fledText->ActiveSelf(); }
 
 private:
     SoundCues& sounds;
+    PopupStack& popups;
     Sequence Flee(std::function<void()> afterFlee);
 
     Node* fledText;

@@ -116,7 +116,8 @@ void BuildEndingPanels(Node& dungeon) {
 Node& DungeonScreenLayout::Build(Node& parent) {
     Node& dungeon = parent.AddChild("dungeon");
     dungeon.SetSize(1080, 1920);
-    Picture(dungeon, "background", 0, 0, 1080, 1920);
+    // The table: a tap on it hurries the card in play.
+    Picture(dungeon, "background", 0, 0, 1080, 1920).AddButton();
     // The rest of the deck lies face down behind the card in play.
     Node& pile = Part(dungeon, "deckPile", 0, DECK_Y, 420, 600);
     Picture(pile, "lower", 16, 14, 420, 600, "cardback_0").GetImage()->tint = Color{0.55f, 0.55f, 0.6f, 1.0f};

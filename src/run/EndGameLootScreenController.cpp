@@ -8,13 +8,15 @@
 #include "run/GameflowController.h"
 #include "run/RunEvents.h"
 #include "run/RunPanels.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
 EndGameLootScreenController::EndGameLootScreenController(Node& screen, EndGameLootAreaController& lootArea,
-                                                         Node& dungeonScreen, RunEvents& runEvents, RunPanels& runPanels)
-    : lootScreen(&screen), area(lootArea), panels(runPanels), dungeon(&dungeonScreen), events(runEvents) {
+                                                         Node& dungeonScreen, RunEvents& runEvents, RunPanels& runPanels,
+                                                         PopupStack& stack)
+    : lootScreen(&screen), area(lootArea), panels(runPanels), popups(stack), dungeon(&dungeonScreen), events(runEvents) {
     for (const char* path : {"playerCard", "choiceButtons", "playerDeath/deathMark", "deck"})
         RequireAnimator(*dungeon, path);
 }
@@ -35,6 +37,7 @@ void EndGameLootScreenController::ShowScreen(const std::vector<Loot>& endGameLoo
     }
     // The frame plays the opening sounds and shows the screen.
     panels.ShowLootScreen(*lootScreen);
+    popups.Guard();
     area.SetupLootArea(endGameLoot, zoneID, pController, lootController);
 }
 

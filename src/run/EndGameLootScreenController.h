@@ -12,6 +12,7 @@ namespace delvyn {
 class EndGameLootAreaController;
 class InGameLootController;
 class InGamePlayerController;
+class PopupStack;
 class RunPanels;
 struct RunEvents;
 
@@ -21,7 +22,7 @@ public:
     static constexpr float RETURN_WAIT = 1.0f;
 
     EndGameLootScreenController(Node& lootScreen, EndGameLootAreaController& area, Node& dungeon, RunEvents& events,
-                                RunPanels& panels);
+                                RunPanels& panels, PopupStack& popups);
 
     void ShowScreen(const std::vector<Loot>& endGameLoot, int zoneID, InGamePlayerController& pController,
                     InGameLootController& lootController);
@@ -41,6 +42,7 @@ private:
     Node* lootScreen;
     EndGameLootAreaController& area;
     RunPanels& panels;
+    PopupStack& popups;
     Node* dungeon;
     RunEvents& events;
 };

@@ -7,6 +7,7 @@
 #include "common/GameMath.h"
 #include "content/AssetStorage.h"
 #include "content/BonfireCard.h"
+#include "platform/Engine.h"
 #include "platform/Settings.h"
 #include "platform/World.h"
 #include "profile/PlayerController.h"
@@ -85,10 +86,12 @@ GameflowController::GameflowController(Parts parts)
     RequireNode(dungeon, "choiceButtons/leaveButton").AddButton().onTap = [this] { LeaveButton(); };
     RequireNode(dungeon, "dungeonComplete/buttonStrip/continueButton").AddButton().onTap = [this] { ContinueButton(); };
     RequireNode(dungeon, "dungeonComplete/buttonStrip/leaveButton").AddButton().onTap = [this] { LeaveButton(); };
+    RequireNode(dungeon, "background").GetButton()->onTap = [this] { HurryCard(); };
     SetChoiceButtons(false);
 }
 
 GameflowController::~GameflowController() {
+    EndHurry();
     StopAllSequences();
     DestroyCards();
 }
@@ -98,6 +101,7 @@ GameflowController& GameflowController::Instance() { return delvyn::Instance<Gam
 // ---------------------------------------------------------------- controls
 
 void GameflowController::SetChoiceButtons(bool active) {
+    if (active) EndHurry();  // the card is done: the player's own turn plays at the chosen pace
     choiceButtonsActive = active;
     for (Node* button : choiceButtons) {
         if (Button* part = button->GetButton()) part->interactable = active;
@@ -111,6 +115,20 @@ void GameflowController::SetChoiceButtons(bool active) {
 }
 
 void GameflowController::ActivateChoiceButtons() { SetChoiceButtons(true); }
+
+void GameflowController::HurryCard() {
+    if (state != RunState::Flipping && state != RunState::Fighting) return;
+    Engine* engine = Engine::Instance();
+    if (!engine) return;
+    hurried = true;
+    engine->SetHurry(HURRY_SCALE);
+}
+
+void GameflowController::EndHurry() {
+    if (!hurried) return;
+    hurried = false;
+    if (Engine* engine = Engine::Instance()) engine->SetHurry(1.0f);
+}
 
 void GameflowController::DeactivateChoiceButtons() { SetChoiceButtons(false); }
 
@@ -363,6 +381,7 @@ Sequence GameflowController::EnableChoicesAfter(float seconds) {
 // ---------------------------------------------------------------- the deck done
 
 Sequence GameflowController::WinState() {
+    EndHurry();
     if (state != RunState::DeckComplete) co_return;
     DeactivateChoiceButtons();
     currentRetry += 1;
@@ -375,6 +394,7 @@ Sequence GameflowController::WinState() {
         }
         Settings().SetInt(FIRST_TIME_COMPLETE, 1);
     }
+    complete.ButtonsLive();
     ActivateChoiceButtons();
 }
 
@@ -442,6 +462,7 @@ void GameflowController::OpenLootScreen() {
 
 Sequence GameflowController::PlayerDied() {
     PlayerController::Instance().AddToStat(PlayerStatistics::TIMES_DEFEATED, 1);
+    EndHurry();
     DeactivateChoiceButtons();
     // The card that felled the player was flipped but never cleared; the haul is lost.
     RunEnding ending = Ending(RunOutcome::Lost);

@@ -52,6 +52,8 @@ public:
 
     // Fight constants.
     static constexpr float CRIT_MULTIPLIER = 1.5f;
+    // Fast enough that a hurried fight is over in a blink, slow enough that each blow still shows.
+    static constexpr float HURRY_SCALE = 8.0f;
     static constexpr float CRIT_EXTRA_WAIT = 0.6f;
     static constexpr float MARK_OFFSET = 0.1f;
 
@@ -93,6 +95,11 @@ public:
     void StartDungeon();
     void ContinueButton();
     void LeaveButton();
+    // A tap on the table while a card plays out: the rest of that card's waits run HURRY_SCALE
+    // times faster (on top of the chosen game speed) until the card is done. Nothing is skipped:
+    // every roll and rule runs as it would, only sooner.
+    void HurryCard();
+    bool Hurried() const { return hurried; }
     void ClairvoyanceCard();
     int GetCurrentState() const { return state; }
     EncounterCardController* GetCurrentCard() const;
@@ -121,6 +128,7 @@ public:
     RunExits& Exits() const { return exits; }
 
 private:
+    void EndHurry();
     Sequence StartAnimating();
     Sequence StartDeckTurn();
     Sequence Combat();
@@ -175,6 +183,7 @@ private:
     FightLog fightLog;
     std::vector<std::unique_ptr<EncounterCardController>> ownedCards;
     std::vector<Node*> choiceButtons;
+    bool hurried = false;
     bool choiceButtonsActive = false;
     FightState fight;
     int townReturns = 0;

@@ -2,12 +2,14 @@
 
 #include "audio/SoundCues.h"
 #include "run/RunEvents.h"
+#include "ui/PopupStack.h"
 #include "ui/RequireNode.h"
 
 namespace delvyn {
 
-PlayerDeathController::PlayerDeathController(Node& node, RunEvents& runEvents, SoundCues& cues)
+PlayerDeathController::PlayerDeathController(Node& node, RunEvents& runEvents, SoundCues& cues, PopupStack& stack)
     : sounds(cues),
+      popups(stack),
       panel(&node),
       events(runEvents),
       deathMark(&RequireNode(node, "deathMark")),
@@ -23,6 +25,7 @@ void PlayerDeathController::StartDeath(std::function<void()> afterDeath) {
 Sequence PlayerDeathController::Death(std::function<void()> afterDeath) {
     co_await Wait(deathMarkTime);
     deathMark->SetActive(true);
+    popups.Guard();
     co_await Wait(textTime);
     defeatText->SetActive(true);
     co_await Wait(animationLength);

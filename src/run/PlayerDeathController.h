@@ -9,13 +9,14 @@ namespace delvyn {
 
 struct RunEvents;
 
+class PopupStack;
 class SoundCues;
 
 class PlayerDeathController : public SequenceOwner {
 public:
     static constexpr float AFTER_EFFECT_SECONDS = 1.0f;
 
-    PlayerDeathController(Node& panel, RunEvents& events, SoundCues& sounds);
+    PlayerDeathController(Node& panel, RunEvents& events, SoundCues& sounds, PopupStack& popups);
 
     // Layout times.
     float deathMarkTime = 0.5f;
@@ -30,6 +31,7 @@ public:
 
 private:
     SoundCues& sounds;
+    PopupStack& popups;
     Sequence Death(std::function<void()> afterDeath);
 
     Node* panel;

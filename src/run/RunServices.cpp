@@ -77,13 +77,15 @@ void AddRunServices(World& world, SoundCues& sounds, RunExits& exits, RunPanels&
     DungeonExpUIController& exp = world.Add<DungeonExpUIController>(RequireNode(dungeon, "expBar"), engine, events);
     InGameLootController& loot = world.Add<InGameLootController>(treasure, exp);
     DungeonCompleteController& complete = world.Add<DungeonCompleteController>(RequireNode(dungeon, "dungeonComplete"),
-                                                                               sounds);
-    DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"), sounds);
-    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events, sounds);
+                                                                               sounds, PopupStack::In(world));
+    DungeonFledController& fled = world.Add<DungeonFledController>(RequireNode(dungeon, "fled"), sounds,
+                                                                   PopupStack::In(world));
+    PlayerDeathController& death = world.Add<PlayerDeathController>(RequireNode(dungeon, "playerDeath"), events, sounds,
+                                                                    PopupStack::In(world));
     EndGameLootAreaController& area = world.Add<EndGameLootAreaController>(RequireNode(lootScreen, "lootArea"), events,
                                                                            sounds, panels);
-    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events,
-                                                                                 panels);
+    EndGameLootScreenController& ending = world.Add<EndGameLootScreenController>(lootScreen, area, dungeon, events, panels,
+                                                                                 PopupStack::In(world));
 
     const PotionController& potions = world.Get<PotionController>();
     GameflowController& gameflow = world.Add<GameflowController>(

@@ -18,7 +18,7 @@ PopupStack::~PopupStack() {
 
 PopupStack& PopupStack::In(World& world) {
     if (PopupStack* existing = world.TryGet<PopupStack>()) return *existing;
-    PopupStack& popups = world.Add<PopupStack>();
+    PopupStack& popups = world.Add<PopupStack>(&world.Get<Engine>());
     // Opened and closed popups take their place in the next frame.
     world.Get<Engine>().AddUpdate([&popups](float) { popups.Apply(); },
                                   [&popups] { return popups.pending.empty() ? -1.0 : 0.0; });
@@ -27,6 +27,11 @@ PopupStack& PopupStack::In(World& world) {
 
 void PopupStack::Push(Node& popup, std::function<void()> close, Options options) {
     pending.push_back({true, popup.Handle(), std::move(close), options});
+    Guard();
+}
+
+void PopupStack::Guard() {
+    if (engine) engine->GuardTaps(INPUT_GUARD_SECONDS);
 }
 
 void PopupStack::Pop(Node& popup) { pending.push_back({false, popup.Handle(), {}, {}}); }

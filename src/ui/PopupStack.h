@@ -5,6 +5,11 @@
 // are queued and applied at a safe point (before each input event and once a frame), so a popup
 // may close itself or open another from inside its own handlers. A popup that hides itself
 // without a pop loses its blocker at the next safe point. A World service, built with the UI.
+//
+// The input guard: for INPUT_GUARD_SECONDS of real time after a popup is pushed, or after a panel
+// outside the stack calls Guard() as it appears, the engine drops every tap, so a finger that was
+// already on its way to the glass when the panel came up never answers it. Real time, so a fast
+// game speed never shortens it.
 #include <functional>
 #include <vector>
 
@@ -12,6 +17,7 @@
 
 namespace delvyn {
 
+class Engine;
 class World;
 
 class PopupStack {
@@ -23,7 +29,11 @@ public:
         bool closeOnTapOutside = false;
     };
 
-    PopupStack() = default;
+    // A finger lifting within this long of a panel appearing was aimed at what lay there before.
+    static constexpr double INPUT_GUARD_SECONDS = 0.25;
+
+    // The guard is kept by `guard`'s frame loop; without one there is no guard.
+    explicit PopupStack(Engine* guard = nullptr) : engine(guard) {}
     PopupStack(const PopupStack&) = delete;
     PopupStack& operator=(const PopupStack&) = delete;
     ~PopupStack();
@@ -42,6 +52,9 @@ public:
     // The back key: closes the top popup; false when none is open (the back key is then the
     // screen's to handle).
     bool Back();
+
+    // A panel that appears outside the stack (an ending panel, the loot screen) raises the guard.
+    void Guard();
 
     Node* Top() const;
     size_t Size() const { return entries.size(); }
@@ -67,6 +80,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Change> pending;
+    Engine* engine;
 };
 
 }  // namespace delvyn

@@ -133,8 +133,10 @@ public:
         return node && node->ActiveInHierarchy();
     }
     // Taps a button like a finger would (what covers it gets the tap). False when not tappable.
+    // A deliberate tap: the player has read the panel, so the input guard is over first.
     bool Tap(const std::string& path) {
         world.MakeCurrent();
+        if (const double guard = engine->TapGuardLeft(); guard > 0.0) RunFor(guard + 1e-4);
         Node* node = scene->Find(path);
         if (!node || !node->ActiveInHierarchy()) return false;
         const Vec2 centre = node->WorldRect().Center();

@@ -69,7 +69,9 @@ public:
             seconds, [this](double s) { clock.Advance(s); }, 0.01);
     }
     void Frame() { Run(0.0001); }
+    // A deliberate tap: the player has read the panel, so the input guard is over first.
     void Tap(const std::string& path) {
+        if (const double guard = engine->TapGuardLeft(); guard > 0.0) Run(guard + 1e-4);
         Node* node = scene->Find(path);
         ASSERT_NE(node, nullptr) << path;
         const Rect rect = node->WorldRect();
