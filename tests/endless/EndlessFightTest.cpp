@@ -6,6 +6,10 @@
 #include "endless/InvisibilityRune.h"
 #include "endless/MarkOfLifeRune.h"
 #include "endless/MirrorRune.h"
+#include "endless/NimbleRune.h"
+#include "endless/SpikesRune.h"
+#include "endless/StatusImmunityRune.h"
+#include "endless/WeakSpotRune.h"
 
 namespace delvyn::test {
 namespace {
@@ -111,6 +115,61 @@ TEST_F(EndlessFightTest, InvisibilitySpendsAChargeOnEveryEnemyBlowDodgedOrNot) {
     const PlayerRune& rune = *runebook.GetEquippedPlayerRuneByType(RuneType::Invisibility);
     EXPECT_EQ(rune.CurrentState, PlayerRuneState::Charging);
     EXPECT_EQ(rune.CurrentChargeTime, 3);
+}
+
+// The hero's blow is 7; an exchange starts with its critical roll.
+TEST_F(EndlessFightTest, SpikesWoundTheEnemyBeforeItsFightAndAreSpentByIt) {
+    Start(Content({EnemyThenRest(MakeEnemy(5, 15))}));
+    auto spikes = MakeRune<SpikesRune>(RuneType::Spikes, 1, 2);
+    spikes->damagePerEnemy = 8;
+    Activate(spikes);
+    random->PushInts({50});  // one exchange: 15 - 8 leaves 7 for the hero's one blow
+
+    ASSERT_TRUE(Dare());
+    EXPECT_TRUE(Enemy().IsEnemyDead());
+    EXPECT_EQ(hero.currentHealth, 95) << "one enemy blow, not three";
+    EXPECT_EQ(random->RemainingInts(), 0u);
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::Spikes)->CurrentState, PlayerRuneState::Charging);
+}
+
+TEST_F(EndlessFightTest, NimbleLetsTheHeroStrikeFirstSoAnEnemyThatFallsAtOnceNeverStrikes) {
+    Start(Content({EnemyThenRest(MakeEnemy(10, 7))}));
+    auto nimble = MakeRune<NimbleRune>(RuneType::Nimble, 1, 2);
+    nimble->attackFirstChance = 60;
+    Activate(nimble);
+    random->PushInts({59, 50});  // first, then no crit
+
+    ASSERT_TRUE(Dare());
+    EXPECT_TRUE(Enemy().IsEnemyDead());
+    EXPECT_EQ(hero.currentHealth, 100);
+    EXPECT_EQ(random->RemainingInts(), 0u);
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::Nimble)->CurrentState, PlayerRuneState::Charging);
+}
+
+TEST_F(EndlessFightTest, WeakSpotRaisesTheCriticalChanceForTheWholeFightAndOneFightSpendsTwoUses) {
+    Start(Content({EnemyThenRest(MakeEnemy(0, 11))}));
+    auto weakSpot = MakeRune<WeakSpotRune>(RuneType::WeakSpot, 2, 2);
+    weakSpot->extraCritChance = 97.5f;  // 2 + 98: a roll of 99 is a critical hit
+    Activate(weakSpot);
+    random->PushInts({99});
+
+    ASSERT_TRUE(Dare());
+    EXPECT_TRUE(Enemy().IsEnemyDead()) << "7, critical: 11";
+    EXPECT_EQ(EnemyFlyOff(), "-11");
+    EXPECT_EQ(random->RemainingInts(), 0u);
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::WeakSpot)->CurrentState, PlayerRuneState::Charging);
+}
+
+TEST_F(EndlessFightTest, TheElementalShieldKeepsTheEnemysStatusOffAndSpendsAUsePerBlow) {
+    Start(Content({EnemyThenRest(MakeEnemy(4, 7, /*burns*/ 1))}));
+    Activate(MakeRune<StatusImmunityRune>(RuneType::ElementalShield, 1, 2));
+    random->PushInts({50, 0});  // no crit; the burn would land
+
+    ASSERT_TRUE(Dare());
+    EXPECT_EQ(hero.currentHealth, 96) << "the blow lands, its burn does not";
+    EXPECT_TRUE(hero.appliedStatuses.empty());
+    EXPECT_EQ(random->RemainingInts(), 0u);
+    EXPECT_EQ(runebook.GetEquippedPlayerRuneByType(RuneType::ElementalShield)->CurrentState, PlayerRuneState::Charging);
 }
 
 }  // namespace
