@@ -72,6 +72,7 @@ int SlotOf(const EndlessRunebookController& runebook, const json& request, std::
 void RunebookAutomation::Register(AutomationConsole& console, EndlessRunebookController& runebook) {
     console.AddCommand("runebook", [&runebook](const json& request) { return Browse(runebook, request); });
     console.AddCommand("activateRune", [&runebook](const json& request) { return Activate(runebook, request); });
+    console.AddStateProvider("runebook", [&runebook] { return State(runebook); });
 }
 
 json RunebookAutomation::State(const EndlessRunebookController& runebook) {

@@ -89,6 +89,7 @@ TEST_F(EndlessConsoleTest, AnAttemptFromTheTownThroughACheckpointToAFlightReward
                 EXPECT_EQ(table["blueCoins"], 200) << "300 found, 100 paid for the axe";
                 EXPECT_EQ(table["player"]["weapon"], "axe");
                 EXPECT_EQ(table["pileSize"], 2);
+                EXPECT_EQ(state["runebook"]["runes"][0]["kind"], "Spikes") << "the first attempt's rune";
                 ASSERT_TRUE(Ok(Send({{"cmd", "flee"}})));
                 fled = true;
             } else {
