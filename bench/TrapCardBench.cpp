@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TimingSamples.h"
 #include "app/GameApp.h"
 #include "audio/SilentSoundCues.h"
 #include "content/AssetStorage.h"
@@ -103,20 +103,14 @@ void BM_TrapCardOffscreen(benchmark::State& state) {
     }
     state.counters["missing_pictures"] = static_cast<double>(offscreen.MissingPictures().size());
 
-    std::vector<double> milliseconds;
+    TimingSamples times;
     for (auto _ : state) {
         if (done) Spring();
         advance(1.0 / 60.0);
         app.Frame();
-        const auto start = std::chrono::steady_clock::now();
-        offscreen.Render();
-        const auto end = std::chrono::steady_clock::now();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        times.Time([&] { offscreen.Render(); });
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    if (milliseconds.empty()) return;
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 99 / 100)];
+    times.Report(state);
 }
 BENCHMARK(BM_TrapCardOffscreen)->Unit(benchmark::kMillisecond)->Iterations(300);
 
